@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace lv {
+
+// The persistent key-value store of everything the game remembers between runs. Every call is
+// immediate: a write is visible to the next read and is kept without any save step. Reading a
+// key of the other type yields the default, and writing either type replaces whatever the key
+// held before.
+class ProgressStore {
+public:
+    virtual ~ProgressStore() = default;
+
+    virtual int getInt(const std::string& key) = 0;
+    virtual int getInt(const std::string& key, int def) = 0;
+    virtual void setInt(const std::string& key, int value) = 0;
+
+    virtual std::string getString(const std::string& key) = 0;
+    virtual std::string getString(const std::string& key, const std::string& def) = 0;
+    virtual void setString(const std::string& key, const std::string& value) = 0;
+
+    // Whether the key exists, whatever its type.
+    virtual bool hasKey(const std::string& key) = 0;
+    virtual void deleteAll() = 0;
+
+    // Folds pending writes into the main file. Called at scene changes, where a short pause
+    // cannot stall a frame; stores without a journal do nothing.
+    virtual void checkpoint() = 0;
+};
+
+}  // namespace lv

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include "platform/store/ProgressStore.h"
+#include "platform/store/SqliteStatement.h"
+#include "platform/store/StoredValue.h"
+
+struct sqlite3;
+
+namespace lv {
+
+// The desktop progress store: progress.db in the player's data directory. Every write reaches
+// the database before the call returns; reads come from a copy of all values taken at open and
+// kept in step with each successful write. Opening never fails: an unusable file is set aside
+// and replaced by a fresh store, and when no file can be written at all the progress of this
+// run is kept in memory.
+class SqliteProgressStore final : public ProgressStore {
+public:
+    static constexpr char kFileName[] = "progress.db";
+    static constexpr char kBackupDir[] = "backups";
+
+    explicit SqliteProgressStore(const std::filesystem::path& dataDir);
+    ~SqliteProgressStore() override;
+
+    SqliteProgressStore(const SqliteProgressStore&) = delete;
+    SqliteProgressStore& operator=(const SqliteProgressStore&) = delete;
+
+    int getInt(const std::string& key) override;
+    int getInt(const std::string& key, int def) override;
+    void setInt(const std::string& key, int value) override;
+
+    std::string getString(const std::string& key) override;
+    std::string getString(const std::string& key, const std::string& def) override;
+    void setString(const std::string& key, const std::string& value) override;
+
+    bool hasKey(const std::string& key) override;
+    void deleteAll() override;
+    void checkpoint() override;
+
+    // False when this run fell back to keeping its progress in memory.
+    bool isPersistent() const { return persistent_; }
+
+private:
+    enum class OpenResult { Ok, Unusable, Unavailable };
+
+    static OpenResult failure(int sqliteResult, std::string& reason);
+    OpenResult openAt(const std::string& path, std::string& reason);
+    OpenResult checkSchema(std::string& reason, bool& tableMissing);
+    OpenResult loadValues(std::string& reason);
+    void close();
+    void backUp();
+    // Runs a prepared write; true when it is in the database (or there is no database).
+    bool persist(SqliteStatement& statement);
+    void noteWriteFailure(int rc);
+
+    std::filesystem::path dir_;
+    sqlite3* db_ = nullptr;
+    SqliteStatement upsertInt_;
+    SqliteStatement upsertString_;
+    SqliteStatement selectAll_;
+    SqliteStatement deleteAll_;
+    std::unordered_map<std::string, StoredValue> values_;
+    bool persistent_ = false;
+    bool writeFailureLogged_ = false;
+};
+
+}  // namespace lv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/store/ProgressStore.h"
+#include "platform/store/StoredValue.h"
+
+namespace lv {
+
+// The progress store as a plain map, with the same typed reads as the real one. Tests preset
+// keys with setInt / setString and inspect them the same way.
+class MemoryProgressStore final : public ProgressStore {
+public:
+    int getInt(const std::string& key) override;
+    int getInt(const std::string& key, int def) override;
+    void setInt(const std::string& key, int value) override;
+
+    std::string getString(const std::string& key) override;
+    std::string getString(const std::string& key, const std::string& def) override;
+    void setString(const std::string& key, const std::string& value) override;
+
+    bool hasKey(const std::string& key) override;
+    void deleteAll() override;
+    void checkpoint() override {}
+
+    // Every key currently held, in name order, for tests that check nothing else was written.
+    const std::map<std::string, StoredValue>& values() const { return values_; }
+
+private:
+    std::map<std::string, StoredValue> values_;
+};
+
+}  // namespace lv
