@@ -1,7 +1,86 @@
 #include "app/Runner.h"
 
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/GameHost.h"
+#include "app/ScriptDriver.h"
+
 namespace lv {
 
-int runMain(int, char**) { return 0; }
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+void requestStop(int) { stopRequested = 1; }
+
+int runScript(GameHost& host, const std::string& path) {
+    ScriptDriver driver(host);
+    int failures = 0;
+    if (path == "-") {
+        failures = driver.run(std::cin);
+    } else {
+        std::ifstream file(path);
+        if (!file) {
+            std::fprintf(stderr, "loamvale: cannot read script %s\n", path.c_str());
+            return 2;
+        }
+        failures = driver.run(file);
+    }
+    if (failures == 0) {
+        std::printf("ok\n");
+        return 0;
+    }
+    std::printf("%d failures\n", failures);
+    return 1;
+}
+
+int runHeadless(GameHost& host, std::optional<float> seconds) {
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+    if (!host.boot()) {
+        std::fprintf(stderr, "loamvale: the start scene is not there yet\n");
+        return 1;
+    }
+    std::string lastScene;
+    const float frame = 1.0f / 60.0f;
+    double elapsed = 0;
+    while (!stopRequested && (!seconds || elapsed < *seconds)) {
+        host.frame(frame);
+        elapsed += frame;
+        const std::string scene = host.engine().activeSceneName();
+        if (scene != lastScene) {
+            std::printf("scene: %s\n", scene.c_str());
+            std::fflush(stdout);
+            lastScene = scene;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int runMain(int argc, char** argv) {
+    CommandLine cl = CommandLine::parse(argc, argv);
+    if (cl.help) {
+        std::printf("%s", CommandLine::usage());
+        return 0;
+    }
+    if (!cl.errors.empty()) {
+        for (const auto& e : cl.errors) std::fprintf(stderr, "loamvale: %s\n", e.c_str());
+        std::fprintf(stderr, "%s", CommandLine::usage());
+        return 2;
+    }
+    HostOptions options;
+    options.dataDir = cl.dataDir;
+    options.headless = true;  // the window comes with the desktop client
+    options.printNotices = !cl.script.has_value();
+    GameHost host(options);
+    if (cl.seed) host.engine().random().seed(*cl.seed);
+    if (cl.script) return runScript(host, *cl.script);
+    return runHeadless(host, cl.seconds);
+}
 
 }  // namespace lv

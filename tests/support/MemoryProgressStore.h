@@ -22,6 +22,11 @@ public:
 
     bool hasKey(const std::string& key) override;
     void deleteAll() override;
+    std::optional<StoredValue> peek(const std::string& key) override {
+        auto it = values_.find(key);
+        if (it == values_.end()) return std::nullopt;
+        return it->second;
+    }
     void checkpoint() override {}
 
     // Every key currently held, in name order, for tests that check nothing else was written.

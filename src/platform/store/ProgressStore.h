@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "platform/store/StoredValue.h"
 
 namespace lv {
 
@@ -23,6 +26,8 @@ public:
     // Whether the key exists, whatever its type.
     virtual bool hasKey(const std::string& key) = 0;
     virtual void deleteAll() = 0;
+    // The value as stored, with its type, for tools that show the store (driver, inspector).
+    virtual std::optional<StoredValue> peek(const std::string& key) = 0;
 
     // Folds pending writes into the main file. Called at scene changes, where a short pause
     // cannot stall a frame; stores without a journal do nothing.

@@ -38,6 +38,11 @@ public:
 
     bool hasKey(const std::string& key) override;
     void deleteAll() override;
+    std::optional<StoredValue> peek(const std::string& key) override {
+        auto it = values_.find(key);
+        if (it == values_.end()) return std::nullopt;
+        return it->second;
+    }
     void checkpoint() override;
 
     // False when this run fell back to keeping its progress in memory.

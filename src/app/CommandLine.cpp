@@ -1,0 +1,64 @@
+#include "app/CommandLine.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace lv {
+
+CommandLine CommandLine::parse(int argc, char** argv) {
+    CommandLine c;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto next = [&](const char* what) -> std::optional<std::string> {
+            if (i + 1 >= argc) {
+                c.errors.push_back(std::string(arg) + " needs " + what);
+                return std::nullopt;
+            }
+            return std::string(argv[++i]);
+        };
+        if (arg == "--headless") {
+            c.headless = true;
+        } else if (arg == "--script") {
+            c.script = next("a file (or - for standard input)");
+        } else if (arg == "--data-dir") {
+            c.dataDir = next("a directory");
+        } else if (arg == "--seed") {
+            if (auto v = next("a number")) {
+                char* end = nullptr;
+                const unsigned long n = std::strtoul(v->c_str(), &end, 10);
+                if (*end != '\0' || v->empty()) {
+                    c.errors.push_back("--seed needs a number");
+                } else {
+                    c.seed = static_cast<unsigned>(n);
+                }
+            }
+        } else if (arg == "--seconds") {
+            if (auto v = next("a number of seconds")) {
+                char* end = nullptr;
+                const float s = std::strtof(v->c_str(), &end);
+                if (*end != '\0' || v->empty() || !std::isfinite(s) || s < 0) {
+                    c.errors.push_back("--seconds needs a number of seconds");
+                } else {
+                    c.seconds = s;
+                }
+            }
+        } else if (arg == "--help" || arg == "-h") {
+            c.help = true;
+        } else {
+            c.errors.push_back("unknown option " + std::string(arg));
+        }
+    }
+    return c;
+}
+
+const char* CommandLine::usage() {
+    return "usage: loamvale [--headless] [--script FILE|-] [--data-dir DIR] [--seed N] [--seconds S]\n"
+           "  --headless        run the game loop without a window at a fixed 1/60 s frame\n"
+           "  --script FILE     drive the game with automation commands (docs/automation.md)\n"
+           "  --data-dir DIR    keep saves, settings and the log in DIR\n"
+           "  --seed N          seed the game's random numbers\n"
+           "  --seconds S       stop a plain headless run after S seconds of game time\n";
+}
+
+}  // namespace lv

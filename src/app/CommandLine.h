@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lv {
+
+struct CommandLine {
+    bool headless = false;
+    std::optional<std::string> script;   // "-" for standard input
+    std::optional<std::string> dataDir;
+    std::optional<unsigned> seed;
+    std::optional<float> seconds;        // how long a plain headless run lasts
+    bool help = false;
+    std::vector<std::string> errors;
+
+    static CommandLine parse(int argc, char** argv);
+    static const char* usage();
+};
+
+}  // namespace lv

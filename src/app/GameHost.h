@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "platform/Platform.h"
+
+namespace lv {
+
+class SqliteProgressStore;
+class FileLocalization;
+class ArabicShaper;
+class ToastQueue;
+class Settings;
+class Journal;
+class Browser;
+class FileLogSink;
+
+struct HostOptions {
+    std::optional<std::string> dataDir;  // --data-dir, else the user's data directory
+    bool headless = true;
+    bool printNotices = false;  // the headless runner prints each notice as it is shown
+};
+
+// Builds the engine and the desktop platform services, and registers every scene.
+class GameHost {
+public:
+    explicit GameHost(const HostOptions& options);
+    ~GameHost();
+
+    Engine& engine() { return *engine_; }
+    Platform& platform() { return platform_; }
+    Journal& journal() { return *journal_; }
+    ToastQueue& notices() { return *notices_; }
+    Settings& settings() { return *settings_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    // One frame of the game at `dt` seconds, notices included.
+    void frame(float dt);
+    // Starts the game at the start scene, as a launch would.
+    bool boot();
+    // Opens a scene at once, with the kept objects the game would have by then.
+    bool open(const std::string& scene);
+
+private:
+    std::filesystem::path dataDir_;
+    std::unique_ptr<FileLogSink> log_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<SqliteProgressStore> store_;
+    std::unique_ptr<FileLocalization> localization_;
+    std::unique_ptr<ArabicShaper> shaper_;
+    std::unique_ptr<Journal> journal_;
+    std::unique_ptr<ToastQueue> notices_;
+    std::unique_ptr<Browser> browser_;
+    Platform platform_;
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace lv
