@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/install/Installers.h"
 #include "content/SceneCatalog.h"
 #include "engine/core/Log.h"
 #include "platform/browser/DesktopBrowser.h"
@@ -17,7 +18,7 @@
 
 namespace lv {
 
-GameHost::GameHost(const HostOptions& options) {
+GameHost::GameHost(const HostOptions& options) : options_(options) {
     dataDir_ = DataDirectory::resolve(options.dataDir);
     log_ = std::make_unique<FileLogSink>(dataDir_);
     settings_ = std::make_unique<Settings>(Settings::load(dataDir_));
@@ -52,16 +53,22 @@ GameHost::GameHost(const HostOptions& options) {
     // Checkpoints happen between scenes, where a short stall is hidden by the load.
     SqliteProgressStore* store = store_.get();
     engine_->addSceneListener([store](Scene&) { store->checkpoint(); });
+    // Each area of the game installs its own services (ads, vehicles, screens) into the host.
+    installPhysicsAndVehicles(*this);
+    installAdsAndAnalytics(*this);
+    installScreenServices(*this);
     registerAllScenes(*engine_);
 }
 
 GameHost::~GameHost() {
     // Components may still talk to the services while the engine tears its scenes down.
     engine_.reset();
+    owned_.clear();
     if (log_) log_->flush();
 }
 
 void GameHost::frame(float dt) {
+    for (auto& hook : frameHooks_) hook(dt);
     engine_->frame(dt);
     notices_->update(dt);
 }

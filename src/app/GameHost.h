@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "platform/Platform.h"
@@ -38,6 +40,20 @@ public:
     Settings& settings() { return *settings_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
+    // Services built by the installers live as long as the host, and go after the engine.
+    template <class T>
+    T& keep(std::shared_ptr<T> service) {
+        owned_.push_back(service);
+        return *service;
+    }
+    // Called once per frame before the engine's frame (ads deliver their events here).
+    void addFrameHook(std::function<void(float dt)> hook) { frameHooks_.push_back(std::move(hook)); }
+
+    // What the driver needs from later layers: the vehicle inputs and the player vehicle.
+    std::function<bool(float throttle, float steer)> driveVehicle;
+    std::function<GameObject*()> playerVehicle;
+    const HostOptions& options() const { return options_; }
+
     // One frame of the game at `dt` seconds, notices included.
     void frame(float dt);
     // Starts the game at the start scene, as a launch would.
@@ -46,6 +62,7 @@ public:
     bool open(const std::string& scene);
 
 private:
+    HostOptions options_;
     std::filesystem::path dataDir_;
     std::unique_ptr<FileLogSink> log_;
     std::unique_ptr<Settings> settings_;
@@ -56,6 +73,8 @@ private:
     std::unique_ptr<ToastQueue> notices_;
     std::unique_ptr<Browser> browser_;
     Platform platform_;
+    std::vector<std::shared_ptr<void>> owned_;
+    std::vector<std::function<void(float)>> frameHooks_;
     std::unique_ptr<Engine> engine_;
 };
 

@@ -184,7 +184,7 @@ bool RefResolver::resolveBase(std::string_view base, RefTarget& out, std::string
         return true;
     }
     if (base == "vehicle") {
-        GameObject* v = vehicleObject_ ? vehicleObject_(host_) : nullptr;
+        GameObject* v = host_.playerVehicle ? host_.playerVehicle() : nullptr;
         if (!v) {
             error = "no active player vehicle";
             return false;

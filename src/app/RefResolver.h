@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,10 +31,6 @@ class RefResolver {
 public:
     explicit RefResolver(GameHost& host) : host_(host) {}
 
-    // How `vehicle` is found (the vehicle service's active player vehicle).
-    using VehicleLookup = std::function<GameObject*(GameHost&)>;
-    void setVehicleLookup(VehicleLookup lookup) { vehicleObject_ = std::move(lookup); }
-
     // False with `error` set when the reference names nothing.
     bool resolve(std::string_view ref, RefTarget& out, std::string& error) const;
     bool read(const RefTarget& target, Value& out, std::string& error) const;
@@ -49,7 +44,6 @@ private:
     bool step(RefTarget& at, std::string_view segment, std::string& error) const;
 
     GameHost& host_;
-    VehicleLookup vehicleObject_;
 };
 
 }  // namespace lv

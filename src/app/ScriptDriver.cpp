@@ -97,7 +97,7 @@ void ScriptDriver::fail(int line, const std::string& message) {
 }
 
 void ScriptDriver::frame() {
-    if (driving_ && drive_) drive_(host_, throttle_, steer_);
+    if (driving_ && host_.driveVehicle) host_.driveVehicle(throttle_, steer_);
     host_.frame(kFrame);
 }
 
@@ -179,7 +179,7 @@ void ScriptDriver::execute(std::string_view rawLine, int line) {
         throttle_ = std::fmax(-1.0f, std::fmin(1.0f, throttle));
         steer_ = std::fmax(-1.0f, std::fmin(1.0f, steer));
         driving_ = true;
-        if (!drive_ || !drive_(host_, throttle_, steer_)) fail(line, "no player vehicle to drive");
+        if (!host_.driveVehicle || !host_.driveVehicle(throttle_, steer_)) fail(line, "no player vehicle to drive");
     } else if (command == "key") {
         auto [name, state] = word(rest);
         KeyCode key = Input::keyFromName(name);

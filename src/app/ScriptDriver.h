@@ -27,10 +27,6 @@ public:
     // Advances the game by one headless frame; the driver's inputs are re-applied each frame.
     void frame();
 
-    // Hooks for the parts of the game that come with later layers (vehicle inputs).
-    using DriveHook = std::function<bool(GameHost&, float throttle, float steer)>;
-    void setDriveHook(DriveHook hook) { drive_ = std::move(hook); }
-
 private:
     void fail(int line, const std::string& message);
     void print(const std::string& text);
@@ -50,7 +46,6 @@ private:
     GameHost& host_;
     std::FILE* out_;
     RefResolver resolver_;
-    DriveHook drive_;
     float throttle_ = 0.0f;
     float steer_ = 0.0f;
     bool driving_ = false;

@@ -1,15 +1,17 @@
 #include "content/SceneCatalog.h"
 
 #include "content/SandboxScene.h"
+#include "content/catalog/Catalogs.h"
 #include "engine/core/Engine.h"
 
 namespace lv {
 
 void registerAllScenes(Engine& engine) {
     engine.sceneRegistry().add("Sandbox", buildSandboxScene);
+    registerLevelScenes(engine);
+    registerMenuScenes(engine);
+    registerGarageScenes(engine);
 }
-
-void ensureKeptObjects(Engine&) {}
 
 const char* startSceneName() { return "Start"; }
 

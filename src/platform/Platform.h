@@ -11,6 +11,12 @@ class Notices;
 class Settings;
 class Journal;
 class Browser;
+class AdsPlatform;
+class Analytics;
+class PushService;
+class DailyRewardsTimer;
+class ShareService;
+class VehicleService;
 
 // The device services a game component talks to, handed to the engine by the app (tests hand in
 // fakes). Components reach it through their engine: Platform::of(*this).store->getInt("coins").
@@ -22,6 +28,12 @@ struct Platform {
     Settings* settings = nullptr;
     Journal* journal = nullptr;
     Browser* browser = nullptr;
+    AdsPlatform* ads = nullptr;           // primary and fallback ad SDKs
+    Analytics* analytics = nullptr;
+    PushService* push = nullptr;
+    DailyRewardsTimer* dailyRewards = nullptr;
+    ShareService* share = nullptr;
+    VehicleService* vehicles = nullptr;  // the player's vehicle, its camera, the control mode
 
     static Platform& of(const Component& component);
     static Platform* find(Engine& engine);

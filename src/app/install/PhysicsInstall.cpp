@@ -1,0 +1,7 @@
+#include "app/install/Installers.h"
+
+namespace lv {
+
+void installPhysicsAndVehicles(GameHost&) {}
+
+}  // namespace lv

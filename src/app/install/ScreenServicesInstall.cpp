@@ -1,0 +1,7 @@
+#include "app/install/Installers.h"
+
+namespace lv {
+
+void installScreenServices(GameHost&) {}
+
+}  // namespace lv

@@ -1,0 +1,7 @@
+#include "content/catalog/Catalogs.h"
+
+namespace lv {
+
+void registerGarageScenes(Engine&) {}
+
+}  // namespace lv

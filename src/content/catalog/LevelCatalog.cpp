@@ -1,0 +1,7 @@
+#include "content/catalog/Catalogs.h"
+
+namespace lv {
+
+void registerLevelScenes(Engine&) {}
+
+}  // namespace lv
