@@ -1,0 +1,158 @@
+#include "platform/ads/SimulatedPrimaryAds.h"
+
+#include "engine/core/Log.h"
+#include "platform/ads/AdEventQueue.h"
+#include "platform/ads/AdScreen.h"
+#include "platform/journal/Journal.h"
+
+namespace lv {
+
+SimulatedPrimaryAds::SimulatedPrimaryAds(const Settings& settings, Journal& journal,
+                                         AdEventQueue& queue, AdScreen& screen,
+                                         double fullScreenSeconds)
+    : settings_(settings),
+      journal_(journal),
+      queue_(queue),
+      screen_(screen),
+      fullScreenSeconds_(fullScreenSeconds) {}
+
+void SimulatedPrimaryAds::recordSdk(std::string_view call) {
+    journal_.record("sdk", std::string("primary ") + std::string(call));
+}
+
+void SimulatedPrimaryAds::record(const AdObject& ad, std::string_view call) {
+    journal_.record("sdk", ad.label() + " " + std::string(call));
+}
+
+void SimulatedPrimaryAds::Initialize(const std::string& appId) {
+    recordSdk("Initialize");
+    if (appId.empty()) Log::warn("the primary ads SDK was started without an application id");
+    initialized_ = true;
+}
+
+void SimulatedPrimaryAds::SetAppPauseOnBackground(bool pause) {
+    recordSdk(pause ? "SetAppPauseOnBackground true" : "SetAppPauseOnBackground false");
+}
+
+std::shared_ptr<BannerView> SimulatedPrimaryAds::CreateBanner(const std::string& unitId,
+                                                              AdSize size, AdPosition position) {
+    auto banner = std::make_shared<BannerView>(*this, unitId, ++serial_, size, position);
+    const char* sizeName = size.kind == AdSize::Kind::MediumRectangle ? "rectangle"
+                           : size.kind == AdSize::Kind::FullWidth     ? "full-width"
+                                                                      : "banner";
+    record(*banner, std::string("Create ") + sizeName + " " + positionName(position));
+    std::erase_if(banners_, [](const std::weak_ptr<BannerView>& b) { return b.expired(); });
+    banners_.push_back(banner);
+    return banner;
+}
+
+std::shared_ptr<InterstitialAd> SimulatedPrimaryAds::CreateInterstitial(const std::string& unitId) {
+    auto ad = std::make_shared<InterstitialAd>(*this, unitId, ++serial_);
+    record(*ad, "Create");
+    return ad;
+}
+
+std::shared_ptr<RewardedAd> SimulatedPrimaryAds::CreateRewardedAd(const std::string& unitId) {
+    auto ad = std::make_shared<RewardedAd>(*this, unitId, ++serial_);
+    record(*ad, "Create");
+    return ad;
+}
+
+std::shared_ptr<AdLoader> SimulatedPrimaryAds::CreateAdLoader(const std::string& unitId) {
+    auto ad = std::make_shared<AdLoader>(*this, unitId, ++serial_);
+    record(*ad, "Create");
+    return ad;
+}
+
+RewardBasedVideoAd& SimulatedPrimaryAds::RewardBasedVideo() {
+    if (!shared_) shared_ = std::make_shared<RewardBasedVideoAd>(*this, ++serial_);
+    return *shared_;
+}
+
+void SimulatedPrimaryAds::displayedBanners(std::vector<const BannerView*>& out) const {
+    out.clear();
+    for (const auto& weak : banners_) {
+        if (auto banner = weak.lock(); banner && banner->displayed()) out.push_back(banner.get());
+    }
+}
+
+void SimulatedPrimaryAds::load(AdObject& ad, const AdRequest&) {
+    if (!initialized_) Log::warn(ad.label() + " loads before the ads SDK was started");
+    const bool filled = settings_.primaryFills(random_);
+    const int generation = ad.loadGeneration();
+    auto self = ad.shared_from_this();
+    queue_.post(settings_.primaryLatency(),
+                [this, self, generation, filled] { deliverLoad(self, generation, filled); });
+}
+
+void SimulatedPrimaryAds::deliverLoad(const std::shared_ptr<AdObject>& ad, int generation,
+                                      bool filled) {
+    // A destroyed ad, or one loaded again since, hears nothing of this load.
+    if (ad->destroyed() || generation != ad->loadGeneration()) return;
+    const bool showing = ad->state() == AdObject::State::Showing;
+    if (!filled) {
+        if (!showing) ad->setState(AdObject::State::FailedToLoad);
+        record(*ad, "event failed-to-load");
+        ad->OnAdFailedToLoad.raise("No fill");
+        return;
+    }
+    if (showing) {
+        ad->loadedBehindShow = true;
+    } else {
+        ad->setState(AdObject::State::Loaded);
+    }
+    record(*ad, "event loaded");
+    ad->OnAdLoaded.raise();
+    if (ad->kind() == AdObject::Kind::NativeLoader) {
+        static_cast<AdLoader&>(*ad).OnUnifiedNativeAdLoaded.raise(testNativeAd());
+    }
+}
+
+void SimulatedPrimaryAds::show(AdObject& ad) {
+    auto self = ad.shared_from_this();
+    auto refuse = [this, self](const char* why) {
+        Log::info(self->label() + " cannot be shown: " + why);
+        std::string reason = why;
+        queue_.post(0.0, [this, self, reason] {
+            record(*self, "event failed-to-show");
+            self->raiseFailedToShow(reason);
+        });
+    };
+    if (ad.destroyed()) return refuse("destroyed");
+    if (ad.state() != AdObject::State::Loaded) return refuse("not loaded");
+    if (screen_.busy()) return refuse("another ad is on screen");
+    ad.setState(AdObject::State::Showing);
+    const bool earns = settings_.primaryEarns();
+    screen_.open(
+        ad.label(), fullScreenSeconds_,
+        [this, self] {
+            record(*self, "event opening");
+            self->raiseOpened();
+            self->raiseStarted();
+        },
+        [this, self, earns](bool completed) {
+            if (completed && earns) {
+                record(*self, "event earned-reward");
+                self->raiseRewarded(Reward{});
+            }
+            if (!self->destroyed()) {
+                self->setState(self->loadedBehindShow ? AdObject::State::Loaded : AdObject::State::Shown);
+            }
+            self->loadedBehindShow = false;
+            record(*self, "event closed");
+            self->OnAdClosed.raise();
+        });
+}
+
+std::shared_ptr<NativeAd> SimulatedPrimaryAds::testNativeAd() {
+    auto ad = std::make_shared<NativeAd>();
+    ad->headline = "Loamvale Seed Co.";
+    ad->body = "Sturdy seed for every field. Test ad.";
+    ad->callToAction = "Install";
+    ad->iconTexture = "ads/native_icon";
+    ad->adChoicesLogoTexture = "ads/adchoices";
+    ad->imageTextures = {"ads/native_image"};
+    return ad;
+}
+
+}  // namespace lv
