@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/localization/TextSet.h"
+
+namespace lv {
+
+// The texts the level controller chooses at run time, in the languages it has them in. A
+// language left out keeps the label's previous text (the game never had a Hindi fail message).
+class LevelTexts {
+public:
+    static const TextSet& timeOver();
+    static const TextSet& playerDamaged();
+    // The in-level vehicle offer's question for a vehicle the player already owns.
+    static const TextSet& alreadyPurchased();
+};
+
+}  // namespace lv
