@@ -17,6 +17,7 @@ namespace lv {
 
 AdsManager* AdsManager::instance = nullptr;
 bool AdsManager::created = false;
+AdsManager* AdsManager::keptManager_ = nullptr;
 
 namespace {
 
@@ -56,7 +57,9 @@ RewardedVideoFlow::Config sharedVideoConfig() {
 class AdsManager::Call {
 public:
     Call(AdsManager& manager, const char* op) : manager_(manager) {
-        if (manager_.callDepth_++ == 0) manager_.recordCall(op);
+        // A null name marks the manager's own scheduled work: nothing to record, and what it
+        // calls is not recorded either.
+        if (manager_.callDepth_++ == 0 && op) manager_.recordCall(op);
     }
     ~Call() { --manager_.callDepth_; }
     Call(const Call&) = delete;
@@ -160,7 +163,8 @@ AdsManager::AdsManager(const AdsManager& other)
       flow_(other.flow_) {}
 
 AdsManager::~AdsManager() {
-    if (instance == this) instance = nullptr;
+    if (keptManager_ == this) keptManager_ = nullptr;
+    if (instance == this) instance = keptManager_;
 }
 
 AdRequest AdsManager::CreateAdRequest() {
@@ -205,6 +209,7 @@ void AdsManager::awake() {
             engine().dontDestroyOnLoad(gameObject());
             created = true;
             kept_ = true;
+            keptManager_ = this;
         }
     }
 }
@@ -224,9 +229,12 @@ void AdsManager::start() {
 }
 
 void AdsManager::onDestroy() {
-    if (instance == this) instance = nullptr;
     // The kept manager goes only when the run (or a test's engine) ends; the next run keeps its own.
-    if (kept_) created = false;
+    if (kept_) {
+        created = false;
+        keptManager_ = nullptr;
+    }
+    if (instance == this) instance = keptManager_;
 }
 
 // ---- banners -------------------------------------------------------------------------------
@@ -302,6 +310,7 @@ void AdsManager::HidingAllBanner() {
 }
 
 void AdsManager::DelaysAdInitilize() {
+    Call own(*this, nullptr);
     InitilizeBannerOnShowBannerRectanagleLeft();
     InitilizeOnShowBannerbottom();
     InitilizeOnShowBannerbottomLeft();
@@ -432,7 +441,10 @@ void AdsManager::RequestInterstitialFour() {
     requestInterstitial(interstitialFour, kInterstitialLevelEnd, false);
 }
 
-void AdsManager::DelayOfInterstialSplash() { RequestInterstitialtwo(); }
+void AdsManager::DelayOfInterstialSplash() {
+    Call own(*this, nullptr);
+    RequestInterstitialtwo();
+}
 
 void AdsManager::Onloadinggame() {
     Call c(*this, "Onloadinggame");
@@ -530,7 +542,10 @@ void AdsManager::ShowRewardedWithFallback() {
     flow_.ShowRewardedWithFallback();
 }
 
-void AdsManager::RequestRewardBasedVideo() { flow_.CreateAndLoadRewardedAd(); }
+void AdsManager::RequestRewardBasedVideo() {
+    Call own(*this, nullptr);
+    flow_.CreateAndLoadRewardedAd();
+}
 
 void AdsManager::ShowPrimaryRewardedVideo() {
     Call c(*this, "ShowPrimaryRewardedVideo");

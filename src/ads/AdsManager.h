@@ -33,7 +33,8 @@ public:
     AdsManager(const AdsManager& other);
     ~AdsManager() override;
 
-    // The current ad manager (the latest created); cleared when it is destroyed.
+    // The current ad manager (the latest created). When it goes with its scene, the kept one
+    // (if any) becomes current again, so screens never reach a destroyed manager.
     static AdsManager* instance;
     // Whether an ad manager has been kept alive across scene loads in this run.
     static bool created;
@@ -152,6 +153,7 @@ private:
     RewardedVideoFlow flow_;
     int callDepth_ = 0;
     bool kept_ = false;
+    static AdsManager* keptManager_;
 };
 
 }  // namespace lv

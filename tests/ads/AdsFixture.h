@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/TypeBuilder.h"
+#include "platform/ads/SimulatedAdsPlatform.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/push/PushService.h"
+#include "support/GameFixture.h"
+
+namespace lv::test {
+
+// The game's platform with the simulated ads, analytics and push, built before the engine and
+// outliving it, as the host does.
+struct AdsServices : GameServices {
+    SimulatedAdsPlatform ads{settings, journal, 0.0};
+    Analytics analytics{journal, settings};
+    PushService push{journal};
+
+    AdsServices() {
+        platform.ads = &ads;
+        platform.analytics = &analytics;
+        platform.push = &push;
+        settings.set("ads.primary.fill", "always");
+        settings.set("ads.primary.latency", "0");
+        settings.set("ads.primary.outcome", "earned");
+        settings.set("ads.fallback.ready", "true");
+        settings.set("ads.fallback.outcome", "finished");
+    }
+};
+
+struct AdsFixture : AdsServices, EngineFixture {
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    AdsFixture() { engine.services().provide(&platform); }
+
+    // A frame as the host runs it: SDK events at the boundary, then the engine, then notices.
+    void step(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            ads.frame(kFrame);
+            analytics.frame();
+            push.frame();
+            engine.frame(kFrame);
+            notices.update(kFrame);
+        }
+    }
+    void run(float s) {
+        const double end = engine.time().unscaledTime + s - 1e-6;
+        while (engine.time().unscaledTime < end) step();
+    }
+    std::size_t adcalls(const std::string& op) const { return journal.count("adcalls", op); }
+};
+
+}  // namespace lv::test
+
+namespace lv::test {
+
+// Stands in for the level controller: the ad rewards continue the level through BackToGame.
+class FakeLevel : public Component {
+    LV_COMPONENT(FakeLevel)
+public:
+    int backToGame = 0;
+    void BackToGame() { ++backToGame; }
+};
+
+}  // namespace lv::test
