@@ -105,7 +105,9 @@ void AdsManager::reflect(TypeBuilder<AdsManager>& t) {
                [](AdsManager&, const Value&) { return false; });
     t.property("created", [](const AdsManager&) { return created; },
                [](AdsManager&, const Value& v) { return valueToBool(v, created); });
-    t.field("TempString", &AdsManager::TempString);
+    t.field("TempString", &AdsManager::TempString).field("NoButton", &AdsManager::NoButton);
+    t.property("SkyboxesRandom", [](const AdsManager& m) { return static_cast<int>(m.SkyboxesRandom.size()); },
+               [](AdsManager&, const Value&) { return false; });
     t.op("HidingAllBanner", &AdsManager::HidingAllBanner)
         .op("DelaysAdInitilizeMainMenu", &AdsManager::DelaysAdInitilizeMainMenu)
         .op("OnShowBannerTop", &AdsManager::OnShowBannerTop)

@@ -16,7 +16,6 @@ class BannerView;
 class InterstitialAd;
 class Material;
 class RewardBasedVideoAd;
-class Sprite;
 
 // The one place through which every screen shows and hides banners, shows interstitials between
 // screens and (in the tractor-only garage) runs a rewarded video. Other components reach it
@@ -54,11 +53,13 @@ public:
     // The SDK's shared rewarded-video object, taken when the manager starts.
     RewardBasedVideoAd* rewardBasedVideo = nullptr;
 
-    // Carried for other screens: the decline-button picture of the level's offer panels and the
-    // skies a level picks from (at least three).
-    Sprite* NoButton = nullptr;
-    std::vector<Material*> SkyboxesRandom;
-    // The background music, on this object; screens set its volume from the music setting.
+    // Carried for other screens: the decline-button picture of the level's offer panels (a sprite
+    // asset name, as Image::sprite takes it) and the skies a level picks from (at least three;
+    // RenderSettings::skybox takes one).
+    std::string NoButton;
+    std::vector<std::shared_ptr<Material>> SkyboxesRandom;
+    // The background music, an AudioSource on this object; screens set its volume from the
+    // music setting (0.75 on, 0 off). Null only if the scene left it out.
     AudioSource* MusicSource = nullptr;
     // The no-video notice as last shown.
     std::string TempString;
