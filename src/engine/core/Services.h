@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace lv {
 
@@ -17,6 +19,16 @@ public:
         auto it = entries_.find(key<T>());
         return it == entries_.end() ? nullptr : static_cast<T*>(it->second);
     }
+    // The provided service, else one made on first use and kept for the engine's life: for
+    // engine-wide settings (audio pause, sky) that work without the app setting anything up.
+    template <class T>
+    T& getOrCreate() {
+        if (T* existing = get<T>()) return *existing;
+        auto made = std::make_shared<T>();
+        provide(made.get());
+        owned_.push_back(made);
+        return *made;
+    }
 
 private:
     template <class T>
@@ -25,6 +37,7 @@ private:
         return &marker;
     }
     std::unordered_map<const void*, void*> entries_;
+    std::vector<std::shared_ptr<void>> owned_;
 };
 
 }  // namespace lv
