@@ -1,0 +1,17 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/TypeBuilder.h"
+
+namespace lv {
+
+LV_REFLECT_DERIVED(Button, Selectable)
+
+void Button::reflect(TypeBuilder<Button>&) {}
+
+bool Button::click() {
+    if (!canInteract()) return false;
+    onClick.invoke(engine());
+    return true;
+}
+
+}  // namespace lv

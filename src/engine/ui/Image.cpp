@@ -1,0 +1,34 @@
+#include "engine/ui/Image.h"
+
+#include <cmath>
+
+#include "engine/math/Mathf.h"
+#include "engine/render/ReflectHelpers.h"
+
+namespace lv {
+
+LV_REFLECT(Image)
+
+void Image::reflect(TypeBuilder<Image>& t) {
+    t.field("sprite", &Image::sprite)
+        .field("color", &Image::color)
+        .property("fillAmount", [](const Image& i) { return i.fillAmount(); },
+                  [](Image& i, const Value& v) {
+                      float f = 0.0f;
+                      if (!valueToFloat(v, f)) return false;
+                      i.setFillAmount(f);
+                      return true;
+                  })
+        .field("fillOrigin", &Image::fillOrigin)
+        .field("fillClockwise", &Image::fillClockwise)
+        .field("preserveAspect", &Image::preserveAspect)
+        .field("raycastTarget", &Image::raycastTarget);
+    enumField(t, "type", &Image::imageType, kImageTypeCount);
+    enumField(t, "fillMethod", &Image::fillMethod, kFillMethodCount);
+}
+
+void Image::setFillAmount(float amount) {
+    fillAmount_ = std::isnan(amount) ? 0.0f : Mathf::clamp01(amount);
+}
+
+}  // namespace lv

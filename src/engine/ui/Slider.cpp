@@ -1,0 +1,55 @@
+#include "engine/ui/Slider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/TypeBuilder.h"
+#include "engine/math/Mathf.h"
+
+namespace lv {
+
+LV_REFLECT_DERIVED(Slider, Selectable)
+
+void Slider::reflect(TypeBuilder<Slider>& t) {
+    t.field("minValue", &Slider::minValue)
+        .field("maxValue", &Slider::maxValue)
+        .field("wholeNumbers", &Slider::wholeNumbers)
+        .property("value", [](const Slider& s) { return s.value(); },
+                  [](Slider& s, const Value& v) {
+                      float f = 0.0f;
+                      if (!valueToFloat(v, f) || std::isnan(f)) return false;
+                      s.setValueWithoutNotify(f);
+                      return true;
+                  });
+}
+
+float Slider::constrain(float v) const {
+    const float lo = std::min(minValue, maxValue);
+    const float hi = std::max(minValue, maxValue);
+    v = Mathf::clamp(v, lo, hi);
+    if (wholeNumbers) v = Mathf::clamp(Mathf::round(v), std::ceil(lo), std::floor(hi));
+    return v;
+}
+
+void Slider::setValue(float v) {
+    if (std::isnan(v)) return;
+    const float before = value();
+    value_ = constrain(v);
+    if (value_ != before) onValueChanged.invoke(engine(), value_);
+}
+
+void Slider::setValueWithoutNotify(float v) {
+    if (!std::isnan(v)) value_ = constrain(v);
+}
+
+bool Slider::slideTo(float v) {
+    if (!canInteract()) return false;
+    setValue(v);
+    return true;
+}
+
+float Slider::normalizedValue() const {
+    return maxValue == minValue ? 0.0f : (value() - minValue) / (maxValue - minValue);
+}
+
+}  // namespace lv

@@ -1,0 +1,38 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/ReflectHelpers.h"
+#include "engine/ui/TextTranslation.h"
+
+namespace lv {
+
+LV_REFLECT(Text)
+
+void Text::reflect(TypeBuilder<Text>& t) {
+    t.field("text", &Text::text)
+        .field("term", &Text::term)
+        .field("font", &Text::font)
+        .field("fontSize", &Text::fontSize)
+        .field("color", &Text::color)
+        .field("raycastTarget", &Text::raycastTarget);
+    enumField(t, "alignment", &Text::alignment, kTextAlignmentCount);
+}
+
+void Text::refreshTranslation() {
+    if (term.empty()) return;
+    const TextTranslation* tr = engine().services().get<TextTranslation>();
+    if (!tr || !tr->translate) return;
+    if (tr->generation() == appliedGeneration_ && term == appliedTerm_) return;
+    appliedGeneration_ = tr->generation();
+    appliedTerm_ = term;
+    std::string translated = tr->translate(term);
+    if (!translated.empty()) text = std::move(translated);
+}
+
+// A label shown again after a language change while it was hidden must not show the old words
+// for a frame.
+void Text::onEnable() { refreshTranslation(); }
+
+void Text::lateUpdate() { refreshTranslation(); }
+
+}  // namespace lv
