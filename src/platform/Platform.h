@@ -17,6 +17,7 @@ class PushService;
 class DailyRewardsTimer;
 class ShareService;
 class VehicleService;
+class WebDownloader;
 
 // The device services a game component talks to, handed to the engine by the app (tests hand in
 // fakes). Components reach it through their engine: Platform::of(*this).store->getInt("coins").
@@ -34,6 +35,7 @@ struct Platform {
     DailyRewardsTimer* dailyRewards = nullptr;
     ShareService* share = nullptr;
     VehicleService* vehicles = nullptr;  // the player's vehicle, its camera, the control mode
+    WebDownloader* web = nullptr;        // pictures fetched from web addresses
 
     static Platform& of(const Component& component);
     static Platform* find(Engine& engine);
