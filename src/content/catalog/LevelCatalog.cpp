@@ -1,7 +1,22 @@
 #include "content/catalog/Catalogs.h"
 
+#include "content/level/LevelScene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
 namespace lv {
 
-void registerLevelScenes(Engine&) {}
+void registerLevelScenes(Engine& engine) {
+    for (const char* name : {"1", "2", "3", "4", "7", "8", "9", "10", "11", "12", "13", "15"}) {
+        const std::string sceneName = name;
+        engine.sceneRegistry().add(sceneName, [sceneName](Scene& scene) {
+            if (const LevelSceneSpec* spec = LevelSceneSpec::find(sceneName)) {
+                buildLevelScene(scene, *spec);
+            } else {
+                Log::warn("no level spec for scene " + sceneName);
+            }
+        });
+    }
+}
 
 }  // namespace lv

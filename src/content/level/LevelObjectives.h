@@ -1,0 +1,15 @@
+#pragma once
+
+#include "content/level/LevelSceneSpec.h"
+#include "platform/localization/TextSet.h"
+
+namespace lv {
+
+// The objective messages of a kind of level in the nine languages, from data/levels.
+class LevelObjectives {
+public:
+    // Read once; a missing or broken file gives empty sets (logged), so a level still opens.
+    static const TextArraySet& of(LevelSceneSpec::Work work);
+};
+
+}  // namespace lv

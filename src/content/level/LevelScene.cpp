@@ -1,0 +1,139 @@
+#include "content/level/LevelScene.h"
+
+#include <memory>
+#include <string>
+
+#include "content/level/LevelObjectives.h"
+#include "content/level/LevelSceneUi.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/GroundCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "level/GameLogic.h"
+#include "platform/vehicle/VehicleCamera.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace lv {
+
+namespace {
+
+constexpr int kVehicleNumbers = 12;
+
+std::string joinWithPlus(const std::optional<std::vector<std::string>>& messages) {
+    std::string joined;
+    if (!messages) return joined;
+    for (std::size_t i = 0; i < messages->size(); ++i) {
+        if (i) joined += '+';
+        joined += (*messages)[i];
+    }
+    return joined;
+}
+
+void messages(GameLogic& logic, LevelSceneSpec::Work work) {
+    const TextArraySet& set = LevelObjectives::of(work);
+    auto take = [](const std::optional<std::vector<std::string>>& m) {
+        return m ? *m : std::vector<std::string>{};
+    };
+    logic.MsgToShow = take(set.English);
+    logic.MsgToShowFrench = take(set.French);
+    logic.MsgToShowChinese = take(set.Chinese);
+    logic.MsgToShowPortagese = take(set.Portuguese);
+    logic.MsgToShowRussian = take(set.Russian);
+    logic.MsgToShowHindi = take(set.Hindi);
+    logic.MsgToShowSpanish = take(set.Spanish);
+    logic.JapneseComma = joinWithPlus(set.japanese);
+    logic.ArrabicComma = joinWithPlus(set.Arabic);
+}
+
+void audio(GameObject& logicObject, GameLogic& logic) {
+    AudioSource& source = logicObject.addComponent<AudioSource>();
+    source.playOnAwake = false;
+    logic.AudioSrce = &source;
+    logic.UiSound = AudioClip::make("sfx/ui_click", 0.2f);
+    logic.AttachSoundClip = AudioClip::make("sfx/attach", 0.8f);
+    logic.DeAttachSoundClip = AudioClip::make("sfx/detach", 0.8f);
+    logic.EventHapeningclip = AudioClip::make("sfx/step_done", 1.0f);
+    logic.LevelClear = AudioClip::make("sfx/level_clear", 2.5f);
+    logic.LevelFail = AudioClip::make("sfx/level_fail", 2.5f);
+    logic.TutorialAudio = {AudioClip::make("voice/level_intro", 3.0f)};
+}
+
+// Placeholder machines, one per vehicle number, all switched off: the controller switches on
+// the chosen one.
+void vehicles(Scene& scene, GameLogic& logic, const LevelSceneSpec& spec) {
+    GameObject& parent = scene.createObject("Vehicles");
+    for (int n = 0; n < kVehicleNumbers; ++n) {
+        const bool drone = spec.work == LevelSceneSpec::Work::Drone;
+        GameObject& v = scene.createObject((drone ? "Drone" : "Tractor") + std::to_string(n), &parent);
+        v.setTag("Player");
+        v.transform().setPosition(Vec3{static_cast<float>(n) * 6.0f, 0.6f, 0.0f});
+        v.addComponent<BoxCollider>().size = Vec3{2.2f, 1.2f, 4.0f};
+        Rigidbody& body = v.addComponent<Rigidbody>();
+        body.mass = drone ? 40.0f : 3000.0f;
+        // Drones wait on the ground until the level's events hand them to the physics.
+        body.isKinematic = drone;
+        VehicleController& controller = v.addComponent<VehicleController>();
+        controller.isPlayerVehicle = true;
+        v.setActive(false);
+        logic.AllTractor.push_back(&v);
+    }
+}
+
+void surroundings(Scene& scene, GameLogic& logic, const LevelSceneSpec& spec) {
+    GameObject& ground = scene.createObject("Ground");
+    ground.addComponent<GroundCollider>();
+    for (int i = 0; i < 5; ++i) {
+        GameObject& env = scene.createObject("farmingEnv" + std::to_string(i));
+        env.setActive(false);
+        logic.farmingEnv.push_back(&env);
+    }
+    logic.NightBox = std::make_shared<Material>("Sky Night");
+    logic.NightBox->shader = "Skybox";
+    logic.NightBox->mainTexture = "skies/night";
+
+    GameObject& field = scene.createObject("Field");
+    logic.fieldMeshRendrer = &field.addComponent<MeshRenderer>();
+    logic.CultivatedTexture = "textures/field_cultivated";
+    auto named = [&scene](const char* name, bool active) {
+        GameObject& o = scene.createObject(name);
+        o.setActive(active);
+        return &o;
+    };
+    logic.FieldIndication = named("FieldIndication", true);
+    logic.AllTriigerForProgrss = named("FieldTriggers", false);
+    logic.LevelProgressCheck = named("LevelProgressCheck", false);
+    logic.LastDes = named("LastDestination", false);
+    logic.SceneObjToAttach = named("AttachPoint", spec.work == LevelSceneSpec::Work::Tractor);
+    logic.SceneObjToDEAttach = named("DetachPoint", true);
+    logic.CultivatorToOnOff = named("Cultivator", spec.work == LevelSceneSpec::Work::Tractor);
+    logic.PostionOfTractorDeattach = named("DetachedTractorPlace", true);
+}
+
+void camera(Scene& scene) {
+    GameObject& cam = scene.createObject("VehicleCamera");
+    cam.addComponent<Camera>();
+    cam.addComponent<VehicleCamera>();
+}
+
+}  // namespace
+
+void buildLevelScene(Scene& scene, const LevelSceneSpec& spec) {
+    GameObject& logicObject = scene.createObject("GameLogic");
+    GameLogic& logic = logicObject.addComponent<GameLogic>();
+    logic.timer = spec.timer;
+    logic.HelicopterBool = spec.work == LevelSceneSpec::Work::Drone;
+    logic.MultiplyForPercentage = spec.multiplyForPercentage;
+    messages(logic, spec.work);
+    audio(logicObject, logic);
+    surroundings(scene, logic, spec);
+    vehicles(scene, logic, spec);
+    camera(scene);
+    LevelSceneUi::build(scene, logicObject, logic, spec);
+}
+
+}  // namespace lv

@@ -1,0 +1,271 @@
+#include "content/level/LevelSceneUi.h"
+
+#include <memory>
+
+#include "content/level/LevelSceneSpec.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "fieldwork/RespawnCountdown.h"
+#include "fieldwork/TriggerLEvelFailOnFuel.h"
+#include "level/GameLogic.h"
+
+namespace lv {
+
+namespace {
+
+constexpr char kLogic[] = "GameLogic";
+constexpr char kFuel[] = "TriggerLEvelFailOnFuel";
+
+GameObject& panel(Scene& scene, const char* name, GameObject& parent, bool active) {
+    GameObject& o = scene.createObject(name, &parent);
+    o.setActive(active);
+    return o;
+}
+
+Text& label(Scene& scene, const char* name, GameObject& parent, std::string text = {}) {
+    GameObject& o = scene.createObject(name, &parent);
+    Text& t = o.addComponent<Text>();
+    t.text = std::move(text);
+    return t;
+}
+
+Button& button(Scene& scene, const char* name, GameObject& parent, GameObject& target, const char* component,
+               const char* op, Value argument = {}) {
+    GameObject& o = scene.createObject(name, &parent);
+    o.addComponent<Image>().sprite = std::string("ui/") + name;
+    Button& b = o.addComponent<Button>();
+    b.onClick.add(target, component, op, std::move(argument));
+    return b;
+}
+
+Image& filled(GameObject& o, float fill) {
+    Image& image = o.addComponent<Image>();
+    image.imageType = ImageType::Filled;
+    image.fillMethod = FillMethod::Horizontal;
+    image.setFillAmount(fill);
+    return image;
+}
+
+// A gauge that empties over `seconds` and then calls `op` on its own object.
+std::shared_ptr<AnimatorController> emptyingGauge(const char* name, float seconds, const char* op) {
+    auto clip = std::make_shared<AnimationClip>(name, seconds);
+    clip->addCurve("", AnimProperty::ImageFill, AnimationCurve::linear(0.0f, 1.0f, seconds, 0.0f));
+    clip->addEvent(seconds, op);
+    auto controller = std::make_shared<AnimatorController>();
+    controller->name = name;
+    controller->addState(name, clip);
+    return controller;
+}
+
+void playScreen(Scene& scene, GameObject& root, GameObject& logicObject, GameLogic& logic) {
+    GameObject& main = panel(scene, "MainCanvas", root, true);
+    logic.MainCanvas = &main;
+    logic.TimeTextPasue = &label(scene, "TimeText", main);
+    button(scene, "PauseButton", main, logicObject, kLogic, "pause");
+    button(scene, "CameraButton", main, logicObject, kLogic, "cameraChange");
+    button(scene, "SettingsButton", main, logicObject, kLogic, "SettingOpen");
+    GameObject& progress = scene.createObject("ProgressBar", &main);
+    logic.ProgressBar = &filled(progress, 0.0f);
+    GameObject& damage = scene.createObject("DamageBar", &main);
+    logic.DamageImage = &filled(damage, 0.0f);
+    GameObject& attach = scene.createObject("AttachButton", &main);
+    attach.addComponent<Image>().sprite = "ui/attach";
+    attach.addComponent<Button>();
+    attach.setActive(false);
+    logic.attachButton = &attach;
+    GameObject& detach = scene.createObject("DetachButton", &main);
+    detach.addComponent<Image>().sprite = "ui/detach";
+    detach.addComponent<Button>();
+    detach.setActive(false);
+    logic.DEattachButton = &detach;
+}
+
+// The gauge stays outside the play screen: hiding a screen restarts the animators under it,
+// which would refill the tank at every pause.
+void fuelGauge(Scene& scene, GameObject& root, GameLogic& logic, const LevelSceneSpec& spec,
+               TriggerLEvelFailOnFuel*& fuelOut) {
+    GameObject& gauge = scene.createObject("FuelGauge", &root);
+    filled(gauge, 1.0f);
+    Animator& animator = gauge.addComponent<Animator>();
+    animator.setController(emptyingGauge("FuelTank", spec.fuelSeconds, "LevelOverCallOfGameLogic"));
+    logic.FuelAnim = &animator;
+    logic.ImgAnimator = &animator;
+    logic.newAnim = emptyingGauge("FuelTankRefilled", spec.fuelSeconds, "LevelOverCallOfGameLogic");
+    fuelOut = &gauge.addComponent<TriggerLEvelFailOnFuel>();
+}
+
+void objectivePanel(Scene& scene, GameObject& root, GameObject& logicObject, GameLogic& logic) {
+    GameObject& objective = panel(scene, "ObjectivePanel", root, true);
+    logic.objectivePanel = &objective;
+    logic.GameState = &label(scene, "Objective", objective);
+    button(scene, "ObjectiveClose", objective, logicObject, kLogic, "ObjectivePanelClose");
+}
+
+void pauseScreen(Scene& scene, GameObject& root, GameObject& logicObject, GameLogic& logic) {
+    GameObject& pause = panel(scene, "PauseCanvas", root, false);
+    logic.PauseCanvas = &pause;
+    button(scene, "ResumeButton", pause, logicObject, kLogic, "Resume", 0);
+    button(scene, "PauseRestartButton", pause, logicObject, kLogic, "Restart");
+    button(scene, "PauseHomeButton", pause, logicObject, kLogic, "GoToMainMenu");
+}
+
+void statistics(Scene& scene, GameObject& parent, GameLogic& logic, const char* prefix) {
+    GameObject& group = scene.createObject(std::string(prefix) + "Stats", &parent);
+    for (const char* what : {"Coins", "Time", "Damage", "Fuel"}) {
+        GameObject& o = scene.createObject(std::string(prefix) + what, &group);
+        logic.StatsToShow.push_back(&o.addComponent<Text>());
+    }
+}
+
+void clearScreen(Scene& scene, GameObject& root, GameObject& logicObject, GameLogic& logic) {
+    GameObject& clear = panel(scene, "ClearCanvas", root, false);
+    logic.ClearCanvas = &clear;
+    label(scene, "ClearTitle", clear, "Level Complete");
+    statistics(scene, clear, logic, "Clear");
+    for (const char* name : {"Star1", "Star2", "Star3"}) {
+        GameObject& star = scene.createObject(name, &clear);
+        star.addComponent<Image>().sprite = "ui/star";
+        star.setActive(false);  // earned stars are switched on
+        logic.GamesStars.push_back(&star);
+    }
+    logic.nEXTbTN = &button(scene, "NextButton", clear, logicObject, kLogic, "Resume", 1);
+    button(scene, "ClearRestartButton", clear, logicObject, kLogic, "Restart");
+    button(scene, "ClearHomeButton", clear, logicObject, kLogic, "GoToMainMenu");
+}
+
+void failScreen(Scene& scene, GameObject& root, GameObject& logicObject, GameLogic& logic) {
+    GameObject& failed = panel(scene, "FailedCanvas", root, false);
+    logic.FailedCanvas = &failed;
+    // The message must be the third child: the controller copies the reason into it.
+    label(scene, "FailTitle", failed, "Level Failed");
+    statistics(scene, failed, logic, "Fail");
+    label(scene, "FailMessage", failed);
+    button(scene, "FailRestartButton", failed, logicObject, kLogic, "Restart");
+    button(scene, "FailHomeButton", failed, logicObject, kLogic, "GoToMainMenu");
+    logic.SkipButton = &button(scene, "SkipButton", failed, logicObject, kLogic, "LevelSkip").gameObject();
+}
+
+void respawnPanel(Scene& scene, GameObject& root, GameObject& fuelObject, GameLogic& logic,
+                  TriggerLEvelFailOnFuel& fuel) {
+    GameObject& respawn = panel(scene, "RespawnPanel", root, false);
+    logic.RespawnPanel = &respawn;
+    logic.TitleOfRespawn = &label(scene, "RespawnTitle", respawn, "Repair");
+    logic.DescriptionOfRespawn = &label(scene, "RespawnDescription", respawn, "Watch Video to Repair Damage");
+    logic.WatchVideoNormal = &button(scene, "WatchVideoButton", respawn, fuelObject, kFuel, "ShowRewardedAd").gameObject();
+    button(scene, "NoThanksButton", respawn, fuelObject, kFuel, "FailItPleasse");
+    // The countdown restarts whenever the panel opens; its end goes to the fuel component.
+    GameObject& countdown = scene.createObject("RespawnCountdown", &respawn);
+    fuel.FillImg = &filled(countdown, 1.0f);
+    countdown.addComponent<Animator>().setController(
+        emptyingGauge("RespawnCountdown", 10.0f, "LevelFAilAfterREspawnGameLogic"));
+    countdown.addComponent<RespawnCountdown>();
+    fuel.PercentageREspawn = &label(scene, "RespawnPercentage", respawn, "100%");
+    fuel.respawncheck = true;
+}
+
+void settingPanel(Scene& scene, GameObject& root, GameObject& logicObject, GameLogic& logic) {
+    GameObject& settings = panel(scene, "SettingPanel", root, false);
+    logic.SettingPanel = &settings;
+    logic.TiltYellowSprite = "ui/tilt_selected";
+    logic.TiltORignal = "ui/tilt";
+    logic.TouchYellowSprite = "ui/buttons_selected";
+    logic.TouchORignal = "ui/buttons";
+    logic.SteerYellowSprite = "ui/steering_selected";
+    logic.SteerORignal = "ui/steering";
+    logic.TiltButton = button(scene, "TiltButton", settings, logicObject, kLogic, "ChangeControls", std::string("tilt"))
+                           .gameObject().getComponent<Image>();
+    logic.TouchButton = button(scene, "TouchButton", settings, logicObject, kLogic, "ChangeControls",
+                               std::string("Button Touch")).gameObject().getComponent<Image>();
+    logic.SteerButton = button(scene, "SteerButton", settings, logicObject, kLogic, "ChangeControls",
+                               std::string("Steering")).gameObject().getComponent<Image>();
+    logic.OnSOUNDSprite = "ui/sound_on";
+    logic.OffSOUNDSprite = "ui/sound_off";
+    logic.OnMUSICSprite = "ui/music_on";
+    logic.OFFMUSICSprite = "ui/music_off";
+    GameObject& sound = scene.createObject("SoundToggle", &settings);
+    logic.SoundToggle = &sound.addComponent<Toggle>();
+    logic.SoundToggle->onValueChanged.add(logicObject, kLogic, "SoundSpriteChecfFun");
+    logic.SoundImage = &scene.createObject("SoundIcon", &sound).addComponent<Image>();
+    GameObject& music = scene.createObject("MusicToggle", &settings);
+    logic.MusicToggle = &music.addComponent<Toggle>();
+    logic.MusicToggle->onValueChanged.add(logicObject, kLogic, "MusicSpriteChecfFun");
+    logic.MusicImage = &scene.createObject("MusicIcon", &music).addComponent<Image>();
+    button(scene, "SettingCloseButton", settings, logicObject, kLogic, "SettingClose");
+}
+
+void ratePanel(Scene& scene, GameObject& root, GameObject& logicObject, GameLogic& logic) {
+    GameObject& rate = panel(scene, "RatePanel", root, false);
+    logic.RatePanel = &rate;
+    label(scene, "RateQuestion", rate, "Enjoying the farm? Rate us!");
+    button(scene, "RateButton", rate, logicObject, kLogic, "RateUsLink");
+    button(scene, "RateLaterButton", rate, logicObject, kLogic, "CloseRateUsPanel");
+}
+
+// Each offer panel has its accept button first and its decline button second (the controller
+// gives the decline button the ad manager's picture). Declining just closes the panel.
+GameObject& offerPanel(Scene& scene, GameObject& root, const char* name) {
+    GameObject& offer = panel(scene, name, root, false);
+    GameObject& yes = scene.createObject(std::string(name) + "Yes", &offer);
+    yes.addComponent<Image>().sprite = "ui/button_yes";
+    yes.addComponent<Button>();
+    button(scene, (std::string(name) + "No").c_str(), offer, offer, "GameObject", "SetActive", false);
+    return offer;
+}
+
+void vehicleOffer(Scene& scene, GameObject& root, GameObject& logicObject, GameLogic& logic) {
+    GameObject& offer = panel(scene, "TractorObjects", root, false);
+    logic.TractorObjects = &offer;
+    logic.TexTOfRecomendation = &label(scene, "RecommendationText", offer, "Try the recommended vehicle");
+    button(scene, "RecommendationYes", offer, logicObject, kLogic, "REcomendedFunYes");
+    button(scene, "RecommendationClose", offer, logicObject, kLogic, "TractorRecomandationClose");
+    for (int n = 0; n < 12; ++n) {
+        GameObject& model = scene.createObject("RecommendedModel" + std::to_string(n), &offer);
+        model.setActive(false);
+        logic.RecomandationTractor.push_back(&model);
+    }
+}
+
+}  // namespace
+
+void LevelSceneUi::build(Scene& scene, GameObject& logicObject, GameLogic& logic, const LevelSceneSpec& spec) {
+    GameObject& root = scene.createObject("LevelUI");
+    root.addComponent<Canvas>();
+    playScreen(scene, root, logicObject, logic);
+    TriggerLEvelFailOnFuel* fuel = nullptr;
+    fuelGauge(scene, root, logic, spec, fuel);
+    objectivePanel(scene, root, logicObject, logic);
+    pauseScreen(scene, root, logicObject, logic);
+    clearScreen(scene, root, logicObject, logic);
+    failScreen(scene, root, logicObject, logic);
+    respawnPanel(scene, root, fuel->gameObject(), logic, *fuel);
+    settingPanel(scene, root, logicObject, logic);
+    ratePanel(scene, root, logicObject, logic);
+    logic.PanelOfAttachDeAttach = &offerPanel(scene, root, "PanelOfAttachDeAttach");
+    logic.PanelOfPark = &offerPanel(scene, root, "PanelOfPark");
+    logic.PanelOfProgressBosster = &offerPanel(scene, root, "PanelOfProgressBosster");
+    vehicleOffer(scene, root, logicObject, logic);
+    GameObject& fade = scene.createObject("FadeInFadeOut", &root);
+    fade.addComponent<Image>().sprite = "ui/fade";
+    fade.setActive(false);
+    logic.FadeInFadeOut = &fade;
+
+    // The driving controls have a canvas of their own, so the vehicle offer can hide them alone.
+    GameObject& controls = scene.createObject("VehicleControls");
+    controls.addComponent<Canvas>().sortingOrder = 1;
+    for (const char* name : {"Accelerate", "Brake", "SteerLeft", "SteerRight"}) {
+        GameObject& o = scene.createObject(name, &controls);
+        o.addComponent<Image>().sprite = std::string("ui/") + name;
+        o.addComponent<Button>();
+    }
+    logic.VehicleControlsCanvas = &controls;
+}
+
+}  // namespace lv

@@ -1,0 +1,166 @@
+#include "fieldwork/TriggerLEvelFailOnFuel.h"
+
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "level/GameLogic.h"
+#include "platform/Platform.h"
+#include "platform/store/ProgressKeys.h"
+#include "platform/store/ProgressStore.h"
+
+namespace lv {
+
+LV_REFLECT(TriggerLEvelFailOnFuel)
+
+bool TriggerLEvelFailOnFuel::once1 = false;
+bool TriggerLEvelFailOnFuel::once3 = false;
+
+void TriggerLEvelFailOnFuel::reflect(TypeBuilder<TriggerLEvelFailOnFuel>& t) {
+    using T = TriggerLEvelFailOnFuel;
+    t.field("GL", &T::GL)
+        .property("once1", [](const T&) { return once1; }, [](T&, const Value& v) { return valueToBool(v, once1); })
+        .property("once3", [](const T&) { return once3; }, [](T&, const Value& v) { return valueToBool(v, once3); })
+        .field("numberoftimes", &T::numberoftimes)
+        .field("respawncheck", &T::respawncheck)
+        .field("FillImg", &T::FillImg)
+        .field("PercentageREspawn", &T::PercentageREspawn)
+        .property("rewardedAd", [](const T& c) { return c.flow_.rewardedAd() != nullptr; },
+                  [](T&, const Value&) { return false; })
+        .field("TempString", &T::TempString)
+        .field("GiveReward", &T::GiveReward)
+        .field("isRewardedAd", &T::isRewardedAd)
+        .op("LevelOverCallOfGameLogic", &T::LevelOverCallOfGameLogic)
+        .op("LevelFAilAfterREspawnGameLogic", &T::LevelFAilAfterREspawnGameLogic)
+        .op("FailItPleasse", &T::FailItPleasse)
+        .op("levelFailerAfterCompTime", &T::levelFailerAfterCompTime)
+        .op("ShowRewardedAd", &T::ShowRewardedAd)
+        .op("RewardVideoAction", &T::RewardVideoAction)
+        .op("ShowRewardedWithFallback", &T::ShowRewardedWithFallback)
+        .op("CreateAndLoadRewardedAd", &T::CreateAndLoadRewardedAd)
+        .op("ShowPrimaryRewardedVideo", &T::ShowPrimaryRewardedVideo)
+        .op("ShowFallbackRewardedVideo", &T::ShowFallbackRewardedVideo)
+        .op("HandleUserEarnedReward", &T::HandleUserEarnedReward);
+}
+
+RewardedVideoFlow::Config TriggerLEvelFailOnFuel::flowConfig() {
+    RewardedVideoFlow::Config config;
+    config.primary = RewardedVideoFlow::PrimaryKind::OwnRewardedAd;
+    config.createUnitKey = RewardedVideoFlow::kRewardedUnitA;
+    config.reloadUnitKey = RewardedVideoFlow::kRewardedUnitB;
+    config.checkDefaultPlacement = true;
+    config.noticeReload = RewardedVideoFlow::NoticeReload::AfterOneSecond;
+    config.noVideoText = RewardedVideoFlow::standardNoVideoText();
+    return config;
+}
+
+TriggerLEvelFailOnFuel::TriggerLEvelFailOnFuel() : flow_(flowConfig()) {}
+
+TriggerLEvelFailOnFuel::TriggerLEvelFailOnFuel(const TriggerLEvelFailOnFuel& other)
+    : Component(other),
+      GL(other.GL),
+      numberoftimes(other.numberoftimes),
+      respawncheck(other.respawncheck),
+      FillImg(other.FillImg),
+      PercentageREspawn(other.PercentageREspawn),
+      TempString(other.TempString),
+      flow_(other.flow_) {}
+
+int TriggerLEvelFailOnFuel::spareOffersOf(const std::string& sceneName) {
+    if (sceneName == "1") return 60;
+    if (sceneName == "2") return 2;
+    if (sceneName == "3") return 1;
+    return 0;
+}
+
+void TriggerLEvelFailOnFuel::awake() {
+    flow_.bind(*this, TempString,
+               {.earned = [this] { grantReward(); }, .fallbackFinished = [this] { grantReward(); }});
+}
+
+void TriggerLEvelFailOnFuel::start() {
+    isRewardedAd = false;
+    GiveReward = false;
+    once3 = false;
+    flow_.prepare();
+    numberoftimes = spareOffersOf(scene().name());
+    GL = engine().findObjectOfType<GameLogic>();
+    if (!GL) Log::warn("TriggerLEvelFailOnFuel: the scene has no GameLogic");
+    once1 = false;
+}
+
+void TriggerLEvelFailOnFuel::update() {
+    if (!respawncheck || !FillImg || !PercentageREspawn) return;
+    std::snprintf(percentText_, sizeof percentText_, "%d%%", Mathf::roundToInt(FillImg->fillAmount() * 100.0f));
+    if (PercentageREspawn->text != percentText_) PercentageREspawn->text = percentText_;
+}
+
+void TriggerLEvelFailOnFuel::LevelOverCallOfGameLogic() {
+    if (once1) return;
+    Platform* p = Platform::find(engine());
+    ProgressStore* store = p ? p->store : nullptr;
+    if (store) store->setInt(ProgressKeys::RespawnPref, 5);
+    if (GL) {
+        GL->RespawnCanvasShow();
+    } else {
+        Log::warn("TriggerLEvelFailOnFuel: no GameLogic; the fuel offer is not shown");
+    }
+    once1 = true;
+    if (store) store->setInt(ProgressKeys::RespawnPref, 5);
+}
+
+void TriggerLEvelFailOnFuel::LevelFAilAfterREspawnGameLogic() {
+    if (once3) return;
+    if (numberoftimes <= 0) {
+        failNow();
+    } else {
+        once1 = false;
+        --numberoftimes;
+        LevelOverCallOfGameLogic();
+    }
+    once3 = true;
+}
+
+void TriggerLEvelFailOnFuel::failNow() {
+    if (GL) {
+        GL->FailedCanvasShow();
+    } else {
+        Log::warn("TriggerLEvelFailOnFuel: no GameLogic; the level cannot be failed");
+    }
+}
+
+void TriggerLEvelFailOnFuel::FailItPleasse() { failNow(); }
+
+void TriggerLEvelFailOnFuel::levelFailerAfterCompTime() { failNow(); }
+
+void TriggerLEvelFailOnFuel::ShowRewardedAd() {
+    ShowRewardedWithFallback();
+    Platform* p = Platform::find(engine());
+    if (p && p->store) p->store->setInt(ProgressKeys::SceneNum, 1);
+}
+
+void TriggerLEvelFailOnFuel::grantReward() {
+    GiveReward = true;
+    RewardVideoAction();
+}
+
+void TriggerLEvelFailOnFuel::RewardVideoAction() {
+    isRewardedAd = true;
+    if (GL) {
+        GL->BackToGame();
+    } else {
+        Log::warn("TriggerLEvelFailOnFuel: no GameLogic; nothing to continue");
+    }
+}
+
+void TriggerLEvelFailOnFuel::ShowRewardedWithFallback() { flow_.ShowRewardedWithFallback(); }
+void TriggerLEvelFailOnFuel::CreateAndLoadRewardedAd() { flow_.CreateAndLoadRewardedAd(); }
+void TriggerLEvelFailOnFuel::ShowPrimaryRewardedVideo() { flow_.ShowPrimaryRewardedVideo(); }
+void TriggerLEvelFailOnFuel::ShowFallbackRewardedVideo() { flow_.ShowFallbackRewardedVideo(); }
+void TriggerLEvelFailOnFuel::HandleUserEarnedReward() { flow_.HandleUserEarnedReward(); }
+
+}  // namespace lv

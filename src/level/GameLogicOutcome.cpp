@@ -1,0 +1,215 @@
+// The level's outcome and the ways out of it: statistics, clear, fail, next level, skip,
+// restart and back to the level map.
+#include "ads/AdsManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundations/LevelTable.h"
+#include "level/GameLogic.h"
+#include "level/LevelClock.h"
+#include "level/LevelStatistics.h"
+#include "level/LevelTexts.h"
+#include "platform/Platform.h"
+#include "platform/localization/LocalizedText.h"
+#include "platform/store/ProgressKeys.h"
+#include "platform/store/ProgressStore.h"
+
+namespace lv {
+
+namespace {
+
+int storedInt(Platform* p, const char* key) { return p && p->store ? p->store->getInt(key) : 0; }
+
+void storeInt(Platform* p, const char* key, int value) {
+    if (p && p->store) p->store->setInt(key, value);
+}
+
+}  // namespace
+
+void GameLogic::setStats(std::size_t first, std::size_t second, const std::string& text) {
+    for (std::size_t i : {first, second}) {
+        if (i < StatsToShow.size() && StatsToShow[i]) StatsToShow[i]->text = text;
+    }
+}
+
+void GameLogic::ShowMeStats() {
+    Platform* p = platform();
+    const std::string coins = std::to_string(storedInt(p, ProgressKeys::coins));
+    if (!StatsToShow.empty() && StatsToShow[0]) StatsToShow[0]->text = coins;
+    if (!oneimeStat) {
+        const float damage = DamageImage ? DamageImage->fillAmount() : 0.0f;
+        const int star = LevelStatistics::starFor(timer, damage);
+        if (star >= 0) {
+            const auto index = static_cast<std::size_t>(star);
+            if (index < GamesStars.size() && GamesStars[index]) {
+                GamesStars[index]->setActive(true);
+            } else {
+                Log::warn("GameLogic: the scene has no star " + std::to_string(star));
+            }
+        }
+        setStats(0, 4, coins);
+        setStats(1, 5, LevelClock::format(minutes, second));
+        setStats(2, 6, LevelStatistics::damageText(damage));
+        Image* gauge = nullptr;
+        if (ImgAnimator) gauge = ImgAnimator->gameObject().getComponent<Image>();
+        setStats(3, 7, LevelStatistics::gaugeText(gauge ? gauge->fillAmount() : 0.0f));
+        oneimeStat = true;
+    }
+    invoke("statsShowDelay", 0.5f);
+}
+
+void GameLogic::statsShowDelay() {
+    // Coins added after the first write (the coin doubling) show up here.
+    setStats(0, 4, std::to_string(storedInt(platform(), ProgressKeys::coins)));
+}
+
+void GameLogic::ClearCanvasShow() {
+    Platform* p = platform();
+    const int level = storedInt(p, ProgressKeys::LevelReal);
+    ShowMeStats();
+    invoke("statsShowDelay", 0.5f);
+    if (!onceTimeComp) {
+        ShowMeStats();
+        playOneShot(LevelClear);
+        engine().time().timeScale = 1.0f;
+        storeInt(p, ProgressKeys::coins, storedInt(p, ProgressKeys::coins) + level * 50);
+        ShowMeStats();
+        if (storedInt(p, ProgressKeys::clear) == level) storeInt(p, ProgressKeys::clear, level + 1);
+        ShowMeStats();
+        invoke("ClearCanvasDelay", 1.3f);
+        onceTimeComp = true;
+    }
+    logEvent(LevelStatistics::completedEvent(level));
+}
+
+void GameLogic::ClearCanvasDelay() {
+    ShowMeStats();
+    setVehicleObjectActive(false);
+    setActive(MainCanvas, false, "MainCanvas");
+    setActive(FailedCanvas, false, "FailedCanvas");
+    setActive(PauseCanvas, false, "PauseCanvas");
+    setActive(ClearCanvas, true, "ClearCanvas");
+    if (AdsManager* a = ads()) {
+        a->Onlevelcomplete();
+        a->OnShowBannerRectanagleLeft();
+        a->OnShowBannerTopLeft();
+        a->Onbannerhidetop();
+    }
+}
+
+void GameLogic::FailedCanvasShow() {
+    Platform* p = platform();
+    const int level = storedInt(p, ProgressKeys::LevelReal);
+    ShowMeStats();
+    invoke("statsShowDelay", 0.5f);
+    if (!onceTimeComp) {
+        ShowMeStats();
+        // Near the end there is nothing left to skip to.
+        if (storedInt(p, ProgressKeys::clear) >= 48) setActive(SkipButton, false, "SkipButton");
+        setVehicleObjectActive(false);
+        if (AudioSrce) AudioSrce->clip = LevelFail;
+        if (DescriptionOfRespawn) {
+            if (p && p->localization && p->shaper) {
+                const TextSet& message = ReasonOfLevelFailed == 1 ? LevelTexts::timeOver() : LevelTexts::playerDamaged();
+                LocalizedText::choose(*p->localization, *p->shaper, message, DescriptionOfRespawn->text);
+            }
+            GameObject* label = FailedCanvas ? FailedCanvas->child(2) : nullptr;
+            Text* text = label ? label->getComponent<Text>() : nullptr;
+            if (text) {
+                text->text = DescriptionOfRespawn->text;
+            } else {
+                Log::warn("GameLogic: the fail screen has no message label");
+            }
+        } else {
+            Log::warn("GameLogic: no DescriptionOfRespawn; the fail screen keeps its message");
+        }
+        if (AudioSrce) AudioSrce->Play();
+        setActive(MainCanvas, false, "MainCanvas");
+        setActive(FailedCanvas, true, "FailedCanvas");
+        setActive(PauseCanvas, false, "PauseCanvas");
+        setActive(ClearCanvas, false, "ClearCanvas");
+        setActive(RespawnPanel, false, "RespawnPanel");
+        engine().time().timeScale = 1.0f;
+        AdsManager* a = ads();
+        if (a) {
+            a->OnShowBannerRectanagleLeft();
+            a->OnShowBannerTopLeft();
+            a->Onbannerhidetop();
+        }
+        onceTimeComp = true;
+        if (a) a->OnlevelFail();
+    }
+    if (AdsManager* a = ads()) {
+        a->HideBannerTopLeft();
+        a->Onbannerhidetop();
+    }
+    logEvent(LevelStatistics::failedEvent(level));
+}
+
+void GameLogic::Resume(int Check) {
+    if (Check == 0) {
+        setVehicleObjectActive(true);
+        playOneShot(UiSound);
+        engine().time().timeScale = 1.0f;
+        invoke("cameraChangeResume", 0.1f);
+        setActive(MainCanvas, true, "MainCanvas");
+        setActive(FailedCanvas, false, "FailedCanvas");
+        setActive(PauseCanvas, false, "PauseCanvas");
+        setActive(ClearCanvas, false, "ClearCanvas");
+        setImgAnimatorSpeed(1.0f);
+        if (AdsManager* a = ads()) {
+            a->OnShowBannerTop();
+            a->HideBannerTopLeft();
+        }
+    } else if (Check == 1) {
+        playOneShot(UiSound);
+        setImgAnimatorSpeed(1.0f);
+        CheckDroneAndTractorLevel();
+    }
+    if (AdsManager* a = ads()) a->Onbannerrectanglehideleftright();
+}
+
+void GameLogic::LevelSkip() {
+    Platform* p = platform();
+    const int level = storedInt(p, ProgressKeys::LevelReal);
+    if (storedInt(p, ProgressKeys::clear) == level) storeInt(p, ProgressKeys::clear, level + 1);
+    setVehicleObjectActive(false);
+    CheckDroneAndTractorLevel();
+}
+
+void GameLogic::CheckDroneAndTractorLevel() {
+    Platform* p = platform();
+    const int level = storedInt(p, ProgressKeys::LevelReal) + 1;
+    storeInt(p, ProgressKeys::LevelReal, level);
+    storeInt(p, ProgressKeys::Level, storedInt(p, ProgressKeys::Level) + 1);
+    if (const auto sceneNumber = LevelTable::sceneNumberForLevel(level)) {
+        startSequence(SceneDelay4(*sceneNumber));
+    } else {
+        Log::info("GameLogic: no level after " + std::to_string(level - 1));
+    }
+}
+
+Sequence GameLogic::SceneDelay4(int sceneNumber) {
+    co_await waitSeconds(0.1f);
+    engine().loadScene(std::to_string(sceneNumber));
+}
+
+void GameLogic::Restart() {
+    storeInt(platform(), ProgressKeys::Respawn, 1);
+    playOneShot(UiSound);
+    engine().loadScene(scene().name());
+    if (AdsManager* a = ads()) a->Onbannerrectanglehideleftright();
+}
+
+void GameLogic::GoToMainMenu() {
+    engine().time().timeScale = 1.0f;
+    playOneShot(UiSound);
+    if (AdsManager* a = ads()) a->OnHomeButton();
+    engine().loadScene("LevelSelect");
+    if (AdsManager* a = ads()) a->Onbannerrectanglehideleftright();
+}
+
+}  // namespace lv

@@ -1,0 +1,285 @@
+// The screens over a running level: pause, settings, the rating prompt and the vehicle offer.
+#include "ads/AdsManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "level/GameLogic.h"
+#include "level/LevelTexts.h"
+#include "platform/Platform.h"
+#include "platform/browser/Browser.h"
+#include "platform/localization/LocalizedText.h"
+#include "platform/settings/Settings.h"
+#include "platform/store/ProgressKeys.h"
+#include "platform/store/ProgressStore.h"
+#include "platform/vehicle/ControlMode.h"
+
+namespace lv {
+
+namespace {
+
+constexpr char kStorePageSetting[] = "links.store_page";
+
+void showSprite(Image* image, const std::string& sprite) {
+    if (image) image->sprite = sprite;
+}
+
+void openStorePage(Platform* p) {
+    if (!p || !p->settings || !p->browser) {
+        Log::warn("GameLogic: no browser or settings; the store page is not opened");
+        return;
+    }
+    const std::string address = p->settings->getString(kStorePageSetting);
+    if (address.empty()) {
+        Log::warn("GameLogic: no store page address in the settings");
+        return;
+    }
+    p->browser->open(address);
+}
+
+bool inactive(const GameObject* object) { return !object || !object->activeSelf(); }
+
+void setRootCanvasEnabled(GameObject* object, bool enabled) {
+    if (!object) {
+        Log::warn("GameLogic: no VehicleControlsCanvas");
+        return;
+    }
+    if (Canvas* root = Canvas::rootCanvas(*object)) {
+        root->setEnabled(enabled);
+    } else {
+        Log::warn("GameLogic: VehicleControlsCanvas is under no canvas");
+    }
+}
+
+}  // namespace
+
+void GameLogic::pause() {
+    if (AudioSrce) AudioSrce->clip = UiSound;
+    setImgAnimatorSpeed(0.0f);
+    if (AudioSrce) AudioSrce->Play();
+    setActive(MainCanvas, false, "MainCanvas");
+    setActive(FailedCanvas, false, "FailedCanvas");
+    setActive(ClearCanvas, false, "ClearCanvas");
+    setActive(PauseCanvas, true, "PauseCanvas");
+    engine().time().timeScale = 0.0f;
+    if (AdsManager* a = ads()) {
+        a->Onlevelpause();
+        a->Onbannerhidetop();
+        a->OnShowBannerRectanagleLeft();
+        a->OnShowBannerTopLeft();
+        a->Onbannerhidetop();
+    }
+}
+
+void GameLogic::SettingOpen() {
+    setVehicleObjectActive(false);
+    // Runs once time flows again, so the chosen view survives the panel.
+    invoke("cameraChangeResume", 0.1f);
+    setImgAnimatorSpeed(0.0f);
+    setActive(SettingPanel, true, "SettingPanel");
+    engine().time().timeScale = 0.0f;
+    if (AdsManager* a = ads()) {
+        a->Onbannerhidetop();
+        a->OnShowBannerRectanagleLeft();
+        a->OnShowBannerTopLeft();
+        a->Onbannerhidetop();
+    }
+}
+
+void GameLogic::SettingClose() {
+    setVehicleObjectActive(true);
+    setImgAnimatorSpeed(1.0f);
+    invoke("cameraChangeResume", 0.1f);
+    playOneShot(UiSound);
+    setActive(SettingPanel, false, "SettingPanel");
+    engine().time().timeScale = 1.0f;
+    if (AdsManager* a = ads()) {
+        a->Onbannerrectanglehideleftright();
+        a->HideBannerTopLeft();
+        a->OnShowBannerTop();
+    }
+}
+
+void GameLogic::ChangeControls(std::string ControlName) {
+    playOneShot(UiSound);
+    if (ControlName == "tilt") {
+        setControlMode(ControlMode::Tilt);
+        showSprite(TiltButton, TiltYellowSprite);
+        showSprite(TouchButton, TouchORignal);
+        showSprite(SteerButton, SteerORignal);
+    } else if (ControlName == "Button Touch") {
+        setControlMode(ControlMode::Buttons);
+        showSprite(TiltButton, TiltORignal);
+        showSprite(TouchButton, TouchYellowSprite);
+        showSprite(SteerButton, SteerORignal);
+    } else if (ControlName == "Steering") {
+        setControlMode(ControlMode::SteeringWheel);
+        showSprite(TiltButton, TiltORignal);
+        showSprite(TouchButton, TouchORignal);
+        showSprite(SteerButton, SteerYellowSprite);
+    } else {
+        Log::warn("GameLogic: unknown control mode " + ControlName);
+    }
+    ChecCurrentControl();
+}
+
+void GameLogic::ChecCurrentControl() {
+    ControlMode mode{};
+    if (!currentControlMode(mode)) return;
+    switch (mode) {
+        case ControlMode::Tilt:
+            showSprite(TiltButton, TiltYellowSprite);
+            showSprite(TouchButton, TouchORignal);
+            showSprite(SteerButton, SteerORignal);
+            break;
+        case ControlMode::SteeringWheel:
+            showSprite(TiltButton, TiltORignal);
+            showSprite(TouchButton, TouchORignal);
+            showSprite(SteerButton, SteerYellowSprite);
+            break;
+        case ControlMode::Buttons:
+            showSprite(TiltButton, TiltORignal);
+            showSprite(TouchButton, TouchYellowSprite);
+            showSprite(SteerButton, SteerORignal);
+            break;
+    }
+}
+
+void GameLogic::applySoundSetting() {
+    Platform* p = platform();
+    if (!p || !p->store) return;
+    if (!p->store->hasKey(ProgressKeys::Sound)) p->store->setInt(ProgressKeys::Sound, 2);
+    const int sound = p->store->getInt(ProgressKeys::Sound);
+    if (sound == 2) {
+        if (AudioSrce) AudioSrce->setVolume(1.0f);
+        showSprite(SoundImage, OnSOUNDSprite);
+    } else if (sound == 3) {
+        if (AudioSrce) AudioSrce->setVolume(0.0f);
+        showSprite(SoundImage, OffSOUNDSprite);
+    }
+    // The switch shows the stored setting, so the first tap on it changes something.
+    if (SoundToggle && (sound == 2 || sound == 3)) SoundToggle->setIsOnWithoutNotify(sound == 2);
+}
+
+void GameLogic::setMusicVolume(float volume) {
+    AdsManager* a = AdsManager::instance;
+    if (a && a->MusicSource) {
+        a->MusicSource->setVolume(volume);
+    } else {
+        Log::warn("GameLogic: no music source on the ad manager");
+    }
+}
+
+void GameLogic::applyMusicSetting() {
+    Platform* p = platform();
+    if (!p || !p->store) return;
+    auto on = [this] {
+        if (MusicToggle) MusicToggle->setIsOnWithoutNotify(true);
+        setMusicVolume(0.75f);
+        showSprite(MusicImage, OnMUSICSprite);
+    };
+    if (!p->store->hasKey(ProgressKeys::MusicOnOff)) {
+        p->store->setInt(ProgressKeys::MusicOnOff, 1);
+        on();
+    }
+    const int music = p->store->getInt(ProgressKeys::MusicOnOff);
+    if (music == 1) {
+        on();
+    } else if (music == 2) {
+        if (MusicToggle) MusicToggle->setIsOnWithoutNotify(false);
+        setMusicVolume(0.0f);
+        showSprite(MusicImage, OFFMUSICSprite);
+    }
+}
+
+void GameLogic::SoundSpriteChecfFun() {
+    Platform* p = platform();
+    if (!SoundToggle) {
+        Log::warn("GameLogic: no SoundToggle");
+        return;
+    }
+    const bool on = SoundToggle->isOn();
+    if (p && p->store) p->store->setInt(ProgressKeys::Sound, on ? 2 : 3);
+    showSprite(SoundImage, on ? OnSOUNDSprite : OffSOUNDSprite);
+    applySoundSetting();
+}
+
+void GameLogic::MusicSpriteChecfFun() {
+    Platform* p = platform();
+    if (!MusicToggle) {
+        Log::warn("GameLogic: no MusicToggle");
+        return;
+    }
+    const bool on = MusicToggle->isOn();
+    if (p && p->store) p->store->setInt(ProgressKeys::MusicOnOff, on ? 1 : 2);
+    setMusicVolume(on ? 0.75f : 0.0f);
+    showSprite(MusicImage, on ? OnMUSICSprite : OFFMUSICSprite);
+}
+
+void GameLogic::OpenRateUsPanel() {
+    // Never over another panel: the prompt is dropped for this visit instead.
+    if (!RatePanel) return;
+    if (inactive(objectivePanel) && inactive(PanelOfAttachDeAttach) && inactive(PanelOfProgressBosster)) {
+        RatePanel->setActive(true);
+    }
+}
+
+void GameLogic::CloseRateUsPanel() {
+    if (RatePanel) RatePanel->setActive(false);
+}
+
+void GameLogic::RateUsLink() {
+    Platform* p = platform();
+    if (p && p->store) p->store->setInt(ProgressKeys::Rate_us, 2);
+    openStorePage(p);
+    CloseRateUsPanel();
+}
+
+void GameLogic::AAAAAAAAAAAARateUSButtonClick() { openStorePage(platform()); }
+
+void GameLogic::TractorRecomandation() {
+    setRootCanvasEnabled(VehicleControlsCanvas, false);
+    setActive(TractorObjects, true, "TractorObjects");
+    if (RecomendedIndex >= 0 && static_cast<std::size_t>(RecomendedIndex) < RecomandationTractor.size() &&
+        RecomandationTractor[static_cast<std::size_t>(RecomendedIndex)]) {
+        RecomandationTractor[static_cast<std::size_t>(RecomendedIndex)]->setActive(true);
+    } else {
+        Log::warn("GameLogic: no model for the recommended vehicle " + std::to_string(RecomendedIndex));
+    }
+    Platform* p = platform();
+    if (p && p->store && p->store->getInt(numberedKey(ProgressKeys::gadi, RecomendedIndex)) == 2) {
+        if (TexTOfRecomendation && p->localization && p->shaper) {
+            LocalizedText::choose(*p->localization, *p->shaper, LevelTexts::alreadyPurchased(),
+                                  TexTOfRecomendation->text);
+        }
+        RecomendedOwned = true;
+    }
+}
+
+void GameLogic::REcomendedFunYes() {
+    if (!RecomendedOwned) return;
+    CurrentIndex = RecomendedIndex;
+    LoadingAndNext();
+}
+
+void GameLogic::LoadingAndNext() {
+    if (!HelicopterBool) {
+        const int slot = CurrentIndex / 2;
+        if (slot >= 0 && static_cast<std::size_t>(slot) < AllTractor.size() && AllTractor[static_cast<std::size_t>(slot)]) {
+            AllTractor[static_cast<std::size_t>(slot)]->setActive(true);
+        } else {
+            Log::warn("GameLogic: the scene has no vehicle " + std::to_string(slot));
+        }
+    }
+    TractorRecomandationClose();
+}
+
+void GameLogic::TractorRecomandationClose() {
+    setActive(TractorObjects, false, "TractorObjects");
+    setRootCanvasEnabled(VehicleControlsCanvas, true);
+}
+
+}  // namespace lv
