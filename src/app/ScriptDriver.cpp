@@ -8,6 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "platform/journal/Journal.h"
 #include "platform/localization/Localization.h"
 #include "platform/settings/Settings.h"
@@ -328,7 +331,10 @@ void ScriptDriver::callOn(std::string_view rest, int line) {
 void ScriptDriver::press(std::string_view rest, int line) {
     GameObject* o = objectRef(trim(rest), line);
     if (!o) return;
-    fail(line, "no button on " + o->name());
+    auto* button = o->getComponent<Button>();
+    if (!button) return fail(line, "no button on " + o->name());
+    if (!o->activeInHierarchy()) return fail(line, "the button " + o->name() + " is inactive");
+    if (!button->click()) fail(line, "the button " + o->name() + " is not interactable");
 }
 
 void ScriptDriver::toggle(std::string_view rest, int line) {
@@ -336,7 +342,11 @@ void ScriptDriver::toggle(std::string_view rest, int line) {
     GameObject* o = objectRef(ref, line);
     if (!o) return;
     if (state != "on" && state != "off") return fail(line, "toggle needs on or off");
-    fail(line, "no toggle on " + o->name());
+    auto* t = o->getComponent<Toggle>();
+    if (!t) return fail(line, "no toggle on " + o->name());
+    const bool wanted = state == "on";
+    // Worked as a player would: a tap flips it, and a toggle already there is left alone.
+    if (t->isOn() != wanted && !t->click()) fail(line, "the toggle " + o->name() + " cannot be worked");
 }
 
 void ScriptDriver::slider(std::string_view rest, int line) {
@@ -345,7 +355,9 @@ void ScriptDriver::slider(std::string_view rest, int line) {
     if (!o) return;
     float v = 0;
     if (!parseFloat(value, v)) return fail(line, "slider needs a number");
-    fail(line, "no slider on " + o->name());
+    auto* s = o->getComponent<Slider>();
+    if (!s) return fail(line, "no slider on " + o->name());
+    if (!s->slideTo(v)) fail(line, "the slider " + o->name() + " cannot be worked");
 }
 
 void ScriptDriver::pair(std::string_view command, std::string_view rest, int line) {
