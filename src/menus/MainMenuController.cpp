@@ -1,0 +1,352 @@
+#include "menus/MainMenuController.h"
+
+#include <cstdio>
+
+#include "ads/AdsManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "menus/IntegrationDailyRewards.h"
+#include "menus/MenuServices.h"
+#include "menus/WheelMoment.h"
+#include "platform/Platform.h"
+#include "platform/dailyrewards/DailyRewardsInterface.h"
+#include "platform/settings/Settings.h"
+#include "platform/store/ProgressKeys.h"
+#include "platform/store/ProgressStore.h"
+
+namespace lv {
+
+namespace {
+
+constexpr int kVideoCoins = 250;
+constexpr float kMusicOnVolume = 0.75f;
+constexpr auto kWheelLock = std::chrono::hours(12);
+
+RewardedVideoFlow::Config menuVideo() {
+    RewardedVideoFlow::Config c;
+    c.createUnitKey = RewardedVideoFlow::kRewardedUnitB;
+    c.reloadUnitKey = RewardedVideoFlow::kRewardedUnitB;
+    c.checkDefaultPlacement = true;
+    c.noticeReload = RewardedVideoFlow::NoticeReload::None;
+    c.noVideoText = RewardedVideoFlow::standardNoVideoText();
+    return c;
+}
+
+// The store listing without its scheme: what the share sends when the scene gives no text.
+std::string withoutScheme(const std::string& address) {
+    const auto at = address.find("://");
+    return at == std::string::npos ? address : address.substr(at + 3);
+}
+
+}  // namespace
+
+LV_REFLECT(MainMenuController)
+
+void MainMenuController::reflect(TypeBuilder<MainMenuController>& t) {
+    using M = MainMenuController;
+    t.field("coins", &M::coins)
+        .field("coinvar", &M::coinvar)
+        .field("MainCanvas", &M::MainCanvas)
+        .field("MenuPanel", &M::MenuPanel)
+        .field("Setings", &M::Setings)
+        .field("QuitPanel", &M::QuitPanel)
+        .field("LanguagePanel", &M::LanguagePanel)
+        .field("ShopPanel", &M::ShopPanel)
+        .field("PrivacyPanel", &M::PrivacyPanel)
+        .field("RateUSPanel", &M::RateUSPanel)
+        .field("MorePanel", &M::MorePanel)
+        .field("NativeAdsRAteCanvas", &M::NativeAdsRAteCanvas)
+        .field("Environmnet", &M::Environmnet)
+        .field("DailyReward", &M::DailyReward)
+        .field("SpinWheel", &M::SpinWheel)
+        .field("DailyreardIntegrate", &M::DailyreardIntegrate)
+        .field("dailyRewardInt", &M::dailyRewardInt)
+        .field("SpinButtonRoarttion", &M::SpinButtonRoarttion)
+        .field("SpinButtonInside", &M::SpinButtonInside)
+        .field("SpinWheelBtn1", &M::SpinWheelBtn1)
+        .field("SpinWheelBtnImg", &M::SpinWheelBtnImg)
+        .field("SpeedOfSpinWheelButton", &M::SpeedOfSpinWheelButton)
+        .field("TimerLabel", &M::TimerLabel)
+        .field("CoinsBundle", &M::CoinsBundle)
+        .field("TiltButton", &M::TiltButton)
+        .field("TouchButton", &M::TouchButton)
+        .field("SteerButton", &M::SteerButton)
+        .field("TiltYellowSprite", &M::TiltYellowSprite)
+        .field("TiltORignal", &M::TiltORignal)
+        .field("TouchYellowSprite", &M::TouchYellowSprite)
+        .field("TouchORignal", &M::TouchORignal)
+        .field("SteerYellowSprite", &M::SteerYellowSprite)
+        .field("SteerORignal", &M::SteerORignal)
+        .field("SoundToggle", &M::SoundToggle)
+        .field("MusicToggle", &M::MusicToggle)
+        .field("SoundImage", &M::SoundImage)
+        .field("MusicImage", &M::MusicImage)
+        .field("soundOnSprite", &M::soundOnSprite)
+        .field("soundOffSprite", &M::soundOffSprite)
+        .field("musicOnSprite", &M::musicOnSprite)
+        .field("musicOffSprite", &M::musicOffSprite)
+        .field("AudioSrce", &M::AudioSrce)
+        .field("SoundSource", &M::SoundSource)
+        // A clip crosses the driver by its name.
+        .property(
+            "ClickSound", [](const M& m) { return m.ClickSound ? m.ClickSound->name : std::string(); },
+            [](M& m, const Value& v) {
+                std::string name;
+                if (!valueToString(v, name)) return false;
+                m.ClickSound = name.empty() ? nullptr : AudioClip::make(name, 0.2f);
+                return true;
+            })
+        .field("subject", &M::subject)
+        .field("body", &M::body)
+        .field("TempString", &M::TempString)
+        .field("toast_show", &M::toast_show)
+        // The ad object itself cannot cross the driver; its state can.
+        .property(
+            "rewardedAd",
+            [](const M& m) {
+                return std::string(!m.flow_.rewardedAd() ? "none" : m.flow_.primaryLoaded() ? "loaded" : "loading");
+            },
+            [](M&, const Value&) { return false; })
+        .op("StartGame", &M::StartGame)
+        .op("Quit", &M::Quit)
+        .op("QuitYes", &M::QuitYes)
+        .op("QuitNo", &M::QuitNo)
+        .op("SettingPanel", &M::SettingPanel)
+        .op("LanguagePanelOpen", &M::LanguagePanelOpen)
+        .op("LanguagePanelClose", &M::LanguagePanelClose)
+        .op("DailyRewardCanvasOpen", &M::DailyRewardCanvasOpen)
+        .op("DailyRewardCanvasClose", &M::DailyRewardCanvasClose)
+        .op("SpinWheelOpen", &M::SpinWheelOpen)
+        .op("SpinWheelClose", &M::SpinWheelClose)
+        .op("ShopOpen", &M::ShopOpen)
+        .op("ShopOpenClose", &M::ShopOpenClose)
+        .op("PrivacyOpen", &M::PrivacyOpen)
+        .op("PrivacyOpenClose", &M::PrivacyOpenClose)
+        .op("OPenPanel", &M::OPenPanel)
+        .op("ClosePanel", &M::ClosePanel)
+        .op("Rate_us", &M::Rate_us)
+        .op("MoreGames", &M::MoreGames)
+        .op("PrivacyPolicy", &M::PrivacyPolicy)
+        .op("shareText", &M::shareText)
+        .op("ChangeControls", &M::ChangeControls)
+        .op("ChecCurrentControl", &M::ChecCurrentControl)
+        .op("SoundSpriteChecfFun", &M::SoundSpriteChecfFun)
+        .op("MusicSpriteChecfFun", &M::MusicSpriteChecfFun)
+        .op("SoundSpriteChecK", &M::SoundSpriteChecK)
+        .op("SoundChangeButtonClick", &M::SoundChangeButtonClick)
+        .op("WatchRewardedVideo", &M::WatchRewardedVideo)
+        .op("ShowCoinsText", &M::ShowCoinsText)
+        .op("TimeCheck", &M::TimeCheck)
+        .op("MusicChangeButtonClick", &M::MusicChangeButtonClick)
+        .op("PlayerPrefDElletAll", &M::PlayerPrefDElletAll)
+        .op("FinishResultOfRewardMainMenu", &M::FinishResultOfRewardMainMenu)
+        .op("RewardDleay", &M::RewardDleay)
+        .op("onshownativeads", &M::onshownativeads)
+        .op("DelayQuit", &M::DelayQuit)
+        .op("DailyRewardCanvasDelay", &M::DailyRewardCanvasDelay)
+        .op("CoinsBundleInteractable", &M::CoinsBundleInteractable)
+        .op("ShowRewardedWithFallback", &M::ShowRewardedWithFallback)
+        .op("CreateAndLoadRewardedAd", &M::CreateAndLoadRewardedAd)
+        .op("ShowPrimaryRewardedVideo", &M::ShowPrimaryRewardedVideo)
+        .op("ShowFallbackRewardedVideo", &M::ShowFallbackRewardedVideo)
+        .op("HandleUserEarnedReward", &M::HandleUserEarnedReward);
+}
+
+MainMenuController::MainMenuController() : subject("Loamvale"), flow_(menuVideo()) {}
+
+void MainMenuController::awake() {
+    ProgressStore& store = *Platform::of(*this).store;
+    if (body.empty()) {
+        const Settings* settings = Platform::of(*this).settings;
+        body = settings ? settings->getString("share.text", withoutScheme(settings->getString("links.store_page")))
+                        : std::string();
+    }
+    flow_.bind(*this, TempString,
+               {.earned = [this] { HandleUserEarnedReward(); },
+                .fallbackFinished =
+                    [this] {
+                        addVideoCoins();
+                        if (DailyreardIntegrate) {
+                            DailyreardIntegrate->IntegratingOutside();
+                        } else {
+                            Log::warn("main menu has no daily-reward integration for the reward notice");
+                        }
+                    }});
+
+    invoke("RewardDleay", 0.2f);
+    flow_.prepare();
+    invoke("onshownativeads", 3.0f);
+    TimeCheck();
+    menuAds(&AdsManager::HidingAllBanner);
+    menuAds(&AdsManager::RequestInterstitialthree);
+    menuAds(&AdsManager::RequestInterstitial);
+    menuAds(&AdsManager::DelaysAdInitilizeMainMenu);
+    if (store.getInt(ProgressKeys::toshop) == 2) {
+        invoke("ShopOpen", 0.1f);
+        store.setInt(ProgressKeys::toshop, 1);
+    }
+    menuAds(&AdsManager::OnShowBannerTop);
+    setCoinsBundleInteractable(true);
+    menuAds(&AdsManager::OnShowBannerTop);
+    menuAds(&AdsManager::Onbannerrectanglehideleftright);
+    store.setInt(ProgressKeys::Respawn, 4);
+    SoundSpriteChecK();
+    ChecCurrentControl();
+    engine().time().timeScale = 1.0f;
+    coinvar = store.getInt(ProgressKeys::coins);
+    if (coins) coins->text = std::to_string(coinvar);
+    SoundSource = gameObject().getComponent<AudioSource>();
+    menuAds(&AdsManager::OnbannerhidebottomLeft);
+    menuAds(&AdsManager::DelayAllAds);
+
+    if (!store.hasKey(ProgressKeys::MusicOnOff)) {
+        store.setInt(ProgressKeys::MusicOnOff, 1);
+        applyMusic(true);
+    }
+    const int music = store.getInt(ProgressKeys::MusicOnOff);
+    if (music == 1) applyMusic(true);
+    if (music == 2) applyMusic(false);
+}
+
+void MainMenuController::applyMusic(bool on) {
+    if (MusicToggle) MusicToggle->setIsOnWithoutNotify(on);
+    if (AudioSource* music = musicSource()) music->setVolume(on ? kMusicOnVolume : 0.0f);
+    if (MusicImage) MusicImage->sprite = on ? musicOnSprite : musicOffSprite;
+}
+
+AudioSource* MainMenuController::musicSource() const {
+    AdsManager* ads = AdsManager::instance;
+    if (!ads || !ads->MusicSource) {
+        Log::debug("main menu: no music source on the ad manager");
+        return nullptr;
+    }
+    return ads->MusicSource;
+}
+
+void MainMenuController::update() {
+    if (SpinButtonRoarttion) SpinButtonRoarttion->transform().rotate(Vec3{0.0f, 0.0f, SpeedOfSpinWheelButton});
+
+    // The lock and its countdown move in whole seconds; reading the stored moment once a second
+    // keeps the frame free of allocations.
+    const long long second =
+        std::chrono::duration_cast<std::chrono::seconds>(menuNow(*this).time_since_epoch()).count();
+    if (second != lastCheckedSecond_) TimeCheck();
+
+    if (toast_show) {
+        if (IntegrationDailyRewards* integration = engine().findObjectOfType<IntegrationDailyRewards>(true)) {
+            integration->IntegratingOutside();
+        } else {
+            Log::warn("main menu: no daily-reward integration to show the reward notice");
+        }
+        toast_show = false;
+    }
+}
+
+void MainMenuController::setWheelButtonsInteractable(bool on) {
+    for (GameObject* o : {SpinButtonRoarttion, SpinButtonInside}) {
+        if (!o) continue;
+        if (Button* b = o->getComponent<Button>()) b->interactable = on;
+    }
+}
+
+void MainMenuController::setCoinsBundleInteractable(bool on) {
+    for (std::size_t i = 0; i < CoinsBundle.size() && i < 2; ++i) {
+        if (!CoinsBundle[i]) continue;
+        if (Button* b = CoinsBundle[i]->getComponent<Button>()) b->interactable = on;
+    }
+}
+
+void MainMenuController::TimeCheck() {
+    const auto now = menuNow(*this);
+    lastCheckedSecond_ = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+    ProgressStore& store = *Platform::of(*this).store;
+    if (!store.hasKey(ProgressKeys::HELLO)) {
+        setWheelButtonsInteractable(true);
+        return;
+    }
+    const std::string stored = store.getString(ProgressKeys::HELLO);
+    const auto spun = WheelMoment::parse(stored);
+    if (!spun) {
+        // A moment we cannot read must not keep the wheel shut for good.
+        if (badHelloLogged_ != stored) {
+            Log::warn("main menu: the last spin's moment '" + stored + "' is not in the form " +
+                      WheelMoment::kFormatDescription + "; the wheel is unlocked");
+            badHelloLogged_ = stored;
+        }
+        if (TimerLabel) TimerLabel->text.clear();
+        setWheelButtonsInteractable(true);
+        return;
+    }
+    const auto elapsed = now - *spun;
+    if (elapsed < kWheelLock) {
+        if (SpinWheelBtn1) SpinWheelBtn1->sprite = SpinWheelBtnImg;
+        setWheelButtonsInteractable(false);
+        // A moment in the future (the clock was set back) keeps the lock; the countdown then
+        // shows the full wait rather than numbers past the dial.
+        const long long seconds =
+            elapsed.count() < 0 ? 0 : std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
+        const long long hours = seconds / 3600;
+        const long long minutes = seconds / 60 % 60;
+        if (TimerLabel) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%02lld : %02lld : %02lld", 11 - hours, 59 - minutes, 59 - seconds % 60);
+            TimerLabel->text.assign(text);
+        }
+    } else {
+        if (TimerLabel) TimerLabel->text.clear();
+        setWheelButtonsInteractable(true);
+    }
+}
+
+void MainMenuController::ShowCoinsText() {
+    if (coins) coins->text = std::to_string(Platform::of(*this).store->getInt(ProgressKeys::coins));
+}
+
+void MainMenuController::addVideoCoins() {
+    ProgressStore& store = *Platform::of(*this).store;
+    store.setInt(ProgressKeys::coins, store.getInt(ProgressKeys::coins) + kVideoCoins);
+    ShowCoinsText();
+}
+
+void MainMenuController::HandleUserEarnedReward() {
+    toast_show = true;
+    addVideoCoins();
+}
+
+void MainMenuController::HandleShowResult(ShowResult result) { flow_.HandleShowResult(result); }
+
+void MainMenuController::WatchRewardedVideo() {
+    ShowRewardedWithFallback();
+    menuEvent(*this, "A_003_FreeCash");
+}
+
+void MainMenuController::FinishResultOfRewardMainMenu() {
+    if (DailyreardIntegrate) DailyreardIntegrate->IntegratingOutside();
+    addVideoCoins();
+    setCoinsBundleInteractable(false);
+    invoke("CoinsBundleInteractable", 2.0f);
+}
+
+void MainMenuController::CoinsBundleInteractable() { setCoinsBundleInteractable(true); }
+
+void MainMenuController::ShowRewardedWithFallback() { flow_.ShowRewardedWithFallback(); }
+void MainMenuController::CreateAndLoadRewardedAd() { flow_.CreateAndLoadRewardedAd(); }
+void MainMenuController::ShowPrimaryRewardedVideo() { flow_.ShowPrimaryRewardedVideo(); }
+void MainMenuController::ShowFallbackRewardedVideo() { flow_.ShowFallbackRewardedVideo(); }
+void MainMenuController::onshownativeads() { CreateAndLoadRewardedAd(); }
+
+void MainMenuController::RewardDleay() {
+    if (!dailyRewardInt) {
+        Log::warn("main menu has no daily-rewards window to ask");
+        return;
+    }
+    if (!dailyRewardInt->isReady()) dailyRewardInt->CheckItButtonGrey();
+}
+
+}  // namespace lv
