@@ -1,0 +1,60 @@
+#include "content/garage/GarageUi.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+
+namespace lv {
+
+Canvas& GarageUi::canvas(Scene& scene, const std::string& name, int sortingOrder) {
+    GameObject& o = scene.createObject(name);
+    o.addComponent<RectLayout>().stretch();
+    auto& c = o.addComponent<Canvas>();
+    c.sortingOrder = sortingOrder;
+    return c;
+}
+
+Image& GarageUi::cover(Scene& scene, GameObject& parent, const std::string& name, Color color) {
+    GameObject& o = scene.createObject(name, &parent);
+    o.addComponent<RectLayout>().stretch();
+    auto& image = o.addComponent<Image>();
+    image.color = color;
+    return image;
+}
+
+Image& GarageUi::panel(Scene& scene, GameObject& parent, const std::string& name, Place place, Color color) {
+    GameObject& o = scene.createObject(name, &parent);
+    o.addComponent<RectLayout>().place(place.anchor, place.position, place.size);
+    auto& image = o.addComponent<Image>();
+    image.color = color;
+    return image;
+}
+
+Text& GarageUi::label(Scene& scene, GameObject& parent, const std::string& name, const std::string& text, Place place,
+                      int fontSize, TextAlignment alignment, Color color) {
+    GameObject& o = scene.createObject(name, &parent);
+    o.addComponent<RectLayout>().place(place.anchor, place.position, place.size);
+    auto& t = o.addComponent<Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.alignment = alignment;
+    t.color = color;
+    t.raycastTarget = false;
+    return t;
+}
+
+Button& GarageUi::button(Scene& scene, GameObject& parent, const std::string& name, const std::string& caption,
+                         Place place, Color color, GameObject& target, const std::string& component,
+                         const std::string& operation) {
+    Image& face = panel(scene, parent, name, place, color);
+    GameObject& o = face.gameObject();
+    auto& b = o.addComponent<Button>();
+    b.onClick.add(target, component, operation);
+    Text& text = label(scene, o, name + "Caption", caption, {{0.5f, 0.5f}, {0.0f, 0.0f}, place.size}, 26);
+    text.color = kCream;
+    return b;
+}
+
+}  // namespace lv

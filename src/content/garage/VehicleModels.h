@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace lv {
+
+class GameObject;
+class Scene;
+struct GarageVehicle;
+
+// Showroom models of the garage vehicles, made of primitive shapes. Each model's root stands on
+// the ground at its own origin and faces +z.
+struct VehicleModels {
+    struct Tractor {
+        GameObject* root = nullptr;
+        GameObject* smoke = nullptr;  // the exhaust smoke, switched off
+    };
+
+    static Tractor tractor(Scene& scene, GameObject* parent, const GarageVehicle& vehicle, const std::string& name);
+    // A drone with `vehicle.rotors` rotors on arms around its body, standing on its skids.
+    static GameObject& drone(Scene& scene, GameObject* parent, const GarageVehicle& vehicle, const std::string& name);
+    // Either kind, by the vehicle's parity.
+    static GameObject& model(Scene& scene, GameObject* parent, const GarageVehicle& vehicle, const std::string& name);
+};
+
+}  // namespace lv

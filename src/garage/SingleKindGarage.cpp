@@ -1,0 +1,293 @@
+#include "garage/SingleKindGarage.h"
+
+#include <algorithm>
+
+#include "ads/AdsManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundations/LevelTable.h"
+#include "garage/GarageServices.h"
+#include "platform/Platform.h"
+#include "platform/store/ProgressKeys.h"
+#include "platform/store/ProgressStore.h"
+
+namespace lv {
+
+LV_REFLECT(SingleKindGarage)
+
+void SingleKindGarage::reflect(TypeBuilder<SingleKindGarage>& t) {
+    using C = SingleKindGarage;
+    t.field("characters", &C::characters)
+        .field("CarSpecs", &C::CarSpecs)
+        .field("CarPriceBgImg", &C::CarPriceBgImg)
+        .field("CoinsNeededForCar", &C::CoinsNeededForCar)
+        .field("NextB", &C::NextB)
+        .field("Unlock", &C::Unlock)
+        .field("coinss", &C::coinss)
+        .field("LoadingPanel", &C::LoadingPanel)
+        .field("PanelOfLowCoins", &C::PanelOfLowCoins)
+        .field("soundsource", &C::soundsource)
+        .field("TractorObjects", &C::TractorObjects)
+        .field("RecomandationTractor", &C::RecomandationTractor)
+        .field("TexTOfRecomendation", &C::TexTOfRecomendation)
+        .field("index", &C::index)
+        .field("coins", &C::coins)
+        .field("characterList", &C::characterList)
+        .field("open", &C::open)
+        .field("TratorRecomandationIndex", &C::TratorRecomandationIndex)
+        .field("RecomendedOwned", &C::RecomendedOwned)
+        .field("level", &C::level)
+        .op("Next", &C::Next)
+        .op("Previous", &C::Previous)
+        .op("unlock", &C::unlock)
+        .op("CloseLowNumberOfCoinPanel", &C::CloseLowNumberOfCoinPanel)
+        .op("GoToShop", &C::GoToShop)
+        .op("NextRace", &C::NextRace)
+        .op("TractorRecomandation", &C::TractorRecomandation)
+        .op("REcomendedFunYes", &C::REcomendedFunYes)
+        .op("LoadingAndNext", &C::LoadingAndNext)
+        .op("DelayLevelOpen", &C::DelayLevelOpen)
+        .op("back", &C::back);
+}
+
+void SingleKindGarage::computeRecommendation() {
+    const int l = Platform::of(*this).store->getInt(ProgressKeys::LevelReal);
+    if (l >= 2 && l <= 5) TratorRecomandationIndex = l - 1;
+    if (l >= 6) TratorRecomandationIndex = l % 6;
+}
+
+void SingleKindGarage::start() {
+    ProgressStore& store = *Platform::of(*this).store;
+    computeRecommendation();
+
+    const int sound = store.getInt(ProgressKeys::Sound);
+    if (soundsource && sound == 2) soundsource->setVolume(1.0f);
+    if (soundsource && sound == 3) soundsource->setVolume(0.0f);
+    garageAds(&AdsManager::OnShowBannerTop);
+    garageAds(&AdsManager::Onbannerrectanglehideleftright);
+
+    applyUnlockAll();
+    garageAds(&AdsManager::OnShowBannerTop);
+
+    if (LoadingPanel) LoadingPanel->setActive(false);
+    coins = store.getInt(ProgressKeys::coins);
+    open.clear();
+    beforeModels();
+
+    characterList.clear();
+    for (GameObject* original : characters) {
+        if (!original) {
+            Log::warn("garage: a vehicle template is missing");
+            characterList.push_back(nullptr);
+            continue;
+        }
+        GameObject& model = engine().instantiate(*original);
+        placeModel(model, *original);
+        model.setActive(false);
+        characterList.push_back(&model);
+    }
+    for (GameObject* spec : CarSpecs) {
+        if (spec) spec->setActive(false);
+    }
+    showModel(index, true);
+    showOnlySpec(index);
+    garageAds(&AdsManager::OnbannerhidebottomLeft);
+    garageAds(&AdsManager::DelayAllAds);
+
+    // Vehicle 0 is free, so it can always be played; nothing is bought without a press.
+    open.push_back(0);
+    refreshPlayState();
+    level = store.getInt(ProgressKeys::level);
+    Log::info("older garage opened from map button " + std::to_string(level));
+}
+
+void SingleKindGarage::update() {
+    if (coinss && coins != shownCoins_) {
+        coinss->text = std::to_string(coins);
+        shownCoins_ = coins;
+    }
+    const bool playShown = NextB && NextB->activeSelf();
+    if (!playShown) {
+        if (CarPriceBgImg) CarPriceBgImg->setActive(true);
+        const int price = index * kPricePerNumber;
+        if (CoinsNeededForCar && price != shownPrice_) {
+            CoinsNeededForCar->text = std::to_string(price);
+            shownPrice_ = price;
+        }
+    } else if (CarPriceBgImg) {
+        CarPriceBgImg->setActive(false);
+    }
+    if (Unlock) Unlock->interactable = !playShown;
+}
+
+void SingleKindGarage::onDestroy() { garageAds(&AdsManager::Onbannerrectanglehideleftright); }
+
+// ---- showing ----
+
+bool SingleKindGarage::owned(int n) const { return Platform::of(*this).store->getInt(ownershipKey(n)) == 2; }
+
+bool SingleKindGarage::isOpen(int n) const { return std::find(open.begin(), open.end(), n) != open.end(); }
+
+void SingleKindGarage::click() {
+    if (soundsource) soundsource->Play();
+}
+
+void SingleKindGarage::showModel(int n, bool on) {
+    if (n < 0 || n >= static_cast<int>(characterList.size()) || !characterList[n]) {
+        Log::warn("garage: no model for vehicle " + std::to_string(n));
+        return;
+    }
+    characterList[n]->setActive(on);
+}
+
+void SingleKindGarage::showOnlySpec(int n) {
+    for (GameObject* spec : CarSpecs) {
+        if (spec) spec->setActive(false);
+    }
+    if (n >= 0 && n < static_cast<int>(CarSpecs.size()) && CarSpecs[n]) {
+        CarSpecs[n]->setActive(true);
+    } else {
+        Log::warn("garage: no stats panel for vehicle " + std::to_string(n));
+    }
+}
+
+void SingleKindGarage::refreshPlayState() {
+    bool play = isOpen(index);
+    if (owned(index)) {
+        play = true;
+        if (!isOpen(index)) open.push_back(index);
+    }
+    if (NextB) NextB->setActive(play);
+}
+
+void SingleKindGarage::browseTo(int next) {
+    showModel(index, false);
+    index = next;
+    showModel(index, true);
+    showOnlySpec(index);
+    refreshPlayState();
+    checkKind();
+}
+
+void SingleKindGarage::Next() {
+    click();
+    const int count = static_cast<int>(characterList.size());
+    if (count == 0) return;
+    browseTo(index + 1 >= count ? 0 : index + 1);
+}
+
+void SingleKindGarage::Previous() {
+    const int count = static_cast<int>(characterList.size());
+    if (count > 0) browseTo(index - 1 < 0 ? count - 1 : index - 1);
+    click();
+}
+
+// ---- buying ----
+
+void SingleKindGarage::unlock() {
+    click();
+    const int price = index * kPricePerNumber;
+    if (coins < price) {
+        if (NextB) NextB->setActive(false);
+        if (PanelOfLowCoins) PanelOfLowCoins->setActive(true);
+        return;
+    }
+    if (!isOpen(index)) open.push_back(index);
+    if (NextB) NextB->setActive(true);
+    if (index != 0) {
+        coins -= price;
+        ProgressStore& store = *Platform::of(*this).store;
+        store.setInt(ProgressKeys::coins, coins);
+        store.setInt(ownershipKey(index), 2);
+    }
+}
+
+void SingleKindGarage::CloseLowNumberOfCoinPanel() {
+    if (PanelOfLowCoins) PanelOfLowCoins->setActive(false);
+}
+
+void SingleKindGarage::GoToShop() {
+    Platform::of(*this).store->setInt(ProgressKeys::toshop, 2);
+    leaveForShop();
+}
+
+// ---- leaving ----
+
+void SingleKindGarage::NextRace() {
+    click();
+    const int l = Platform::of(*this).store->getInt(ProgressKeys::LevelReal);
+    if (index == TratorRecomandationIndex || l == 1) {
+        LoadingAndNext();
+        return;
+    }
+    TractorRecomandation();
+}
+
+void SingleKindGarage::TractorRecomandation() {
+    computeRecommendation();
+    const int r = TratorRecomandationIndex;
+    if (!owned(r)) {
+        if (TractorObjects) TractorObjects->setActive(false);
+        LoadingAndNext();
+        return;
+    }
+    if (TractorObjects) TractorObjects->setActive(true);
+    if (r >= 0 && r < static_cast<int>(RecomandationTractor.size()) && RecomandationTractor[r]) {
+        RecomandationTractor[r]->setActive(true);
+    } else {
+        Log::warn("garage: no recommendation picture for vehicle " + std::to_string(r));
+    }
+    RecomendedOwned = true;
+    garageAds(&AdsManager::Onbannerhidetop);
+    if (TexTOfRecomendation) TexTOfRecomendation->text = recommendationQuestion();
+}
+
+void SingleKindGarage::REcomendedFunYes() {
+    if (!RecomendedOwned) return;
+    index = TratorRecomandationIndex;
+    LoadingAndNext();
+}
+
+void SingleKindGarage::LoadingAndNext() {
+    garageAds(&AdsManager::Onloadinggame);
+    garageAds(&AdsManager::OnShowBannerTop);
+    garageAds(&AdsManager::OnShowBannerRectanagleLeft);
+    storeChoice();
+    click();
+    if (LoadingPanel) LoadingPanel->setActive(true);
+    garageAds(&AdsManager::OnHomeButton);
+    invoke("DelayLevelOpen", kLevelLoadDelay);
+    hideRecommendationPanel();
+}
+
+void SingleKindGarage::hideRecommendationPanel() {
+    if (TractorObjects) TractorObjects->setActive(false);
+}
+
+Sequence SingleKindGarage::hidePanelAfter(float seconds) {
+    co_await waitSeconds(seconds);
+    SingleKindGarage::hideRecommendationPanel();
+}
+
+void SingleKindGarage::DelayLevelOpen() {
+    // `LevelScene` holds the level number chosen on the map; the level table names its scene.
+    const int chosen = Platform::of(*this).store->getInt(ProgressKeys::LevelScene);
+    const auto scene = LevelTable::sceneForLevel(chosen);
+    if (!scene) {
+        Log::warn("garage: level " + std::to_string(chosen) + " has no scene; nothing is loaded");
+        return;
+    }
+    engine().loadSceneAsync(*scene);
+}
+
+void SingleKindGarage::back() {
+    click();
+    engine().loadScene("LevelSelect");
+}
+
+}  // namespace lv
