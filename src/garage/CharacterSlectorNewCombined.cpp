@@ -1,6 +1,7 @@
 #include "garage/CharacterSlectorNewCombined.h"
 
 #include "ads/AdsManager.h"
+#include "ads/AnalyticsEvents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +18,7 @@
 #include "platform/notices/ShowNotice.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
+#include "scenery/UpDownMovment.h"
 
 namespace lv {
 
@@ -194,7 +196,7 @@ void CharacterSlectorNewCombined::start() {
     refreshPriceTag();
     SmokeAndVibrate();
     CreateAndLoadRewardedAd();
-    garageEvent(*this, "C_023_GarageSceneLoaded");
+    garageEvent(*this, AnalyticsEvents::GarageSceneLoaded);
 }
 
 void CharacterSlectorNewCombined::update() {
@@ -333,7 +335,7 @@ void CharacterSlectorNewCombined::setHover(int vehicle, bool on) {
         Log::warn("garage: no model for vehicle " + std::to_string(vehicle));
         return;
     }
-    if (Component* hover = charcter[vehicle]->getComponent("UpDownMovment")) hover->setEnabled(on);
+    if (auto* hover = charcter[vehicle]->getComponent<UpDownMovment>()) hover->setEnabled(on);
 }
 
 void CharacterSlectorNewCombined::SmokeAndVibrate() {

@@ -3,9 +3,8 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "ads/AnalyticsEvents.h"
 #include "engine/core/Log.h"
-#include "platform/Platform.h"
-#include "platform/analytics/Analytics.h"
 
 namespace lv {
 
@@ -17,12 +16,6 @@ void garageAds(void (AdsManager::*op)()) {
     }
 }
 
-void garageEvent(const Component& screen, std::string_view name) {
-    if (Analytics* analytics = Platform::of(screen).analytics) {
-        analytics->logEvent(std::string(name));
-    } else {
-        Log::debug("garage: no analytics service, event " + std::string(name) + " skipped");
-    }
-}
+void garageEvent(const Component& screen, std::string_view name) { AnalyticsEvents::log(screen, std::string(name)); }
 
 }  // namespace lv

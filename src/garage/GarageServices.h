@@ -7,8 +7,9 @@ namespace lv {
 class AdsManager;
 class Component;
 
-// The garages talk to the ad manager and the analytics service through these, so that a screen
-// opened without either (a test, a scene opened on its own) just skips the call.
+// The garage and level-map screens ask the ad manager and log their analytics events through
+// these, so that a screen opened without either (a test, a scene opened on its own) just skips
+// the call.
 void garageAds(void (AdsManager::*op)());
 void garageEvent(const Component& screen, std::string_view name);
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "garage/CharacterSlectorNewCombined.h"
 #include "garage/GarageFixture.h"
+#include "scenery/UpDownMovment.h"
 
 using lv::CharacterSlectorNewCombined;
 using lv::test::GarageFixture;
@@ -169,22 +169,14 @@ TEST(CombinedGarage, UnlockAllCarsOwnsEveryTractorButNoDrone) {
     for (int n = 0; n < 12; ++n) EXPECT_EQ(f.owns(n), n % 2 == 0 || n == 1) << n;
 }
 
-namespace {
-
-// Stands in for the hover motion of the drone models; the garage reaches it by class name.
-class HoverProbe : public lv::Component {
-    LV_COMPONENT(HoverProbe)
-};
-LV_REFLECT_AS(HoverProbe, "UpDownMovment", nullptr)
-void HoverProbe::reflect(lv::TypeBuilder<HoverProbe>&) {}
-
-}  // namespace
-
 TEST(CombinedGarage, TheFirstAndTheLastDroneHoverForEachOther) {
     CombinedGarage f;
     auto& g = f.open(3);
-    std::vector<HoverProbe*> hover(12, nullptr);
-    for (int n = 1; n < 12; n += 2) hover[n] = &g.charcter[n]->addComponent<HoverProbe>();
+    std::vector<lv::UpDownMovment*> hover(12, nullptr);
+    for (int n = 1; n < 12; n += 2) {
+        hover[n] = g.charcter[n]->getComponent<lv::UpDownMovment>();
+        ASSERT_NE(hover[n], nullptr) << n;
+    }
     struct Case {
         int onShow;
         int hovering;
@@ -194,6 +186,12 @@ TEST(CombinedGarage, TheFirstAndTheLastDroneHoverForEachOther) {
         g.SmokeAndVibrate();
         for (int n = 1; n < 12; n += 2) EXPECT_EQ(hover[n]->enabled(), n == c.hovering) << c.onShow << " " << n;
     }
+    // The hovering model rises off its plinth.
+    g.CurrentIndex = 5;
+    g.SmokeAndVibrate();
+    const float ground = g.charcter[5]->transform().position().y;
+    f.frames(30);
+    EXPECT_GT(g.charcter[5]->transform().position().y, ground);
     // A tractor shows only its own smoke.
     g.CurrentIndex = 4;
     g.SmokeAndVibrate();

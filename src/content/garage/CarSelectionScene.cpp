@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "garage/CharacterSlectorNewCombined.h"
+#include "scenery/UpDownMovment.h"
 
 namespace lv {
 
@@ -70,6 +71,14 @@ void buildSpots(Scene& scene, CharacterSlectorNewCombined& garage, const GarageV
         }
         model->transform().setPosition(Vec3{x, 0.1f, 0});
         model->transform().setEulerAngles(Vec3{0, 200, 0});
+        if (v.drone) {
+            // Switched on by the garage while this drone is on show.
+            auto& hover = model->addComponent<UpDownMovment>();
+            hover.pos1 = Vec3{x, 0.1f, 0};
+            hover.pos2 = Vec3{x, 0.7f, 0};
+            hover.speed = 0.5f;
+            hover.setEnabled(false);
+        }
         // The garage makes the model shown for drone 1 hover when drone 11 is on show and the
         // other way round, so the two models are listed at each other's place.
         const int listed = n == 1 ? 11 : n == 11 ? 1 : n;
