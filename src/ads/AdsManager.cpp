@@ -1,5 +1,6 @@
 #include "ads/AdsManager.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -105,7 +106,9 @@ void AdsManager::reflect(TypeBuilder<AdsManager>& t) {
                [](AdsManager&, const Value&) { return false; });
     t.property("created", [](const AdsManager&) { return created; },
                [](AdsManager&, const Value& v) { return valueToBool(v, created); });
-    t.field("TempString", &AdsManager::TempString).field("NoButton", &AdsManager::NoButton);
+    t.field("TempString", &AdsManager::TempString)
+        .field("NoButton", &AdsManager::NoButton)
+        .field("MusicSource", &AdsManager::MusicSource);
     t.property("SkyboxesRandom", [](const AdsManager& m) { return static_cast<int>(m.SkyboxesRandom.size()); },
                [](AdsManager&, const Value&) { return false; });
     t.op("HidingAllBanner", &AdsManager::HidingAllBanner)

@@ -11,6 +11,7 @@ void registerAllScenes(Engine& engine) {
     registerLevelScenes(engine);
     registerMenuScenes(engine);
     registerGarageScenes(engine);
+    registerAdsScenes(engine);
 }
 
 const char* startSceneName() { return "Start"; }

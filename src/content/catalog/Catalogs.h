@@ -8,5 +8,6 @@ class Engine;
 void registerLevelScenes(Engine& engine);   // LevelCatalog.cpp: "1" ... "15"
 void registerMenuScenes(Engine& engine);    // MenuCatalog.cpp: "Start", "Splash", "MainMenu", "LevelSelect"
 void registerGarageScenes(Engine& engine);  // GarageCatalog.cpp: "CarSelection", "RecomendedScene", "garage"
+void registerAdsScenes(Engine& engine);     // AdsCatalog.cpp: "AdsSandbox"
 
 }  // namespace lv
