@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "fieldwork/LoadRestart.h"
 #include "level/GameLogic.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
@@ -67,6 +68,8 @@ void audio(GameObject& logicObject, GameLogic& logic) {
 // the chosen one.
 void vehicles(Scene& scene, GameLogic& logic, const LevelSceneSpec& spec) {
     GameObject& parent = scene.createObject("Vehicles");
+    GameObject& sparkle = scene.createObject("PickupEffect");
+    sparkle.setActive(false);
     for (int n = 0; n < kVehicleNumbers; ++n) {
         const bool drone = spec.work == LevelSceneSpec::Work::Drone;
         GameObject& v = scene.createObject((drone ? "Drone" : "Tractor") + std::to_string(n), &parent);
@@ -79,6 +82,7 @@ void vehicles(Scene& scene, GameLogic& logic, const LevelSceneSpec& spec) {
         body.isKinematic = drone;
         VehicleController& controller = v.addComponent<VehicleController>();
         controller.isPlayerVehicle = true;
+        v.addComponent<LoadRestart>().EffectPArticle = &sparkle;
         v.setActive(false);
         logic.AllTractor.push_back(&v);
     }
