@@ -1,0 +1,16 @@
+#include "scenery/RoataionScript.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
+
+namespace lv {
+
+LV_REFLECT(RoataionScript)
+
+void RoataionScript::reflect(TypeBuilder<RoataionScript>& t) {
+    t.field("x", &RoataionScript::x).field("y", &RoataionScript::y).field("z", &RoataionScript::z);
+}
+
+void RoataionScript::update() { transform().rotate(Vec3{x, y, z}); }
+
+}  // namespace lv

@@ -1,0 +1,23 @@
+#include "scenery/UpDownMovment.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/math/Mathf.h"
+
+namespace lv {
+
+LV_REFLECT(UpDownMovment)
+
+void UpDownMovment::reflect(TypeBuilder<UpDownMovment>& t) {
+    t.field("pos1", &UpDownMovment::pos1)
+        .field("pos2", &UpDownMovment::pos2)
+        .field("speed", &UpDownMovment::speed);
+}
+
+void UpDownMovment::update() {
+    const float phase = static_cast<float>(engine().time().time) * speed;
+    transform().setPosition(Vec3::lerp(pos1, pos2, Mathf::pingPong(phase, 1.0f)));
+}
+
+}  // namespace lv
