@@ -43,22 +43,40 @@ CommandLine CommandLine::parse(int argc, char** argv) {
                     c.seconds = s;
                 }
             }
+        } else if (arg == "--screenshot") {
+            c.screenshot = next("a file to save the PNG in");
+        } else if (arg == "--after") {
+            if (auto v = next("a number of seconds")) {
+                char* end = nullptr;
+                const float s = std::strtof(v->c_str(), &end);
+                if (*end != '\0' || v->empty() || !std::isfinite(s) || s < 0) {
+                    c.errors.push_back("--after needs a number of seconds");
+                } else {
+                    c.after = s;
+                }
+            }
         } else if (arg == "--help" || arg == "-h") {
             c.help = true;
         } else {
             c.errors.push_back("unknown option " + std::string(arg));
         }
     }
+    if (c.after && !c.screenshot) c.errors.push_back("--after goes with --screenshot");
+    if (c.screenshot && c.headless) c.errors.push_back("--screenshot needs the window (no --headless)");
     return c;
 }
 
 const char* CommandLine::usage() {
     return "usage: loamvale [--headless] [--script FILE|-] [--data-dir DIR] [--seed N] [--seconds S]\n"
+           "                [--screenshot FILE [--after S]]\n"
+           "  (no option)       play in a window\n"
            "  --headless        run the game loop without a window at a fixed 1/60 s frame\n"
            "  --script FILE     drive the game with automation commands (docs/automation.md)\n"
            "  --data-dir DIR    keep saves, settings and the log in DIR\n"
            "  --seed N          seed the game's random numbers\n"
-           "  --seconds S       stop a plain headless run after S seconds of game time\n";
+           "  --seconds S       stop after S seconds of game time\n"
+           "  --screenshot FILE save the window as a PNG after --after S seconds (default 0), then quit\n"
+           "  --after S         when to take the screenshot, in seconds of game time at 1/60 s frames\n";
 }
 
 }  // namespace lv

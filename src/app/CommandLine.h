@@ -12,6 +12,8 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     std::optional<unsigned> seed;
     std::optional<float> seconds;        // how long a plain headless run lasts
+    std::optional<std::string> screenshot;  // the window saves a PNG at --after seconds
+    std::optional<float> after;
     bool help = false;
     std::vector<std::string> errors;
 

@@ -62,7 +62,7 @@ int runHeadless(GameHost& host, std::optional<float> seconds) {
 
 }  // namespace
 
-int runMain(int argc, char** argv) {
+int runMain(int argc, char** argv, WindowedRun windowed) {
     CommandLine cl = CommandLine::parse(argc, argv);
     if (cl.help) {
         std::printf("%s", CommandLine::usage());
@@ -73,12 +73,18 @@ int runMain(int argc, char** argv) {
         std::fprintf(stderr, "%s", CommandLine::usage());
         return 2;
     }
+    const bool window = !cl.headless && windowed != nullptr;
+    if (cl.screenshot && !window) {
+        std::fprintf(stderr, "loamvale: --screenshot needs the window, which this build has not\n");
+        return 2;
+    }
     HostOptions options;
     options.dataDir = cl.dataDir;
-    options.headless = true;  // the window comes with the desktop client
-    options.printNotices = !cl.script.has_value();
+    options.headless = !window;
+    options.printNotices = !window && !cl.script.has_value();
     GameHost host(options);
     if (cl.seed) host.engine().random().seed(*cl.seed);
+    if (window) return windowed(host, cl);
     if (cl.script) return runScript(host, *cl.script);
     return runHeadless(host, cl.seconds);
 }

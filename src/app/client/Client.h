@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/client/FrameStats.h"
+#include "app/client/Inspector.h"
+#include "engine/core/ObjectHandle.h"
+#include "engine/input/Input.h"
+
+union SDL_Event;
+struct _SDL_GameController;
+
+namespace lv {
+
+class GameHost;
+class Window;
+class FontSet;
+class TextShaper;
+class LabelCache;
+class TextureLibrary;
+class EffectsRenderer;
+class SceneRenderer;
+class UiRenderer;
+struct CommandLine;
+
+struct ClientOptions {
+    std::optional<std::string> screenshot;  // save the frame at `after` seconds, then quit
+    float after = 0.0f;
+    std::optional<std::string> script;
+    std::optional<float> seconds;  // quit after this much game time
+    bool hidden = false;           // no window on screen (tests)
+};
+
+// The game in a window: one frame is events -> input -> the game's frame, inside which the
+// engine's render step draws the 3D scene, the UI and the overlays and presents them.
+class Client {
+public:
+    explicit Client(GameHost& host);
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+    ~Client();
+
+    // Window, GL, UI and renderers; false (with the reason) when there is no display or no GL.
+    bool open(bool hidden, std::string& error);
+    // One frame of `dt` seconds, with the player's input.
+    void frame(float dt);
+    bool quitRequested() const { return quit_; }
+    // Keeps a copy of every frame drawn from now on (tests look at the pixels).
+    void keepFrames(bool keep) { keepFrames_ = keep; }
+    // The last drawn frame as RGBA, top row first; false before one was kept.
+    bool lastFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
+    // Asks for the next drawn frame to be saved.
+    void requestScreenshot(std::filesystem::path file) { screenshotFile_ = std::move(file); }
+    bool screenshotSaved() const { return screenshotSaved_; }
+    const FrameStats& stats() const { return stats_; }
+    int drawnRenderers() const;
+    std::size_t drawnWidgets() const;
+
+    int run(const ClientOptions& options);
+
+private:
+    void render();
+    void pollEvents(bool feedGame);
+    void handleEvent(const SDL_Event& e, bool feedGame);
+    void mouseButton(bool down, float x, float y);
+    void applyUiInput();
+    void drive();
+    void drawOverlay();
+    void showNoticeOfScreenshot(const std::filesystem::path& file);
+
+    GameHost& host_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<FontSet> fonts_;
+    std::unique_ptr<TextShaper> shaper_;
+    std::unique_ptr<LabelCache> labels_;
+    std::unique_ptr<TextureLibrary> textures_;
+    std::unique_ptr<TextureLibrary> sprites_;
+    std::unique_ptr<EffectsRenderer> effects_;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<UiRenderer> ui_;
+    Inspector inspector_;
+    FrameStats stats_;
+    bool imgui_ = false;
+    bool quit_ = false;
+    bool overlay_ = false;
+    bool inspectorOpen_ = false;
+    bool scripted_ = false;
+    std::uint64_t lastCounter_ = 0;
+
+    // Mouse as the game sees it (y up) and the tap in progress.
+    float mouseX_ = 0, mouseY_ = 0;
+    bool mouseDown_ = false;
+    bool touchBegan_ = false, touchEnded_ = false;
+    ObjectHandle pressed_;
+    bool clickPending_ = false;
+    ObjectHandle clicked_;
+    std::vector<Touch> touches_;
+
+    _SDL_GameController* controller_ = nullptr;
+    float padThrottle_ = 0, padSteer_ = 0;
+    bool driving_ = false;
+
+    std::shared_ptr<Client*> alive_;
+    std::optional<std::filesystem::path> screenshotFile_;
+    std::optional<double> screenshotAt_;
+    std::optional<std::filesystem::path> screenshotPath_;
+    bool screenshotOk_ = false;
+    bool screenshotSaved_ = false;
+    bool keepFrames_ = false;
+    int keptWidth_ = 0, keptHeight_ = 0;
+    std::vector<std::uint8_t> pixels_;
+};
+
+// Starts the window for the command line; with no display it says so and returns non-zero.
+int runClient(GameHost& host, const CommandLine& commandLine);
+
+}  // namespace lv

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "app/client/ViewInfo.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace lv {
+
+class Engine;
+class Camera;
+class GpuMesh;
+class ShaderProgram;
+class TextureLibrary;
+class EffectsRenderer;
+class Light;
+
+// The 3D part of a frame: each enabled camera in depth order (a default view when the scene has
+// none), its sky, the mesh renderers of the open scene and the kept objects with directional
+// light and a shadow map, then particles and trails. Objects outside a camera's frustum are
+// skipped before any GL call.
+class SceneRenderer {
+public:
+    SceneRenderer(TextureLibrary& textures, EffectsRenderer& effects);
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+    ~SceneRenderer();
+
+    void draw(Engine& engine, int width, int height);
+    int drawnLastFrame() const { return drawn_; }
+    int culledLastFrame() const { return culled_; }
+
+    static constexpr int shadowMapSize = 2048;
+
+private:
+    struct Item {
+        MeshRenderer* renderer;
+        Mat4 model;
+        Vec3 centre;
+        float radius;
+        bool transparent;
+    };
+
+    void collect(Engine& engine);
+    void shadowPass(const ViewInfo& view, Vec3 toLight);
+    void drawSky(Engine& engine, const ViewInfo& view, Vec3 toLight);
+    void drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight, Vec3 lightColor,
+                   bool transparent);
+
+    TextureLibrary& textures_;
+    EffectsRenderer& effects_;
+    std::unique_ptr<ShaderProgram> lit_, depth_, sky_;
+    std::array<std::unique_ptr<GpuMesh>, kMeshKindCount> meshes_;
+    unsigned shadowFbo_ = 0, shadowTex_ = 0, skyVao_ = 0;
+    Mat4 lightViewProj_;
+    std::vector<MeshRenderer*> renderers_;
+    std::vector<Camera*> cameras_;
+    std::vector<Light*> lights_;
+    std::vector<Item> items_;
+    int drawn_ = 0;
+    int culled_ = 0;
+};
+
+}  // namespace lv

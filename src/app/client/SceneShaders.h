@@ -1,0 +1,153 @@
+#pragma once
+
+// GLSL of the 3D passes. Kept as strings in the binary so the client needs no files to draw.
+namespace lv::shaders {
+
+inline constexpr const char* litVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+uniform vec4 uTexST;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vLight;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uTexST.xy + uTexST.zw;
+    vLight = uLightViewProj * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* litFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vLight;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadow;
+uniform int uReceiveShadows;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform int uFogMode;
+uniform vec4 uFog;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+float shadowFactor(vec3 n) {
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+    float bias = 0.0015 + 0.003 * (1.0 - max(dot(n, uToLight), 0.0));
+    vec2 texel = 1.0 / vec2(textureSize(uShadow, 0));
+    float lit = 0.0;
+    for (int x = -1; x <= 1; x += 2)
+        for (int y = -1; y <= 1; y += 2)
+            lit += texture(uShadow, vec3(p.xy + vec2(x, y) * texel * 0.75, p.z - bias));
+    return lit * 0.25;
+}
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec4 base = uColor * texture(uTexture, vUv);
+    float direct = max(dot(n, uToLight), 0.0);
+    if (uReceiveShadows == 1 && direct > 0.0) direct *= shadowFactor(n);
+    // Sky light from above, bounce from the ground below: shapes read even in shade.
+    vec3 ambient = uAmbient * mix(0.55, 1.25, 0.5 + 0.5 * n.y);
+    vec3 c = base.rgb * (ambient + uLightColor * direct);
+    if (uFogMode > 0) {
+        float d = length(vWorld - uCameraPos);
+        float f = 1.0;
+        if (uFogMode == 1) f = clamp((uFog.z - d) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
+        if (uFogMode == 2) f = exp(-uFog.x * d);
+        if (uFogMode == 3) f = exp(-(uFog.x * d) * (uFog.x * d));
+        c = mix(uFogColor, c, f);
+    }
+    fragColor = vec4(c, base.a);
+}
+)";
+
+inline constexpr const char* depthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * uModel * vec4(aPosition, 1.0); }
+)";
+
+inline constexpr const char* depthFragment = R"(#version 330 core
+void main() {}
+)";
+
+// A full-screen triangle; the gradient runs by the view ray's height.
+inline constexpr const char* skyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+    vNdc = p;
+    gl_Position = vec4(p, 0.9999, 1.0);
+}
+)";
+
+inline constexpr const char* skyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uToSun;
+uniform float uSunStrength;
+out vec4 fragColor;
+void main() {
+    vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    float h = dir.y;
+    vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, pow(h, 0.6)) : mix(uHorizon, uGround, pow(-h, 0.4));
+    float sun = max(dot(dir, uToSun), 0.0);
+    c += uSunStrength * (pow(sun, 400.0) * vec3(1.0, 0.95, 0.8) + pow(sun, 12.0) * vec3(0.25, 0.2, 0.1));
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+// Particles and trails: camera-facing geometry built on the CPU, coloured per vertex. Particles
+// are soft discs (uRound), trails plain ribbons.
+inline constexpr const char* effectVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProj;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* effectFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+uniform int uRound;
+out vec4 fragColor;
+void main() {
+    float a = 1.0;
+    if (uRound == 1) {
+        float r = length(vUv - 0.5) * 2.0;
+        a = clamp(1.0 - r, 0.0, 1.0);
+        a = a * a * (3.0 - 2.0 * a);
+    }
+    fragColor = vec4(vColor.rgb, vColor.a * a);
+    if (fragColor.a < 0.004) discard;
+}
+)";
+
+}  // namespace lv::shaders

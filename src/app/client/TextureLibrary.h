@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace lv {
+
+// Textures by a material's asset name: data/textures/<name>.png when the game ships one, else a
+// soft procedural grain, so tiling and offset still show on untextured ground. Loaded once;
+// a missing file is logged once.
+class TextureLibrary {
+public:
+    explicit TextureLibrary(std::filesystem::path dir) : dir_(std::move(dir)) {}
+    TextureLibrary(const TextureLibrary&) = delete;
+    TextureLibrary& operator=(const TextureLibrary&) = delete;
+    ~TextureLibrary();
+
+    // A 1x1 white texture: what untextured materials sample.
+    unsigned white();
+    unsigned get(std::string_view name);
+    // The shipped file only; 0 when there is none (UI sprites then draw as plain colour).
+    unsigned find(std::string_view name);
+
+private:
+    unsigned upload(const unsigned char* rgba, int width, int height, bool repeat);
+    unsigned grain();
+
+    std::filesystem::path dir_;
+    unsigned load(std::string_view name);
+
+    std::unordered_map<std::string, unsigned> textures_;
+    unsigned white_ = 0;
+    unsigned grain_ = 0;
+};
+
+}  // namespace lv

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ObjectHandle.h"
+#include "engine/math/Vec2.h"
+#include "engine/ui/Rect.h"
+
+struct ImDrawList;
+
+namespace lv {
+
+class Engine;
+class GameObject;
+class Canvas;
+class LabelCache;
+class TextureLibrary;
+class Image;
+class Text;
+
+// Draws the UI of the open scene and the kept objects: every widget under a shown canvas at its
+// layout rectangle, scaled to the window, canvases by sorting order and widgets in hierarchy
+// order (later ones on top). It remembers where the tappable widgets were, so a click lands on
+// what the player saw.
+class UiRenderer {
+public:
+    UiRenderer(LabelCache& labels, TextureLibrary& sprites) : labels_(labels), sprites_(sprites) {}
+
+    void draw(Engine& engine, ImDrawList& list, Vec2 screen, Vec2 mouseTopLeft, bool mouseDown);
+    // The notice on screen, if any, near the bottom.
+    void drawToast(ImDrawList& list, const std::string* text, Vec2 screen);
+
+    // The object under a point (screen pixels, y down from the top) as of the last drawn frame:
+    // the topmost raycast target, or null.
+    GameObject* hit(Engine& engine, Vec2 pointTopLeft) const;
+    // Where that object was drawn (screen pixels, y up), for sliders following a drag.
+    bool rectOf(const GameObject& object, Rect& out) const;
+    std::size_t widgetsLastFrame() const { return widgets_; }
+
+private:
+    struct Target {
+        ObjectHandle object;
+        Rect rect;  // y up
+    };
+    struct Context {
+        ImDrawList* list;
+        Vec2 screen;
+        float scale;
+        bool arabic;
+        Vec2 mouse;  // y up
+        bool mouseDown;
+    };
+
+    void walk(GameObject& object, Context& ctx);
+    void drawImage(const Image& image, const Rect& r, Context& ctx, float dim);
+    void drawText(const Text& text, const Rect& r, Context& ctx, float dim);
+
+    LabelCache& labels_;
+    TextureLibrary& sprites_;
+    std::vector<Canvas*> canvases_;
+    std::vector<Target> targets_;
+    std::vector<const GameObject*> hiddenGraphics_;
+    std::size_t widgets_ = 0;
+    Vec2 screen_{};
+};
+
+}  // namespace lv

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <stdlib.h>
+
+#include <functional>
+#include <memory>
+
+#include "app/GameHost.h"
+#include "app/client/Client.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "platform/notices/ToastQueue.h"
+#include "support/Pixels.h"
+#include "support/TempDir.h"
+
+namespace lv {
+namespace {
+
+// The client in a hidden window on Mesa's software renderer (SDL's offscreen driver needs no X
+// server), on a scene each test builds.
+class ClientRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        HostOptions o;
+        o.dataDir = dir.path().string();
+        host = std::make_unique<GameHost>(o);
+        host->engine().sceneRegistry().add("ClientTest", [this](Scene& s) { build(s); });
+        client = std::make_unique<Client>(*host);
+        std::string error;
+        if (!client->open(true, error)) GTEST_SKIP() << "no OpenGL here: " << error;
+        client->keepFrames(true);
+    }
+    void TearDown() override {
+        client.reset();
+        host.reset();
+    }
+
+    // Opens the scene built by `b` and draws `frames` frames of it.
+    test::Pixels show(std::function<void(Scene&)> b, int frames = 2) {
+        build = std::move(b);
+        EXPECT_TRUE(host->open("ClientTest"));
+        return draw(frames);
+    }
+    test::Pixels draw(int frames = 1) {
+        for (int i = 0; i < frames; ++i) client->frame(1.0f / 60.0f);
+        EXPECT_TRUE(client->lastFrame(rgba, width, height));
+        return {&rgba, width, height};
+    }
+
+    static GameObject& camera(Scene& s, Color background = Color::black(), bool sky = false) {
+        GameObject& cam = s.createObject("Main Camera");
+        cam.setTag("MainCamera");
+        cam.transform().setPosition({0, 1, -6});
+        cam.transform().lookAt({0, 0, 0});
+        Camera& c = cam.addComponent<Camera>();
+        c.clearFlags = sky ? CameraClear::Skybox : CameraClear::SolidColor;
+        c.backgroundColor = background;
+        return cam;
+    }
+    static GameObject& canvas(Scene& s) {
+        GameObject& c = s.createObject("Canvas");
+        c.addComponent<Canvas>();
+        return c;
+    }
+    // A widget at a bottom-left position in reference pixels (1280 x 720, which is the window).
+    static GameObject& widget(Scene& s, GameObject& parent, const char* name, Vec2 pos, Vec2 size) {
+        GameObject& o = s.createObject(name, &parent);
+        o.addComponent<RectLayout>().place({0, 0}, pos, size);
+        return o;
+    }
+    static Image& image(GameObject& o, Color c) {
+        Image& i = o.addComponent<Image>();
+        i.color = c;
+        return i;
+    }
+    // Window pixels are y down; widgets are placed y up.
+    int flip(int y) const { return height - y; }
+
+    test::TempDir dir;
+    std::unique_ptr<GameHost> host;
+    std::unique_ptr<Client> client;
+    std::function<void(Scene&)> build = [](Scene&) {};
+    std::vector<std::uint8_t> rgba;
+    int width = 0, height = 0;
+};
+
+auto isRed = [](int r, int g, int b) { return r > 60 && r > 2 * g && r > 2 * b; };
+auto isGreen = [](int r, int g, int b) { return g > 180 && r < 60 && b < 60; };
+auto isMagenta = [](int r, int g, int b) { return r > 180 && b > 180 && g < 60; };
+auto isBright = [](int r, int g, int b) { return r > 220 && g > 220 && b > 220; };
+auto isBlack = [](int r, int g, int b) { return r < 8 && g < 8 && b < 8; };
+
+TEST_F(ClientRenderTest, DrawsTheSkyTheMeshesAndTheUi) {
+    auto px = show([](Scene& s) {
+        camera(s, Color::black(), true);
+        GameObject& box = s.createObject("Box");
+        box.transform().setLocalScale({2, 2, 2});
+        box.addComponent<MeshRenderer>().setMaterial(std::make_shared<Material>("Red", Color{0.9f, 0.1f, 0.1f, 1}));
+        GameObject& ground = s.createObject("Ground");
+        ground.transform().setPosition({0, -1, 0});
+        ground.transform().setLocalScale({40, 1, 40});
+        MeshRenderer& g = ground.addComponent<MeshRenderer>();
+        g.mesh = MeshKind::Plane;
+        g.setMaterial(std::make_shared<Material>("Field", Color{0.4f, 0.6f, 0.2f, 1}));
+        GameObject& ui = canvas(s);
+        image(widget(s, ui, "Panel", {20, 20}, {200, 100}), Color{0, 1, 0, 1});
+        GameObject& label = widget(s, ui, "Title", {900, 600}, {360, 80});
+        Text& t = label.addComponent<Text>();
+        t.text = "Loamvale";
+        t.fontSize = 48;
+        t.color = Color::white();
+    });
+    ASSERT_EQ(width, 1280);
+    ASSERT_EQ(height, 720);
+    EXPECT_GT(px.distinctColours(), 20);
+    // The box in the middle, lit: red, and not one flat red (faces lit differently).
+    EXPECT_GT(px.share(600, 330, 680, 390, isRed), 0.9);
+    // The sky above, bluish and brighter towards the horizon.
+    const std::uint8_t* top = px.at(640, 2);
+    EXPECT_GT(top[2], top[0]);
+    // The ground below the box: green-brown field, not sky.
+    const std::uint8_t* low = px.at(640, 700);
+    EXPECT_GT(low[1], low[2]);
+    // The panel at its layout rectangle, nothing of it outside.
+    EXPECT_GT(px.share(25, flip(115), 215, flip(25), isGreen), 0.99);
+    EXPECT_EQ(px.count(225, flip(115), 260, flip(25), isGreen), 0);
+    // The label: white ink inside its rectangle.
+    const int ink = px.count(900, flip(680), 1260, flip(600), isBright);
+    EXPECT_GT(ink, 500);
+    EXPECT_LT(ink, 360 * 80 / 2);
+    EXPECT_GT(client->drawnRenderers(), 1);
+}
+
+TEST_F(ClientRenderTest, ObjectsOutOfViewAreCulled) {
+    show([](Scene& s) {
+        camera(s);
+        for (int i = 0; i < 10; ++i) {
+            GameObject& o = s.createObject("Behind");
+            o.transform().setPosition({static_cast<float>(i), 0, -40});
+            o.addComponent<MeshRenderer>();
+        }
+        s.createObject("Seen").addComponent<MeshRenderer>();
+    });
+    EXPECT_EQ(client->drawnRenderers(), 1);
+}
+
+TEST_F(ClientRenderTest, FilledImagesShowOnlyTheirShare) {
+    auto px = show([](Scene& s) {
+        camera(s);
+        GameObject& ui = canvas(s);
+        Image& pie = image(widget(s, ui, "Pie", {100, 100}, {200, 200}), Color{1, 0, 1, 1});
+        pie.imageType = ImageType::Filled;
+        pie.fillMethod = FillMethod::Radial360;
+        pie.fillOrigin = 0;  // from the bottom, clockwise: a quarter covers the bottom-left
+        pie.setFillAmount(0.25f);
+        Image& bar = image(widget(s, ui, "Bar", {500, 100}, {200, 50}), Color{1, 0, 1, 1});
+        bar.imageType = ImageType::Filled;
+        bar.fillMethod = FillMethod::Horizontal;
+        bar.fillOrigin = 0;
+        bar.setFillAmount(0.5f);
+    });
+    // Pie quadrants (y up): bottom-left filled, the other three empty.
+    EXPECT_GT(px.share(110, flip(190), 190, flip(110), isMagenta), 0.95);
+    EXPECT_EQ(px.count(210, flip(190), 290, flip(110), isMagenta), 0);
+    EXPECT_EQ(px.count(110, flip(290), 190, flip(210), isMagenta), 0);
+    EXPECT_EQ(px.count(210, flip(290), 290, flip(210), isMagenta), 0);
+    // Bar: the left half only.
+    EXPECT_GT(px.share(505, flip(145), 595, flip(105), isMagenta), 0.99);
+    EXPECT_EQ(px.count(605, flip(145), 695, flip(105), isMagenta), 0);
+}
+
+TEST_F(ClientRenderTest, ToggleGraphicOnlyWhileOn) {
+    Toggle* toggle = nullptr;
+    auto px = show([&](Scene& s) {
+        camera(s);
+        GameObject& ui = canvas(s);
+        GameObject& t = widget(s, ui, "Sound", {100, 100}, {100, 100});
+        toggle = &t.addComponent<Toggle>();
+        GameObject& mark = widget(s, t, "Checkmark", {0, 0}, {100, 100});
+        image(mark, Color{0, 1, 0, 1});
+        toggle->graphic = &mark;
+        toggle->setIsOnWithoutNotify(false);
+    });
+    EXPECT_EQ(px.count(100, flip(200), 200, flip(100), isGreen), 0);
+    toggle->setIsOnWithoutNotify(true);
+    px = draw();
+    EXPECT_GT(px.share(105, flip(195), 195, flip(105), isGreen), 0.99);
+}
+
+void click(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&e);
+}
+
+TEST_F(ClientRenderTest, ClicksReachTheButtonThePlayerSees) {
+    int plays = 0, shop = 0;
+    show([&](Scene& s) {
+        camera(s);
+        GameObject& ui = canvas(s);
+        GameObject& play = widget(s, ui, "Play", {100, 100}, {200, 80});
+        image(play, Color{0.2f, 0.6f, 0.2f, 1});
+        play.addComponent<Button>().onClick.add([&] { ++plays; });
+        // The label on the button takes the tap for it.
+        Text& label = widget(s, play, "Label", {0, 0}, {200, 80}).addComponent<Text>();
+        label.text = "Play";
+        GameObject& locked = widget(s, ui, "Shop", {400, 100}, {200, 80});
+        image(locked, Color{0.5f, 0.5f, 0.5f, 1});
+        Button& b = locked.addComponent<Button>();
+        b.onClick.add([&] { ++shop; });
+        b.interactable = false;
+        // A panel drawn over the right part of Play hides it from taps there.
+        image(widget(s, ui, "Cover", {250, 100}, {100, 80}), Color{0, 0, 0, 0.5f});
+    });
+    click(150, height - 140);
+    draw();
+    EXPECT_EQ(plays, 1);
+    click(280, height - 140);  // on the cover
+    draw();
+    EXPECT_EQ(plays, 1);
+    click(500, height - 140);  // not interactable
+    draw();
+    EXPECT_EQ(shop, 0);
+    click(50, height - 50);  // nothing there
+    draw();
+    EXPECT_EQ(plays, 1);
+}
+
+TEST_F(ClientRenderTest, NoticesShowAsToasts) {
+    auto px = show([](Scene& s) { camera(s); });
+    const int x0 = 400, x1 = 880, y0 = 500, y1 = 620;
+    EXPECT_EQ(px.count(x0, y0, x1, y1, [](int r, int g, int b) { return !isBlack(r, g, b); }), 0);
+    host->notices().enqueue("Level cleared", 1);
+    px = draw();
+    EXPECT_GT(px.count(x0, y0, x1, y1, isBright), 100);
+}
+
+}  // namespace
+}  // namespace lv

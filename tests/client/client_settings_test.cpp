@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <SDL_scancode.h>
+
+#include "app/CommandLine.h"
+#include "app/client/KeyMap.h"
+#include "app/client/WindowSettings.h"
+#include "platform/settings/Settings.h"
+
+namespace lv {
+namespace {
+
+TEST(WindowSettings, ReadsTheWindowKeysAndKeepsSizesSane) {
+    Settings s;
+    WindowSettings w = WindowSettings::from(s);
+    EXPECT_EQ(w.width, 1280);
+    EXPECT_EQ(w.height, 720);
+    EXPECT_FALSE(w.fullscreen);
+    EXPECT_TRUE(w.vsync);
+
+    s.set("window.width", "1920");
+    s.set("window.height", "1080");
+    s.set("window.fullscreen", "true");
+    s.set("window.vsync", "false");
+    w = WindowSettings::from(s);
+    EXPECT_EQ(w.width, 1920);
+    EXPECT_EQ(w.height, 1080);
+    EXPECT_TRUE(w.fullscreen);
+    EXPECT_FALSE(w.vsync);
+
+    s.set("window.width", "0");
+    s.set("window.height", "99999999");
+    w = WindowSettings::from(s);
+    EXPECT_EQ(w.width, WindowSettings::minSize);
+    EXPECT_EQ(w.height, WindowSettings::maxSize);
+
+    s.set("window.width", "wide");
+    s.set("window.vsync", "maybe");
+    w = WindowSettings::from(s);
+    EXPECT_EQ(w.width, 1280);
+    EXPECT_TRUE(w.vsync);
+}
+
+TEST(WindowSettings, ShippedDefaultsHaveTheWindowKeys) {
+    Settings s;
+    ASSERT_TRUE(s.loadFile(Settings::shippedDefaults()));
+    EXPECT_TRUE(s.has("window.width"));
+    EXPECT_TRUE(s.has("window.height"));
+    EXPECT_TRUE(s.has("window.fullscreen"));
+    EXPECT_TRUE(s.has("window.vsync"));
+}
+
+TEST(KeyMap, MapsPhysicalKeysToGameKeys) {
+    EXPECT_EQ(KeyMap::fromScancode(SDL_SCANCODE_W), KeyCode::W);
+    EXPECT_EQ(KeyMap::fromScancode(SDL_SCANCODE_A), KeyCode::A);
+    EXPECT_EQ(KeyMap::fromScancode(SDL_SCANCODE_Z), KeyCode::Z);
+    // SDL puts 0 after 9 on the digit row; the game counts from 0.
+    EXPECT_EQ(KeyMap::fromScancode(SDL_SCANCODE_0), KeyCode::Alpha0);
+    EXPECT_EQ(KeyMap::fromScancode(SDL_SCANCODE_1), KeyCode::Alpha1);
+    EXPECT_EQ(KeyMap::fromScancode(SDL_SCANCODE_9), KeyCode::Alpha9);
+    EXPECT_EQ(KeyMap::fromScancode(SDL_SCANCODE_F12), KeyCode::F12);
+    EXPECT_EQ(KeyMap::fromScancode(SDL_SCANCODE_UP), KeyCode::Up);
+    EXPECT_EQ(KeyMap::fromScancode(SDL_SCANCODE_KP_ENTER), KeyCode::Return);
+    EXPECT_EQ(KeyMap::fromScancode(SDL_SCANCODE_CAPSLOCK), KeyCode::None);
+}
+
+TEST(ClientCommandLine, ScreenshotOptions) {
+    auto parse = [](std::vector<const char*> args) {
+        args.insert(args.begin(), "loamvale");
+        return CommandLine::parse(static_cast<int>(args.size()), const_cast<char**>(args.data()));
+    };
+    CommandLine c = parse({"--screenshot", "out.png", "--after", "2.5"});
+    EXPECT_TRUE(c.errors.empty());
+    EXPECT_EQ(c.screenshot.value_or(""), "out.png");
+    EXPECT_FLOAT_EQ(c.after.value_or(-1), 2.5f);
+    EXPECT_FALSE(parse({"--screenshot", "a.png", "--after", "-1"}).errors.empty());
+    EXPECT_FALSE(parse({"--after", "1"}).errors.empty());
+    EXPECT_FALSE(parse({"--headless", "--screenshot", "a.png"}).errors.empty());
+    EXPECT_FALSE(parse({"--screenshot"}).errors.empty());
+}
+
+}  // namespace
+}  // namespace lv
