@@ -58,10 +58,10 @@ TEST(FuelRespawn, EmptyTankOffersFuelAndTheContinueRefills) {
     f.start("4", 1);
     auto* gauge = f.g->FuelAnim->gameObject().getComponent<lv::Image>();
     const auto firstTank = f.g->FuelAnim->runtimeAnimatorController();
-    f.seconds(lv::LevelSceneSpec::find("4")->fuelSeconds * 0.5f);
+    f.seconds(lv::LevelSceneSetup::find("4")->fuelSeconds * 0.5f);
     EXPECT_NEAR(gauge->fillAmount(), 0.5f, 0.02f);
     f.g->timer = 1000.0f;  // let the tank run dry before the clock
-    f.seconds(lv::LevelSceneSpec::find("4")->fuelSeconds * 0.5f + 0.5f);
+    f.seconds(lv::LevelSceneSetup::find("4")->fuelSeconds * 0.5f + 0.5f);
     ASSERT_TRUE(f.panelOpen());  // the gauge's end event
     EXPECT_EQ(f.store.getInt("RespawnPref"), 5);
     EXPECT_EQ(f.g->TitleOfRespawn->text, "Fuel");

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/catalog/Catalogs.h"
-#include "content/level/LevelSceneSpec.h"
+#include "content/level/LevelSceneSetup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "level/GameLogic.h"

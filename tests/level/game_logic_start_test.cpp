@@ -71,7 +71,7 @@ TEST(GameLogicStart, ProgressStepBoosterAndStoredKeys) {
     {
         LevelSceneFixture f;
         lv::GameLogic& g = f.openLevel("11", 10);
-        EXPECT_FLOAT_EQ(g.MultiplyForPercentage, lv::LevelSceneSpec::find("11")->multiplyForPercentage);
+        EXPECT_FLOAT_EQ(g.MultiplyForPercentage, lv::LevelSceneSetup::find("11")->multiplyForPercentage);
         EXPECT_FLOAT_EQ(g.Booster, 0.0f);
     }
 }

@@ -10,10 +10,10 @@ void registerLevelScenes(Engine& engine) {
     for (const char* name : {"1", "2", "3", "4", "7", "8", "9", "10", "11", "12", "13", "15"}) {
         const std::string sceneName = name;
         engine.sceneRegistry().add(sceneName, [sceneName](Scene& scene) {
-            if (const LevelSceneSpec* spec = LevelSceneSpec::find(sceneName)) {
-                buildLevelScene(scene, *spec);
+            if (const LevelSceneSetup* setup = LevelSceneSetup::find(sceneName)) {
+                buildLevelScene(scene, *setup);
             } else {
-                Log::warn("no level spec for scene " + sceneName);
+                Log::warn("no level setup for scene " + sceneName);
             }
         });
     }

@@ -23,13 +23,13 @@ TextSetJson::Table load() {
     return TextSetJson::parseTable(text.str(), path.string());
 }
 
-const char* keyOf(LevelSceneSpec::Work work) {
+const char* keyOf(LevelSceneSetup::Work work) {
     switch (work) {
-        case LevelSceneSpec::Work::Tractor:
+        case LevelSceneSetup::Work::Tractor:
             return "tractor";
-        case LevelSceneSpec::Work::Drone:
+        case LevelSceneSetup::Work::Drone:
             return "drone";
-        case LevelSceneSpec::Work::Direct:
+        case LevelSceneSetup::Work::Direct:
             return "direct";
     }
     return "direct";
@@ -37,7 +37,7 @@ const char* keyOf(LevelSceneSpec::Work work) {
 
 }  // namespace
 
-const TextArraySet& LevelObjectives::of(LevelSceneSpec::Work work) {
+const TextArraySet& LevelObjectives::of(LevelSceneSetup::Work work) {
     static const TextSetJson::Table table = load();
     static const TextArraySet empty;
     const auto it = table.arrays.find(keyOf(work));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/level/LevelSceneSpec.h"
+#include "content/level/LevelSceneSetup.h"
 #include "platform/localization/TextSet.h"
 
 namespace lv {
@@ -9,7 +9,7 @@ namespace lv {
 class LevelObjectives {
 public:
     // Read once; a missing or broken file gives empty sets (logged), so a level still opens.
-    static const TextArraySet& of(LevelSceneSpec::Work work);
+    static const TextArraySet& of(LevelSceneSetup::Work work);
 };
 
 }  // namespace lv

@@ -35,7 +35,7 @@ std::string joinWithPlus(const std::optional<std::vector<std::string>>& messages
     return joined;
 }
 
-void messages(GameLogic& logic, LevelSceneSpec::Work work) {
+void messages(GameLogic& logic, LevelSceneSetup::Work work) {
     const TextArraySet& set = LevelObjectives::of(work);
     auto take = [](const std::optional<std::vector<std::string>>& m) {
         return m ? *m : std::vector<std::string>{};
@@ -66,12 +66,12 @@ void audio(GameObject& logicObject, GameLogic& logic) {
 
 // Placeholder machines, one per vehicle number, all switched off: the controller switches on
 // the chosen one.
-void vehicles(Scene& scene, GameLogic& logic, const LevelSceneSpec& spec) {
+void vehicles(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) {
     GameObject& parent = scene.createObject("Vehicles");
     GameObject& sparkle = scene.createObject("PickupEffect");
     sparkle.setActive(false);
     for (int n = 0; n < kVehicleNumbers; ++n) {
-        const bool drone = spec.work == LevelSceneSpec::Work::Drone;
+        const bool drone = setup.work == LevelSceneSetup::Work::Drone;
         GameObject& v = scene.createObject((drone ? "Drone" : "Tractor") + std::to_string(n), &parent);
         v.setTag("Player");
         v.transform().setPosition(Vec3{static_cast<float>(n) * 6.0f, 0.6f, 0.0f});
@@ -88,7 +88,7 @@ void vehicles(Scene& scene, GameLogic& logic, const LevelSceneSpec& spec) {
     }
 }
 
-void surroundings(Scene& scene, GameLogic& logic, const LevelSceneSpec& spec) {
+void surroundings(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) {
     GameObject& ground = scene.createObject("Ground");
     ground.addComponent<GroundCollider>();
     for (int i = 0; i < 5; ++i) {
@@ -112,9 +112,9 @@ void surroundings(Scene& scene, GameLogic& logic, const LevelSceneSpec& spec) {
     logic.AllTriigerForProgrss = named("FieldTriggers", false);
     logic.LevelProgressCheck = named("LevelProgressCheck", false);
     logic.LastDes = named("LastDestination", false);
-    logic.SceneObjToAttach = named("AttachPoint", spec.work == LevelSceneSpec::Work::Tractor);
+    logic.SceneObjToAttach = named("AttachPoint", setup.work == LevelSceneSetup::Work::Tractor);
     logic.SceneObjToDEAttach = named("DetachPoint", true);
-    logic.CultivatorToOnOff = named("Cultivator", spec.work == LevelSceneSpec::Work::Tractor);
+    logic.CultivatorToOnOff = named("Cultivator", setup.work == LevelSceneSetup::Work::Tractor);
     logic.PostionOfTractorDeattach = named("DetachedTractorPlace", true);
 }
 
@@ -126,18 +126,18 @@ void camera(Scene& scene) {
 
 }  // namespace
 
-void buildLevelScene(Scene& scene, const LevelSceneSpec& spec) {
+void buildLevelScene(Scene& scene, const LevelSceneSetup& setup) {
     GameObject& logicObject = scene.createObject("GameLogic");
     GameLogic& logic = logicObject.addComponent<GameLogic>();
-    logic.timer = spec.timer;
-    logic.HelicopterBool = spec.work == LevelSceneSpec::Work::Drone;
-    logic.MultiplyForPercentage = spec.multiplyForPercentage;
-    messages(logic, spec.work);
+    logic.timer = setup.timer;
+    logic.HelicopterBool = setup.work == LevelSceneSetup::Work::Drone;
+    logic.MultiplyForPercentage = setup.multiplyForPercentage;
+    messages(logic, setup.work);
     audio(logicObject, logic);
-    surroundings(scene, logic, spec);
-    vehicles(scene, logic, spec);
+    surroundings(scene, logic, setup);
+    vehicles(scene, logic, setup);
     camera(scene);
-    LevelSceneUi::build(scene, logicObject, logic, spec);
+    LevelSceneUi::build(scene, logicObject, logic, setup);
 }
 
 }  // namespace lv

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "content/level/LevelSceneSpec.h"
+#include "content/level/LevelSceneSetup.h"
 
 namespace lv {
 
 class Scene;
 
-// Builds a complete level scene of the spec's kind: the level controller with every object its
+// Builds a complete level scene of the setup's kind: the level controller with every object its
 // fields name, the screens and their buttons, the fuel gauge and respawn countdown, and one
 // placeholder vehicle for every vehicle number.
-void buildLevelScene(Scene& scene, const LevelSceneSpec& spec);
+void buildLevelScene(Scene& scene, const LevelSceneSetup& setup);
 
 }  // namespace lv

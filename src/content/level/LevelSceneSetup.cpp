@@ -1,4 +1,4 @@
-#include "content/level/LevelSceneSpec.h"
+#include "content/level/LevelSceneSetup.h"
 
 #include <array>
 
@@ -6,10 +6,10 @@ namespace lv {
 
 namespace {
 
-using Work = LevelSceneSpec::Work;
+using Work = LevelSceneSetup::Work;
 
-const std::array<LevelSceneSpec, 12>& specs() {
-    static const std::array<LevelSceneSpec, 12> all{{
+const std::array<LevelSceneSetup, 12>& setups() {
+    static const std::array<LevelSceneSetup, 12> all{{
         {"4", Work::Drone, 240.0f, 200.0f, 2.38f},
         {"1", Work::Tractor, 300.0f, 260.0f, 2.38f},
         {"7", Work::Drone, 240.0f, 200.0f, 2.38f},
@@ -28,9 +28,9 @@ const std::array<LevelSceneSpec, 12>& specs() {
 
 }  // namespace
 
-const LevelSceneSpec* LevelSceneSpec::find(const std::string& name) {
-    for (const LevelSceneSpec& spec : specs()) {
-        if (spec.name == name) return &spec;
+const LevelSceneSetup* LevelSceneSetup::find(const std::string& name) {
+    for (const LevelSceneSetup& setup : setups()) {
+        if (setup.name == name) return &setup;
     }
     return nullptr;
 }

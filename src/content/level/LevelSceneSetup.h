@@ -5,7 +5,7 @@
 namespace lv {
 
 // What tells one level scene from another, for the one builder of all of them.
-struct LevelSceneSpec {
+struct LevelSceneSetup {
     enum class Work { Tractor, Drone, Direct };
 
     std::string name;          // the scene name of the level table
@@ -15,8 +15,8 @@ struct LevelSceneSpec {
     // Percentage points per field trigger, where the level controller does not set its own.
     float multiplyForPercentage = 2.0f;
 
-    // The specs of the twelve level scenes.
-    static const LevelSceneSpec* find(const std::string& name);
+    // The setups of the twelve level scenes.
+    static const LevelSceneSetup* find(const std::string& name);
 };
 
 }  // namespace lv

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "content/level/LevelSceneSpec.h"
+#include "content/level/LevelSceneSetup.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Animator.h"
@@ -90,15 +90,15 @@ void playScreen(Scene& scene, GameObject& root, GameObject& logicObject, GameLog
 
 // The gauge stays outside the play screen: hiding a screen restarts the animators under it,
 // which would refill the tank at every pause.
-void fuelGauge(Scene& scene, GameObject& root, GameLogic& logic, const LevelSceneSpec& spec,
+void fuelGauge(Scene& scene, GameObject& root, GameLogic& logic, const LevelSceneSetup& setup,
                TriggerLEvelFailOnFuel*& fuelOut) {
     GameObject& gauge = scene.createObject("FuelGauge", &root);
     filled(gauge, 1.0f);
     Animator& animator = gauge.addComponent<Animator>();
-    animator.setController(emptyingGauge("FuelTank", spec.fuelSeconds, "LevelOverCallOfGameLogic"));
+    animator.setController(emptyingGauge("FuelTank", setup.fuelSeconds, "LevelOverCallOfGameLogic"));
     logic.FuelAnim = &animator;
     logic.ImgAnimator = &animator;
-    logic.newAnim = emptyingGauge("FuelTankRefilled", spec.fuelSeconds, "LevelOverCallOfGameLogic");
+    logic.newAnim = emptyingGauge("FuelTankRefilled", setup.fuelSeconds, "LevelOverCallOfGameLogic");
     fuelOut = &gauge.addComponent<TriggerLEvelFailOnFuel>();
 }
 
@@ -235,12 +235,12 @@ void vehicleOffer(Scene& scene, GameObject& root, GameObject& logicObject, GameL
 
 }  // namespace
 
-void LevelSceneUi::build(Scene& scene, GameObject& logicObject, GameLogic& logic, const LevelSceneSpec& spec) {
+void LevelSceneUi::build(Scene& scene, GameObject& logicObject, GameLogic& logic, const LevelSceneSetup& setup) {
     GameObject& root = scene.createObject("LevelUI");
     root.addComponent<Canvas>();
     playScreen(scene, root, logicObject, logic);
     TriggerLEvelFailOnFuel* fuel = nullptr;
-    fuelGauge(scene, root, logic, spec, fuel);
+    fuelGauge(scene, root, logic, setup, fuel);
     objectivePanel(scene, root, logicObject, logic);
     pauseScreen(scene, root, logicObject, logic);
     clearScreen(scene, root, logicObject, logic);
