@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "level/LevelSceneFixture.h"
@@ -165,4 +166,16 @@ TEST(GameLogicCamera, OpenCountryViewsAndNoCamera) {
     g.vehicle_camera = nullptr;
     for (int i = 0; i < 4; ++i) g.cameraChange();
     EXPECT_EQ(g.CameraCounter, 0);
+}
+
+TEST(GameLogicStart, ClosingTheFirstObjectiveReleasesTheDrone) {
+    LevelSceneFixture f;
+    f.store.setInt("droneindex", 3);
+    lv::GameLogic& g = f.openLevel("4", 1);
+    auto* body = g.AllTractor[3]->getComponent<lv::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->isKinematic);
+    ASSERT_TRUE(g.objectivePanel->findChild("ObjectiveClose")->getComponent<lv::Button>()->click());
+    EXPECT_FALSE(body->isKinematic);
+    EXPECT_TRUE(g.AllTractor[5]->getComponent<lv::Rigidbody>()->isKinematic);  // only the drone in play
 }

@@ -102,11 +102,14 @@ void fuelGauge(Scene& scene, GameObject& root, GameLogic& logic, const LevelScen
     fuelOut = &gauge.addComponent<TriggerLEvelFailOnFuel>();
 }
 
-void objectivePanel(Scene& scene, GameObject& root, GameObject& logicObject, GameLogic& logic) {
+void objectivePanel(Scene& scene, GameObject& root, GameObject& logicObject, GameLogic& logic,
+                    const LevelSceneSetup& setup) {
     GameObject& objective = panel(scene, "ObjectivePanel", root, true);
     logic.objectivePanel = &objective;
     logic.GameState = &label(scene, "Objective", objective);
-    button(scene, "ObjectiveClose", objective, logicObject, kLogic, "ObjectivePanelClose");
+    Button& close = button(scene, "ObjectiveClose", objective, logicObject, kLogic, "ObjectivePanelClose");
+    // A drone waits on its pad, out of the physics, until the player first closes the panel.
+    if (setup.work == LevelSceneSetup::Work::Drone) close.onClick.add(logicObject, kLogic, "DelayOfKenmaticOfheli");
 }
 
 void pauseScreen(Scene& scene, GameObject& root, GameObject& logicObject, GameLogic& logic) {
@@ -241,7 +244,7 @@ void LevelSceneUi::build(Scene& scene, GameObject& logicObject, GameLogic& logic
     playScreen(scene, root, logicObject, logic);
     TriggerLEvelFailOnFuel* fuel = nullptr;
     fuelGauge(scene, root, logic, setup, fuel);
-    objectivePanel(scene, root, logicObject, logic);
+    objectivePanel(scene, root, logicObject, logic, setup);
     pauseScreen(scene, root, logicObject, logic);
     clearScreen(scene, root, logicObject, logic);
     failScreen(scene, root, logicObject, logic);
