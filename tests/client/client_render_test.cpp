@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -139,6 +140,32 @@ TEST_F(ClientRenderTest, DrawsTheSkyTheMeshesAndTheUi) {
     EXPECT_GT(ink, 500);
     EXPECT_LT(ink, 360 * 80 / 2);
     EXPECT_GT(client->drawnRenderers(), 1);
+}
+
+TEST_F(ClientRenderTest, TheSunLightsTheFacesTurnedToIt) {
+    auto px = show([](Scene& s) {
+        GameObject& cam = s.createObject("Main Camera");
+        cam.transform().setPosition({0, 4, -4});
+        cam.transform().lookAt({0, 0, 0});
+        Camera& c = cam.addComponent<Camera>();
+        c.clearFlags = CameraClear::SolidColor;
+        c.backgroundColor = Color::black();
+        GameObject& sun = s.createObject("Sun");
+        sun.transform().setEulerAngles({90, 0, 0});  // straight down
+        sun.addComponent<Light>();
+        GameObject& box = s.createObject("Box");
+        box.transform().setLocalScale({2, 2, 2});
+        box.addComponent<MeshRenderer>().setMaterial(std::make_shared<Material>("White", Color::white()));
+    });
+    // Seen from above at 45 degrees: the top face in the upper half, the front face below it.
+    auto brightness = [&](int x, int y) {
+        const std::uint8_t* p = px.at(x, y);
+        return p[0] + p[1] + p[2];
+    };
+    const int top = brightness(640, 300), front = brightness(640, 420);
+    EXPECT_GT(top, 3 * 200);
+    EXPECT_LT(front, top - 150);
+    EXPECT_GT(front, 0);  // ambient light still shows the shaded face
 }
 
 TEST_F(ClientRenderTest, ObjectsOutOfViewAreCulled) {

@@ -123,6 +123,8 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
+    // The meshes' outward faces turn clockwise on screen: the world is left-handed.
+    glFrontFace(GL_CW);
     glViewport(0, 0, width, height);
     glClearColor(0.19f, 0.30f, 0.47f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -170,15 +172,16 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
         v.projection = Mat4::perspective(60.0f, aspect, 0.3f, 1000.0f);
         v.viewProjection = v.projection * v.view;
         render(v, CameraClear::Skybox, Color::black());
-        return;
+    } else {
+        for (Camera* cam : cameras_) {
+            const float nearPlane = std::max(0.01f, cam->nearClipPlane);
+            const float farPlane = std::max(nearPlane + 0.1f, cam->farClipPlane);
+            const ViewInfo v = viewOf(cam->transform(), std::clamp(cam->fieldOfView, 1.0f, 179.0f),
+                                      nearPlane, farPlane);
+            render(v, cam->clearFlags, cam->backgroundColor);
+        }
     }
-    for (Camera* cam : cameras_) {
-        const float nearPlane = std::max(0.01f, cam->nearClipPlane);
-        const float farPlane = std::max(nearPlane + 0.1f, cam->farClipPlane);
-        const ViewInfo v = viewOf(cam->transform(), std::clamp(cam->fieldOfView, 1.0f, 179.0f),
-                                  nearPlane, farPlane);
-        render(v, cam->clearFlags, cam->backgroundColor);
-    }
+    glFrontFace(GL_CCW);
 }
 
 void SceneRenderer::shadowPass(const ViewInfo& view, Vec3 toLight) {

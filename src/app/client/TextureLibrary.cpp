@@ -70,7 +70,7 @@ unsigned TextureLibrary::grain() {
 }
 
 unsigned TextureLibrary::load(std::string_view name) {
-    if (auto it = textures_.find(std::string(name)); it != textures_.end()) return it->second;
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     unsigned tex = 0;
     const auto file = dir_ / (std::string(name) + ".png");
     std::error_code ec;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,7 +31,12 @@ private:
     std::filesystem::path dir_;
     unsigned load(std::string_view name);
 
-    std::unordered_map<std::string, unsigned> textures_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // Looked up by view every frame for every renderer: no string is built for a lookup.
+    std::unordered_map<std::string, unsigned, NameHash, std::equal_to<>> textures_;
     unsigned white_ = 0;
     unsigned grain_ = 0;
 };
