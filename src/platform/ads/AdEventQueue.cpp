@@ -1,6 +1,7 @@
 #include "platform/ads/AdEventQueue.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace lv {
 
@@ -10,7 +11,10 @@ void AdEventQueue::post(double delay, std::function<void()> event) {
 
 void AdEventQueue::deliver(double dt) {
     now_ += std::max(0.0, dt);
-    if (pending_.empty()) return;
+    // Most frames nothing is due (or a load is still in its latency): no work, no allocation.
+    if (std::none_of(pending_.begin(), pending_.end(), [this](const Pending& p) { return p.due <= now_ + 1e-9; })) {
+        return;
+    }
     // Take out what is due first, so events posted by handlers wait for the next boundary.
     due_.clear();
     auto split = std::stable_partition(pending_.begin(), pending_.end(),
