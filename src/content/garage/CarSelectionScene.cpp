@@ -22,7 +22,7 @@ namespace lv {
 
 namespace {
 
-constexpr float kSpotSpacing = 8.0f;
+constexpr float kSpotSpacing = 12.0f;
 constexpr char kGarage[] = "CharacterSlectorNewCombined";
 
 // The showroom floor and light.
@@ -30,21 +30,21 @@ void buildHall(Scene& scene) {
     GameObject& sun = scene.createObject("Sun");
     sun.transform().setEulerAngles(Vec3{50, -30, 0});
     auto& light = sun.addComponent<Light>();
-    light.intensity = 1.1f;
+    light.intensity = 1.3f;
 
     GameObject& floor = scene.createObject("ShowroomFloor");
     floor.transform().setPosition(Vec3{kSpotSpacing * 5.5f, 0, 2});
     floor.transform().setLocalScale(Vec3{kSpotSpacing * 14, 1, 30});
     auto& r = floor.addComponent<MeshRenderer>();
     r.mesh = MeshKind::Plane;
-    r.sharedMaterial = std::make_shared<Material>("ShowroomFloor", Color{0.42f, 0.40f, 0.36f, 1.0f});
+    r.sharedMaterial = std::make_shared<Material>("ShowroomFloor", Color{0.62f, 0.58f, 0.50f, 1.0f});
 
     GameObject& wall = scene.createObject("ShowroomWall");
     wall.transform().setPosition(Vec3{kSpotSpacing * 5.5f, 5, 9});
     wall.transform().setLocalScale(Vec3{kSpotSpacing * 14, 10, 0.5f});
     auto& w = wall.addComponent<MeshRenderer>();
     w.mesh = MeshKind::Box;
-    w.sharedMaterial = std::make_shared<Material>("ShowroomWall", Color{0.62f, 0.55f, 0.45f, 1.0f});
+    w.sharedMaterial = std::make_shared<Material>("ShowroomWall", Color{0.80f, 0.72f, 0.58f, 1.0f});
 }
 
 // Each vehicle stands on a round plinth at its spot, with the camera pose for it.
@@ -58,7 +58,7 @@ void buildSpots(Scene& scene, CharacterSlectorNewCombined& garage, const GarageV
         plinth.transform().setLocalScale(Vec3{6.0f, 0.05f, 6.0f});
         auto& r = plinth.addComponent<MeshRenderer>();
         r.mesh = MeshKind::Cylinder;
-        r.sharedMaterial = std::make_shared<Material>("Plinth", Color{0.25f, 0.27f, 0.25f, 1.0f});
+        r.sharedMaterial = std::make_shared<Material>("Plinth", Color{0.45f, 0.47f, 0.44f, 1.0f});
 
         const GarageVehicle& v = data.vehicles[n];
         GameObject* model = nullptr;
@@ -85,7 +85,8 @@ void buildSpots(Scene& scene, CharacterSlectorNewCombined& garage, const GarageV
         garage.charcter[listed] = model;
 
         GameObject& marker = scene.createObject("EndMarker" + std::to_string(n));
-        marker.transform().setPosition(Vec3{x, v.drone ? 3.4f : 3.8f, -10.0f});
+        // Drones are smaller: the camera comes closer.
+        marker.transform().setPosition(v.drone ? Vec3{x, 2.6f, -6.5f} : Vec3{x, 3.8f, -10.0f});
         marker.transform().setEulerAngles(Vec3{12, 0, 0});
         garage.EndMarker.push_back(&marker);
         garage.PricesInt.push_back(v.price);
@@ -202,10 +203,10 @@ void buildRecommendationPanel(Scene& scene, CharacterSlectorNewCombined& garage,
 }
 
 void buildLoadingPanel(Scene& scene, CharacterSlectorNewCombined& garage) {
-    Canvas& canvas = GarageUi::canvas(scene, "LoadingCanvas", 10);
-    Image& cover = GarageUi::cover(scene, canvas.gameObject(), "LoadingPanel", Color{0.08f, 0.12f, 0.08f, 1.0f});
-    GarageUi::label(scene, cover.gameObject(), "LoadingText", "Loading...", {{0.5f, 0.5f}, {0, 0}, {600, 80}}, 44);
-    garage.LoadingPanel = &cover.gameObject();
+    // Hidden until a load starts, so that its count starts from nothing then.
+    GameObject& loading = GarageUi::loadingPanel(scene);
+    loading.setActive(false);
+    garage.LoadingPanel = &loading;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
+#include "foundations/LoadingTime.h"
 
 namespace lv {
 
@@ -14,6 +15,19 @@ Canvas& GarageUi::canvas(Scene& scene, const std::string& name, int sortingOrder
     auto& c = o.addComponent<Canvas>();
     c.sortingOrder = sortingOrder;
     return c;
+}
+
+GameObject& GarageUi::loadingPanel(Scene& scene) {
+    Canvas& top = canvas(scene, "LoadingCanvas", 10);
+    Image& panel = cover(scene, top.gameObject(), "LoadingPanel", Color{0.08f, 0.12f, 0.08f, 1.0f});
+    GameObject& o = panel.gameObject();
+    label(scene, o, "LoadingText", "Loading...", {{0.5f, 0.5f}, {0, 30}, {600, 80}}, 44);
+    auto& count = o.addComponent<LoadingTime>();
+    // About a hundred by the time the longest wait (10.6 s at 60 frames a second) is over.
+    count.Speed = 0.16f;
+    count.LoadingText = &label(scene, o, "LoadingCount", "0", {{0.5f, 0.5f}, {0, -40}, {300, 60}}, 36,
+                               TextAlignment::MiddleCenter, kGold);
+    return o;
 }
 
 Image& GarageUi::cover(Scene& scene, GameObject& parent, const std::string& name, Color color) {

@@ -36,6 +36,8 @@ struct GarageUi {
     static constexpr Color kGold{1.0f, 0.84f, 0.20f, 1.0f};
 
     static Canvas& canvas(Scene& scene, const std::string& name, int sortingOrder);
+    // The cover over everything while a scene is pending, with its counting figure; shown.
+    static GameObject& loadingPanel(Scene& scene);
     // A full-size cover of its parent.
     static Image& cover(Scene& scene, GameObject& parent, const std::string& name, Color color);
     static Image& panel(Scene& scene, GameObject& parent, const std::string& name, Place place, Color color);

@@ -121,10 +121,10 @@ void buildScreen(Scene& scene, SingleKindGarage& garage, const char* cls, bool d
     dim.gameObject().setActive(false);
     garage.TractorObjects = &dim.gameObject();
 
-    Canvas& loading = GarageUi::canvas(scene, "LoadingCanvas", 10);
-    Image& cover = GarageUi::cover(scene, loading.gameObject(), "LoadingPanel", Color{0.08f, 0.12f, 0.08f, 1.0f});
-    GarageUi::label(scene, cover.gameObject(), "LoadingText", "Loading...", {{0.5f, 0.5f}, {0, 0}, {600, 80}}, 44);
-    garage.LoadingPanel = &cover.gameObject();
+    // Hidden until a load starts, so that its count starts from nothing then.
+    GameObject& loading = GarageUi::loadingPanel(scene);
+    loading.setActive(false);
+    garage.LoadingPanel = &loading;
 }
 
 // The six templates of one kind, under a switched-off holder: the screen makes its own copies.

@@ -66,11 +66,9 @@ void buildRecomendedScene(Scene& scene) {
     GarageUi::button(scene, bar.gameObject(), "ContinueButton", "Keep my choice", {{1, 0}, {-60, 24}, {330, 84}},
                      GarageUi::kGrey, host, kScreen, "CheckDroneAndTractorLevel");
 
-    Canvas& loading = GarageUi::canvas(scene, "LoadingCanvas", 10);
-    Image& cover = GarageUi::cover(scene, loading.gameObject(), "LoadingPanel", Color{0.08f, 0.12f, 0.08f, 1.0f});
-    GarageUi::label(scene, cover.gameObject(), "LoadingText", "Loading...", {{0.5f, 0.5f}, {0, 0}, {600, 80}}, 44);
-    cover.gameObject().setActive(false);
-    screen.LoadingPanel = &cover.gameObject();
+    GameObject& loading = GarageUi::loadingPanel(scene);
+    loading.setActive(false);
+    screen.LoadingPanel = &loading;
 }
 
 }  // namespace lv
