@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+
+#include "ads/AdsFixture.h"
+#include "content/SceneCatalog.h"
+#include "content/catalog/Catalogs.h"
+#include "engine/core/Engine.h"
+#include "platform/dailyrewards/DailyRewardsTimer.h"
+#include "platform/dailyrewards/ManualWallClock.h"
+#include "platform/share/RecordingShareService.h"
+#include "platform/vehicle/VehicleService.h"
+#include "platform/store/ProgressStore.h"
+
+namespace lv::test {
+
+// The menus' platform: the ads, analytics and push of the ads fixture, plus the daily-rewards
+// timer on a clock the test moves, and a recording share service. Built before the engine and
+// outliving it, as the host does.
+struct MenuServices : AdsServices {
+    ManualWallClock clock;
+    DailyRewardsTimer timer{clock, DailyRewardsTimer::loadRewards(std::filesystem::path(LOAMVALE_SOURCE_DIR) /
+                                                                  "data/menus/daily_rewards.json")};
+    RecordingShareService share{journal};
+
+    MenuServices() {
+        platform.dailyRewards = &timer;
+        platform.share = &share;
+    }
+};
+
+// An engine with the real menu scenes. `open` opens one as the driver does (the kept ad manager
+// first), `step` runs frames as the host does.
+struct MenuFixture : MenuServices, EngineFixture {
+    static constexpr float kFrame = 1.0f / 60.0f;
+    VehicleService vehicles{engine};
+
+    MenuFixture() {
+        engine.services().provide(&platform);
+        platform.vehicles = &vehicles;
+        registerMenuScenes(engine);
+    }
+
+    void open(const std::string& scene) {
+        ensureKeptObjects(engine);
+        ASSERT_TRUE(engine.openScene(scene)) << scene;
+    }
+    // A scene that only marks where a load went.
+    void stub(const std::string& scene) {
+        engine.sceneRegistry().add(scene, [](Scene&) {});
+    }
+    void step(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            ads.frame(kFrame);
+            analytics.frame();
+            push.frame();
+            engine.frame(kFrame);
+            notices.update(kFrame);
+        }
+    }
+    void run(float s) {
+        const double end = engine.time().unscaledTime + s - 1e-6;
+        while (engine.time().unscaledTime < end) step();
+    }
+    GameObject& object(const std::string& name) {
+        GameObject* o = engine.find(name, true);
+        if (!o) throw std::runtime_error("no object " + name);
+        return *o;
+    }
+    template <class T>
+    T& only() {
+        T* t = engine.findObjectOfType<T>(true);
+        if (!t) throw std::runtime_error("no component of the asked type");
+        return *t;
+    }
+    std::vector<std::string> shownNotices() const { return journal.all("notices"); }
+    std::size_t adcalls(const std::string& op) const { return journal.count("adcalls", op); }
+};
+
+}  // namespace lv::test
