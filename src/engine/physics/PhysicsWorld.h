@@ -13,6 +13,9 @@ public:
     virtual void step(float dt) = 0;
     virtual void objectDestroyed(GameObject& /*object*/) {}
     virtual void sceneUnloaded(Scene& /*scene*/) {}
+    // A body or collider on `object` was enabled, disabled or destroyed. The world takes the
+    // change into account before its next step, so a callback may switch things off freely.
+    virtual void componentChanged(GameObject& /*object*/) {}
 };
 
 }  // namespace lv

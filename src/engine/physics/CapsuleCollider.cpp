@@ -1,0 +1,22 @@
+#include "engine/physics/CapsuleCollider.h"
+
+#include "engine/core/TypeBuilder.h"
+
+namespace lv {
+
+LV_REFLECT_DERIVED(CapsuleCollider, Collider)
+void CapsuleCollider::reflect(TypeBuilder<CapsuleCollider>& t) {
+    t.field("radius", &CapsuleCollider::radius)
+        .field("height", &CapsuleCollider::height)
+        .field("direction", &CapsuleCollider::direction);
+}
+
+ShapeDesc CapsuleCollider::shape() const {
+    ShapeDesc d = baseShape(ShapeKind::Capsule);
+    d.radius = radius;
+    d.height = height;
+    d.direction = direction;
+    return d;
+}
+
+}  // namespace lv

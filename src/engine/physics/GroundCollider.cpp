@@ -1,0 +1,14 @@
+#include "engine/physics/GroundCollider.h"
+
+#include "engine/core/TypeBuilder.h"
+
+namespace lv {
+
+LV_REFLECT_DERIVED(GroundCollider, Collider)
+void GroundCollider::reflect(TypeBuilder<GroundCollider>&) {}
+
+ShapeDesc GroundCollider::shape() const {
+    return baseShape(ShapeKind::Ground);
+}
+
+}  // namespace lv

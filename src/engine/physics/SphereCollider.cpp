@@ -1,0 +1,18 @@
+#include "engine/physics/SphereCollider.h"
+
+#include "engine/core/TypeBuilder.h"
+
+namespace lv {
+
+LV_REFLECT_DERIVED(SphereCollider, Collider)
+void SphereCollider::reflect(TypeBuilder<SphereCollider>& t) {
+    t.field("radius", &SphereCollider::radius);
+}
+
+ShapeDesc SphereCollider::shape() const {
+    ShapeDesc d = baseShape(ShapeKind::Sphere);
+    d.radius = radius;
+    return d;
+}
+
+}  // namespace lv
