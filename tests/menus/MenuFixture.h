@@ -30,7 +30,7 @@ struct MenuServices : AdsServices {
 };
 
 // An engine with the real menu scenes. `open` opens one as the driver does (the kept ad manager
-// first), `step` runs frames as the host does.
+// first, then one frame so every component has started), `step` runs frames as the host does.
 struct MenuFixture : MenuServices, EngineFixture {
     static constexpr float kFrame = 1.0f / 60.0f;
     VehicleService vehicles{engine};
@@ -44,6 +44,7 @@ struct MenuFixture : MenuServices, EngineFixture {
     void open(const std::string& scene) {
         ensureKeptObjects(engine);
         ASSERT_TRUE(engine.openScene(scene)) << scene;
+        step();
     }
     // A scene that only marks where a load went.
     void stub(const std::string& scene) {
