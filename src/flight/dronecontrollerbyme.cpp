@@ -52,6 +52,8 @@ void dronecontrollerbyme::update() {
     Rigidbody* rb = gameObject().getComponent<Rigidbody>();
     if (!rb) return;  // a drone without a body has nothing to steer
     const Time& time = engine().time();
+    // Paused, nothing moves: a zero frame time would aim the drone at a standstill.
+    if (time.deltaTime <= 0.0f) return;
     const Vec3 local{static_cast<float>(dir), static_cast<float>(dirUpDown),
                      static_cast<float>(dirforwardbackward)};
     const Vec3 target = transform().transformDirection(local) * (time.deltaTime * speed);
