@@ -5,6 +5,7 @@
 #include "app/install/Installers.h"
 #include "content/SceneCatalog.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/TextTranslation.h"
 #include "platform/browser/DesktopBrowser.h"
 #include "platform/browser/RecordingBrowser.h"
@@ -67,7 +68,10 @@ GameHost::GameHost(const HostOptions& options) : options_(options) {
 }
 
 GameHost::~GameHost() {
-    // Components may still talk to the services while the engine tears its scenes down.
+    // Components may still talk to the services while the engine tears its scenes down; the
+    // scenes go first so that no body outlives the world.
+    engine_->closeScene();
+    physics_.reset();
     engine_.reset();
     owned_.clear();
     if (log_) log_->flush();

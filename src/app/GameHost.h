@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "platform/Platform.h"
 
 namespace lv {
@@ -20,6 +21,7 @@ class Settings;
 class Journal;
 class Browser;
 class FileLogSink;
+class PhysicsWorld;
 
 struct HostOptions {
     std::optional<std::string> dataDir;  // --data-dir, else the user's data directory
@@ -46,6 +48,10 @@ public:
         owned_.push_back(service);
         return *service;
     }
+    // The physics world goes before the engine (it unplugs itself from it), after the scenes'
+    // components have stopped using it.
+    void adoptPhysics(std::unique_ptr<PhysicsWorld> world) { physics_ = std::move(world); }
+
     // Called once per frame before the engine's frame (ads deliver their events here).
     void addFrameHook(std::function<void(float dt)> hook) { frameHooks_.push_back(std::move(hook)); }
 
@@ -74,6 +80,7 @@ private:
     std::unique_ptr<Browser> browser_;
     Platform platform_;
     std::vector<std::shared_ptr<void>> owned_;
+    std::unique_ptr<PhysicsWorld> physics_;
     std::vector<std::function<void(float)>> frameHooks_;
     std::unique_ptr<Engine> engine_;
 };

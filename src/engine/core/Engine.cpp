@@ -136,6 +136,12 @@ bool Engine::openScene(std::string_view name) {
     return true;
 }
 
+void Engine::closeScene() {
+    flushDestroys();
+    pendingLoad_.clear();
+    unloadActive();
+}
+
 void Engine::unloadActive() {
     if (!active_) return;
     Scene& old = *active_;

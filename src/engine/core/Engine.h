@@ -55,6 +55,8 @@ public:
     bool loadPending() const { return !pendingLoad_.empty(); }
     // Switches now, outside any frame: for start-up and the automation driver.
     bool openScene(std::string_view name);
+    // Unloads the open scene (its components are told as on a replacement), leaving none open.
+    void closeScene();
 
     Scene* activeScene() const { return active_.get(); }
     std::string activeSceneName() const { return active_ ? active_->name() : std::string(); }
