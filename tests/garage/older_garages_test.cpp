@@ -204,3 +204,11 @@ TEST(OlderGarages, TheShopButtonAsksTheMainMenuForItsShop) {
         EXPECT_EQ(f.scene(), "MainMenu") << drone;
     }
 }
+
+TEST(OlderGarages, TheShopCaptionFollowsTheLanguage) {
+    OlderGarage f;
+    f.localization.setCurrentLanguage("French");
+    f.tractors(4);
+    f.frames(1);
+    EXPECT_EQ(f.engine.find("ShopButtonCaption")->getComponent<lv::Text>()->text, "Boutique");
+}

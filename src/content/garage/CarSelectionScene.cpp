@@ -32,12 +32,16 @@ void buildHall(Scene& scene) {
     auto& light = sun.addComponent<Light>();
     light.intensity = 1.3f;
 
-    GameObject& floor = scene.createObject("ShowroomFloor");
-    floor.transform().setPosition(Vec3{kSpotSpacing * 5.5f, 0, 2});
-    floor.transform().setLocalScale(Vec3{kSpotSpacing * 14, 1, 30});
-    auto& r = floor.addComponent<MeshRenderer>();
-    r.mesh = MeshKind::Plane;
-    r.sharedMaterial = std::make_shared<Material>("ShowroomFloor", Color{0.62f, 0.58f, 0.50f, 1.0f});
+    // One floor tile per spot: the client's shadows suit pieces of a few dozen metres.
+    auto floorMaterial = std::make_shared<Material>("ShowroomFloor", Color{0.62f, 0.58f, 0.50f, 1.0f});
+    for (int n = -1; n <= 12; ++n) {
+        GameObject& tile = scene.createObject("ShowroomFloor" + std::to_string(n + 1));
+        tile.transform().setPosition(Vec3{kSpotSpacing * static_cast<float>(n), 0, 2});
+        tile.transform().setLocalScale(Vec3{kSpotSpacing, 1, 30});
+        auto& r = tile.addComponent<MeshRenderer>();
+        r.mesh = MeshKind::Plane;
+        r.sharedMaterial = floorMaterial;
+    }
 
     GameObject& wall = scene.createObject("ShowroomWall");
     wall.transform().setPosition(Vec3{kSpotSpacing * 5.5f, 5, 9});

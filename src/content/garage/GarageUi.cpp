@@ -71,4 +71,6 @@ Button& GarageUi::button(Scene& scene, GameObject& parent, const std::string& na
     return b;
 }
 
+Text& GarageUi::caption(Button& button) { return *button.gameObject().child(0)->getComponent<Text>(); }
+
 }  // namespace lv

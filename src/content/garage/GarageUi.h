@@ -49,6 +49,8 @@ struct GarageUi {
     static Button& button(Scene& scene, GameObject& parent, const std::string& name, const std::string& caption,
                           Place place, Color color, GameObject& target, const std::string& component,
                           const std::string& operation);
+    // The caption label of a button made by button().
+    static Text& caption(Button& button);
 };
 
 }  // namespace lv

@@ -45,15 +45,16 @@ GarageVehicles GarageVehicles::parse(const std::string& text, const std::string&
         return defaults();
     }
     GarageVehicles out = defaults();
-    try {
-        if (const auto it = j.find("vehicles"); it != j.end() && it->is_array()) {
-            for (const auto& e : *it) {
+    // Each entry stands on its own: a bad one is logged and keeps its default.
+    if (const auto it = j.find("vehicles"); it != j.end() && it->is_array()) {
+        for (const auto& e : *it) {
+            try {
                 const int n = e.value("number", -1);
                 if (n < 0 || n >= kVehicles) {
                     Log::warn("garage data " + origin + ": a vehicle without a number 0 to 11 is skipped");
                     continue;
                 }
-                GarageVehicle& v = out.vehicles[n];
+                GarageVehicle v = out.vehicles[n];
                 v.drone = e.value("kind", std::string(v.drone ? "drone" : "tractor")) == "drone";
                 v.name = e.value("name", v.name);
                 v.price = std::max(0, e.value("price", v.price));
@@ -63,16 +64,23 @@ GarageVehicles GarageVehicles::parse(const std::string& text, const std::string&
                 v.tank = e.value("tank", 0);
                 v.rotors = std::max(1, e.value("rotors", 4));
                 v.speed = e.value("speed", 0);
+                out.vehicles[n] = v;
+            } catch (const nlohmann::json::exception& ex) {
+                Log::warn("garage data " + origin + ": a vehicle with a value of the wrong kind is skipped (" +
+                          ex.what() + ")");
             }
         }
-        if (const auto it = j.find("recommendedByLevel"); it != j.end() && it->is_array()) {
-            for (std::size_t level = 0; level < it->size() && level < out.recommendedByLevel.size(); ++level) {
-                const int n = (*it)[level].get<int>();
-                if (n >= 0 && n < kVehicles) out.recommendedByLevel[level] = n;
+    }
+    if (const auto it = j.find("recommendedByLevel"); it != j.end() && it->is_array()) {
+        for (std::size_t level = 0; level < it->size() && level < out.recommendedByLevel.size(); ++level) {
+            const auto& entry = (*it)[level];
+            const int n = entry.is_number_integer() ? entry.get<int>() : -1;
+            if (n >= 0 && n < kVehicles) {
+                out.recommendedByLevel[level] = n;
+            } else {
+                Log::warn("garage data " + origin + ": no vehicle for level " + std::to_string(level));
             }
         }
-    } catch (const nlohmann::json::exception& e) {
-        Log::warn("garage data " + origin + " has a value of the wrong kind (" + e.what() + "); defaults kept");
     }
     return out;
 }

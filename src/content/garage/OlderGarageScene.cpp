@@ -58,8 +58,10 @@ void buildScreen(Scene& scene, SingleKindGarage& garage, const char* cls, bool d
     GarageUi::panel(scene, coinBar.gameObject(), "CoinIcon", {{0, 0.5f}, {14, 0}, {40, 40}}, GarageUi::kGold);
     garage.coinss = &GarageUi::label(scene, coinBar.gameObject(), "CoinsText", "0", {{1, 0.5f}, {-16, 0}, {180, 50}}, 30,
                                      TextAlignment::MiddleRight, GarageUi::kGold);
-    GarageUi::button(scene, root, "ShopButton", "Shop", {{1, 1}, {-24, -100}, {260, 60}}, GarageUi::kAmber, self, cls,
-                     "GoToShop");
+    // Shop captions follow the language through the shared term.
+    GarageUi::caption(GarageUi::button(scene, root, "ShopButton", "Shop", {{1, 1}, {-24, -100}, {260, 60}},
+                                       GarageUi::kAmber, self, cls, "GoToShop"))
+        .term = "Shop";
     if (!drone) {
         GarageUi::button(scene, root, "WatchVideoButton", "Watch video", {{1, 1}, {-24, -170}, {260, 60}}, GarageUi::kBlue,
                          self, cls, "WatchRewardedVideo");
@@ -93,8 +95,9 @@ void buildScreen(Scene& scene, SingleKindGarage& garage, const char* cls, bool d
                     TextAlignment::MiddleCenter, GarageUi::kGold);
     GarageUi::label(scene, box.gameObject(), "LowCoinsBody", "Clear more levels, or get coins in the shop.",
                     {{0.5f, 1}, {0, -96}, {560, 80}}, 24);
-    GarageUi::button(scene, box.gameObject(), "LowCoinsShopButton", "Shop", {{0, 0}, {40, 32}, {250, 76}}, GarageUi::kAmber,
-                     self, cls, "GoToShop");
+    GarageUi::caption(GarageUi::button(scene, box.gameObject(), "LowCoinsShopButton", "Shop", {{0, 0}, {40, 32}, {250, 76}},
+                                       GarageUi::kAmber, self, cls, "GoToShop"))
+        .term = "Shop";
     GarageUi::button(scene, box.gameObject(), "LowCoinsCloseButton", "Close", {{1, 0}, {-40, 32}, {250, 76}},
                      GarageUi::kGrey, self, cls, "CloseLowNumberOfCoinPanel");
     low.gameObject().setActive(false);
