@@ -277,8 +277,10 @@ void CharacterSlectorNewCombined::chooseRewardText() {
 
 void CharacterSlectorNewCombined::Next() {
     if (LengthOfChar <= 0) return;
-    CurrentIndex = CurrentIndex + 1 > LengthOfChar - 1 ? 0 : CurrentIndex + 1;
-    if (charcter[CurrentIndex]) charcter[CurrentIndex]->setActive(true);
+    CurrentIndex = CurrentIndex + 1 > LengthOfChar - 1 || CurrentIndex + 1 < 0 ? 0 : CurrentIndex + 1;
+    if (CurrentIndex < static_cast<int>(charcter.size()) && charcter[CurrentIndex]) {
+        charcter[CurrentIndex]->setActive(true);
+    }
     refreshPriceTag();
     UnlockCheckIndex();
     CheckSpecsOfVehicle();
@@ -288,8 +290,10 @@ void CharacterSlectorNewCombined::Next() {
 
 void CharacterSlectorNewCombined::Previous() {
     if (LengthOfChar <= 0) return;
-    CurrentIndex = CurrentIndex - 1 < 0 ? LengthOfChar - 1 : CurrentIndex - 1;
-    if (charcter[CurrentIndex]) charcter[CurrentIndex]->setActive(true);
+    CurrentIndex = CurrentIndex - 1 < 0 || CurrentIndex - 1 > LengthOfChar - 1 ? LengthOfChar - 1 : CurrentIndex - 1;
+    if (CurrentIndex < static_cast<int>(charcter.size()) && charcter[CurrentIndex]) {
+        charcter[CurrentIndex]->setActive(true);
+    }
     UnlockCheckIndex();
     CheckSpecsOfVehicle();
     refreshPriceTag();

@@ -71,6 +71,13 @@ TEST(CombinedGarage, BrowsingWrapsAtBothEnds) {
     // Drone 11 is of the right kind but not owned: it can be bought.
     EXPECT_TRUE(f.buyShown());
     EXPECT_FALSE(f.playShown());
+    // A number put past either end (as the driver can) browses back into the showroom.
+    g.CurrentIndex = 50;
+    g.Previous();
+    EXPECT_EQ(g.CurrentIndex, 11);
+    g.CurrentIndex = -5;
+    g.Next();
+    EXPECT_EQ(g.CurrentIndex, 0);
 }
 
 TEST(CombinedGarage, AVehicleOfTheWrongKindShowsNeitherButtonAndOneNoticePerVisit) {
