@@ -64,6 +64,7 @@ GameHost::GameHost(const HostOptions& options) : options_(options) {
     installPhysicsAndVehicles(*this);
     installAdsAndAnalytics(*this);
     installScreenServices(*this);
+    installWeb(*this);
     registerAllScenes(*engine_);
 }
 

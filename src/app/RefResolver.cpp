@@ -111,7 +111,7 @@ bool RefResolver::resolve(std::string_view ref, RefTarget& out, std::string& err
     };
     if (ref == "scene") return constant(engine.activeSceneName());
     if (ref == "time.scale") return constant(engine.time().timeScale);
-    for (std::string_view channel : {"notices", "events", "adcalls", "opened"}) {
+    for (std::string_view channel : {"notices", "events", "adcalls", "opened", "sdk", "push", "shared", "screen"}) {
         if (ref == channel) return constant(join(journal.all(channel)));
         const std::string prefix = std::string(channel) + ":";
         if (ref.substr(0, prefix.size()) == prefix) {

@@ -9,5 +9,6 @@ class GameHost;
 void installPhysicsAndVehicles(GameHost& host);  // PhysicsInstall.cpp
 void installAdsAndAnalytics(GameHost& host);     // AdsInstall.cpp
 void installScreenServices(GameHost& host);      // ScreenServicesInstall.cpp
+void installWeb(GameHost& host);                 // WebInstall.cpp
 
 }  // namespace lv

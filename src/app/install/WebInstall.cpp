@@ -1,11 +1,10 @@
 #include <memory>
 
 #include "app/GameHost.h"
+#include "app/install/Installers.h"
 #include "platform/web/WebTextureDownloader.h"
 
 namespace lv {
-
-void installWeb(GameHost& host);
 
 void installWeb(GameHost& host) {
     // Headless runs (tests, the automation driver) never reach out to the network: billboards
