@@ -119,6 +119,8 @@ void IntegrationDailyRewards::AddDailyReward(int CurrentDay) {
         Log::info("daily rewards: day " + std::to_string(CurrentDay) + " has no prize");
         return;
     }
+    // The language may have changed on the menu's language panel since the window opened.
+    chooseTexts();
     ProgressStore& store = *Platform::of(*this).store;
     if (CurrentDay == kDayOfTheLookingVehicle &&
         store.getInt(numberedKey(ProgressKeys::gadi, kLookingVehicle)) == kOwned) {
