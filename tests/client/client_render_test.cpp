@@ -20,6 +20,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "platform/notices/ToastQueue.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleService.h"
 #include "support/Pixels.h"
 #include "support/TempDir.h"
 
@@ -32,6 +34,7 @@ class ClientRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);  // the mixer runs, no sound card needed
         HostOptions o;
         o.dataDir = dir.path().string();
         host = std::make_unique<GameHost>(o);
@@ -275,6 +278,66 @@ TEST_F(ClientRenderTest, NoticesShowAsToasts) {
     host->notices().enqueue("Level cleared", 1);
     px = draw();
     EXPECT_GT(px.count(x0, y0, x1, y1, isBright), 100);
+}
+
+}  // namespace
+}  // namespace lv
+
+namespace lv {
+namespace {
+
+void key(SDL_Scancode code, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.scancode = code;
+    SDL_PushEvent(&e);
+}
+
+void mouse(bool down, int x, int y) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+TEST_F(ClientRenderTest, KeyboardAndOnScreenPedalsDriveThePlayerVehicle) {
+    VehicleService* service = VehicleService::of(host->engine());
+    std::unique_ptr<VehicleService> own;
+    if (!service) {
+        own = std::make_unique<VehicleService>(host->engine());
+        host->engine().services().provide(own.get());
+        service = own.get();
+    }
+    service->setControlMode(ControlMode::Buttons);
+    VehicleController* tractor = nullptr;
+    auto px = show([&](Scene& s) {
+        camera(s);
+        tractor = &s.createObject("Tractor").addComponent<VehicleController>();
+        tractor->isPlayerVehicle = true;
+    });
+    ASSERT_EQ(service->activePlayerVehicle(), tractor);
+    // The pedals are drawn bottom right.
+    EXPECT_GT(px.count(1150, 600, 1250, 690, [](int r, int g, int b) { return r > 60 && g > 60 && b > 60; }), 1000);
+
+    key(SDL_SCANCODE_W, true);
+    key(SDL_SCANCODE_A, true);
+    draw();
+    EXPECT_FLOAT_EQ(tractor->inputThrottle, 1.0f);
+    EXPECT_FLOAT_EQ(tractor->inputSteer, -1.0f);
+    key(SDL_SCANCODE_W, false);
+    key(SDL_SCANCODE_A, false);
+    draw();
+    EXPECT_FLOAT_EQ(tractor->inputThrottle, 0.0f);  // let go once, then left alone
+    EXPECT_FLOAT_EQ(tractor->inputSteer, 0.0f);
+
+    mouse(true, 1180, 640);  // hold the accelerator
+    draw(2);
+    EXPECT_FLOAT_EQ(tractor->inputThrottle, 1.0f);
+    mouse(false, 1180, 640);
+    draw();
+    EXPECT_FLOAT_EQ(tractor->inputThrottle, 0.0f);
 }
 
 }  // namespace

@@ -64,6 +64,21 @@ TEST(KeyMap, MapsPhysicalKeysToGameKeys) {
     EXPECT_EQ(KeyMap::fromScancode(SDL_SCANCODE_CAPSLOCK), KeyCode::None);
 }
 
+TEST(KeyMap, SettingsMoveAGameKeyToAnotherPhysicalKey) {
+    Settings s;
+    s.set("keys.Up", "I");
+    s.set("keys.Space", "Left Ctrl");
+    s.set("keys.Left", "no such key");
+    KeyMap map;
+    map.remap(s);
+    EXPECT_EQ(map.map(SDL_SCANCODE_I), KeyCode::Up);
+    EXPECT_EQ(map.map(SDL_SCANCODE_UP), KeyCode::Up);  // the default still works
+    EXPECT_EQ(map.map(SDL_SCANCODE_LCTRL), KeyCode::Space);
+    EXPECT_EQ(map.map(SDL_SCANCODE_LEFT), KeyCode::Left);
+    EXPECT_EQ(map.map(-1), KeyCode::None);
+    EXPECT_EQ(map.map(100000), KeyCode::None);
+}
+
 TEST(ClientCommandLine, ScreenshotOptions) {
     auto parse = [](std::vector<const char*> args) {
         args.insert(args.begin(), "loamvale");

@@ -14,7 +14,7 @@ namespace lv {
 namespace {
 
 std::string runBinary(const std::string& args, int& status) {
-    const std::string cmd = "SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} ASAN_OPTIONS=detect_leaks=0 '" +
+    const std::string cmd = "SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} ASAN_OPTIONS=detect_leaks=0 '" +
                             std::string(LOAMVALE_BINARY) + "' " + args + " 2>&1";
     std::string out;
     if (FILE* p = popen(cmd.c_str(), "r")) {

@@ -13,12 +13,14 @@
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
 #include "app/ScriptDriver.h"
+#include "app/client/AudioMixer.h"
 #include "app/client/EffectsRenderer.h"
 #include "app/client/FontSet.h"
 #include "app/client/Gl.h"
 #include "app/client/KeyMap.h"
 #include "app/client/LabelCache.h"
 #include "app/client/SceneRenderer.h"
+#include "app/client/SoundBank.h"
 #include "app/client/Screenshot.h"
 #include "app/client/TextShaper.h"
 #include "app/client/TextureLibrary.h"
@@ -32,6 +34,8 @@
 #include "engine/ui/Toggle.h"
 #include "platform/notices/ToastQueue.h"
 #include "platform/settings/Settings.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleService.h"
 
 namespace lv {
 
@@ -61,6 +65,8 @@ Client::Client(GameHost& host) : host_(host) {}
 Client::~Client() {
     host_.engine().setRenderCallback(nullptr);
     if (alive_) *alive_ = nullptr;
+    mixer_.reset();  // the device stops before the samples it reads go
+    sounds_.reset();
     // GL objects go while the context is still there.
     ui_.reset();
     scene_.reset();
@@ -94,6 +100,7 @@ bool Client::open(bool hidden, std::string& error) {
     ImGui_ImplOpenGL3_Init("#version 330 core");
     imgui_ = true;
 
+    keys_.remap(host_.settings());
     const std::filesystem::path data = Settings::shippedDefaults().parent_path();
     fonts_ = std::make_unique<FontSet>(FontSet::defaultFiles());
     shaper_ = std::make_unique<TextShaper>(*fonts_);
@@ -103,6 +110,9 @@ bool Client::open(bool hidden, std::string& error) {
     effects_ = std::make_unique<EffectsRenderer>();
     scene_ = std::make_unique<SceneRenderer>(*textures_, *effects_);
     ui_ = std::make_unique<UiRenderer>(*labels_, *sprites_);
+    sounds_ = std::make_unique<SoundBank>(data / "audio");
+    mixer_ = std::make_unique<AudioMixer>(*sounds_);
+    mixer_->open();
 
     host_.engine().setRenderCallback([this] { render(); });
     // The engine outlives this client; the listener must not call into a client that is gone.
@@ -172,13 +182,16 @@ void Client::handleEvent(const SDL_Event& e, bool feedGame) {
                 }
             }
             if (!feedGame || e.key.repeat || (down && uiWantsKeys)) return;
-            const KeyCode k = KeyMap::fromScancode(e.key.keysym.scancode);
+            const KeyCode k = keys_.map(e.key.keysym.scancode);
             if (k != KeyCode::None) input.setKey(k, down);
             break;
         }
         case SDL_MOUSEMOTION:
             mouseX_ = static_cast<float>(e.motion.x);
             mouseY_ = static_cast<float>(window_->height() - e.motion.y);
+            if (controls_.holding()) {
+                controls_.pointerMove(Vec2{static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            }
             if (feedGame) input.setMousePosition(Vec2{mouseX_, mouseY_});
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -247,6 +260,16 @@ void Client::mouseButton(bool down, float x, float y) {
     mouseX_ = x;
     mouseY_ = static_cast<float>(window_->height()) - y;
     Engine& engine = host_.engine();
+    // The driving controls lie over the scene's UI, and a hold on them is the player's alone.
+    if (down && controlsShown_ && controls_.pointerDown(Vec2{x, y})) {
+        mouseDown_ = true;
+        return;
+    }
+    if (!down && controls_.holding()) {
+        controls_.pointerUp();
+        mouseDown_ = false;
+        return;
+    }
     GameObject* control = controlOf(ui_->hit(engine, Vec2{x, y}));
     if (down) {
         mouseDown_ = true;
@@ -288,14 +311,24 @@ void Client::applyUiInput() {
 }
 
 void Client::drive() {
-    if (!host_.driveVehicle) return;
+    VehicleService* vehicles = VehicleService::of(host_.engine());
+    if (!vehicles && !host_.driveVehicle) return;
     const Input& in = host_.engine().input();
     auto held = [&](KeyCode a, KeyCode b) { return in.getKey(a) || in.getKey(b) ? 1.0f : 0.0f; };
-    const float throttle = std::clamp(held(KeyCode::W, KeyCode::Up) - held(KeyCode::S, KeyCode::Down) + padThrottle_, -1.0f, 1.0f);
-    const float steer = std::clamp(held(KeyCode::D, KeyCode::Right) - held(KeyCode::A, KeyCode::Left) + padSteer_, -1.0f, 1.0f);
+    const float throttle = std::clamp(held(KeyCode::W, KeyCode::Up) - held(KeyCode::S, KeyCode::Down) +
+                                          padThrottle_ + controls_.throttle(), -1.0f, 1.0f);
+    const float steer = std::clamp(held(KeyCode::D, KeyCode::Right) - held(KeyCode::A, KeyCode::Left) +
+                                       padSteer_ + controls_.steer(), -1.0f, 1.0f);
     const bool active = throttle != 0.0f || steer != 0.0f;
-    // Only while the player steers (and once to let go), so on-screen controls keep working.
-    if (active || driving_) host_.driveVehicle(throttle, steer);
+    // Only while the player drives (and once to let go), so the game's own inputs, such as
+    // a scripted drive or its buttons, are not overwritten every frame.
+    if (active || driving_) {
+        if (vehicles) {
+            vehicles->setInputs(throttle, steer);
+        } else {
+            host_.driveVehicle(throttle, steer);
+        }
+    }
     driving_ = active;
 }
 
@@ -313,12 +346,21 @@ void Client::render() {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
 
+    mixer_->update(engine);
     effects_->simulate(engine, engine.time().deltaTime);
     scene_->draw(engine, w, h);
 
     const Vec2 screen{static_cast<float>(w), static_cast<float>(h)};
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
     ui_->draw(engine, list, screen, Vec2{mouseX_, static_cast<float>(h) - mouseY_}, mouseDown_);
+    VehicleService* vehicles = VehicleService::of(engine);
+    controlsShown_ = vehicles && vehicles->activePlayerVehicle();
+    if (controlsShown_) {
+        controls_.layout(screen, vehicles->controlMode());
+        controls_.draw(list);
+    } else if (controls_.holding()) {
+        controls_.pointerUp();
+    }
     ui_->drawToast(list, host_.notices().current(), screen);
     inspector_.draw(engine, inspectorOpen_);
     drawOverlay();
@@ -362,8 +404,8 @@ void Client::drawOverlay() {
     if (ImGui::Begin("frame", nullptr, flags)) {
         ImGui::Text("frame %.2f ms avg, %.2f ms worst", stats_.averageMs(), stats_.worstMs());
         ImGui::Text("renderers %d drawn, %d culled", scene_->drawnLastFrame(), scene_->culledLastFrame());
-        ImGui::Text("widgets %zu, labels %zu, particles %zu", ui_->widgetsLastFrame(), labels_->size(),
-                    effects_->liveParticles());
+        ImGui::Text("widgets %zu, labels %zu, particles %zu, voices %zu", ui_->widgetsLastFrame(),
+                    labels_->size(), effects_->liveParticles(), mixer_->activeVoices());
         ImGui::Text("scene %s", host_.engine().activeSceneName().c_str());
         ImGui::PlotLines("##ms", stats_.history().data(), static_cast<int>(stats_.history().size()),
                          static_cast<int>(stats_.next()), nullptr, 0.0f, 33.0f, ImVec2(240, 40));

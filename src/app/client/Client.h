@@ -9,6 +9,8 @@
 
 #include "app/client/FrameStats.h"
 #include "app/client/Inspector.h"
+#include "app/client/KeyMap.h"
+#include "app/client/VehicleControls.h"
 #include "engine/core/ObjectHandle.h"
 #include "engine/input/Input.h"
 
@@ -26,6 +28,8 @@ class TextureLibrary;
 class EffectsRenderer;
 class SceneRenderer;
 class UiRenderer;
+class SoundBank;
+class AudioMixer;
 struct CommandLine;
 
 struct ClientOptions {
@@ -83,7 +87,12 @@ private:
     std::unique_ptr<EffectsRenderer> effects_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<SoundBank> sounds_;
+    std::unique_ptr<AudioMixer> mixer_;
     Inspector inspector_;
+    KeyMap keys_;
+    VehicleControls controls_;
+    bool controlsShown_ = false;
     FrameStats stats_;
     bool imgui_ = false;
     bool quit_ = false;

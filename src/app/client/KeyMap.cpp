@@ -1,6 +1,12 @@
 #include "app/client/KeyMap.h"
 
+#include <SDL_keyboard.h>
 #include <SDL_scancode.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "platform/settings/Settings.h"
 
 namespace lv {
 
@@ -35,6 +41,30 @@ KeyCode KeyMap::fromScancode(int sc) {
         case SDL_SCANCODE_RALT: return KeyCode::RightAlt;
         default: return KeyCode::None;
     }
+}
+
+KeyMap::KeyMap() : table_(SDL_NUM_SCANCODES, KeyCode::None) {
+    for (int sc = 0; sc < SDL_NUM_SCANCODES; ++sc) table_[static_cast<std::size_t>(sc)] = fromScancode(sc);
+}
+
+void KeyMap::remap(const Settings& settings) {
+    for (int k = 1; k < static_cast<int>(KeyCode::Count); ++k) {
+        const auto code = static_cast<KeyCode>(k);
+        const std::string key = "keys." + std::string(Input::keyName(code));
+        if (!settings.has(key)) continue;
+        const std::string physical = settings.getString(key);
+        const SDL_Scancode sc = SDL_GetScancodeFromName(physical.c_str());
+        if (sc == SDL_SCANCODE_UNKNOWN) {
+            Log::warn("settings " + key + ": no key named \"" + physical + "\"");
+            continue;
+        }
+        table_[static_cast<std::size_t>(sc)] = code;
+    }
+}
+
+KeyCode KeyMap::map(int scancode) const {
+    if (scancode < 0 || scancode >= static_cast<int>(table_.size())) return KeyCode::None;
+    return table_[static_cast<std::size_t>(scancode)];
 }
 
 }  // namespace lv
