@@ -19,6 +19,7 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "platform/ads/SimulatedAdsPlatform.h"
 #include "platform/notices/ToastQueue.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleService.h"
@@ -37,6 +38,7 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 0);  // the mixer runs, no sound card needed
         HostOptions o;
         o.dataDir = dir.path().string();
+        o.headless = false;  // full-screen ads stay up for their countdown, as on the desktop
         host = std::make_unique<GameHost>(o);
         host->engine().sceneRegistry().add("ClientTest", [this](Scene& s) { build(s); });
         client = std::make_unique<Client>(*host);
@@ -338,6 +340,42 @@ TEST_F(ClientRenderTest, KeyboardAndOnScreenPedalsDriveThePlayerVehicle) {
     mouse(false, 1180, 640);
     draw();
     EXPECT_FLOAT_EQ(tractor->inputThrottle, 0.0f);
+}
+
+}  // namespace
+}  // namespace lv
+
+namespace lv {
+namespace {
+
+TEST_F(ClientRenderTest, AdsShowInTheirSlotsAndCloseWithTheButton) {
+    auto* ads = dynamic_cast<SimulatedAdsPlatform*>(host->platform().ads);
+    ASSERT_NE(ads, nullptr);
+    show([](Scene& s) { camera(s); });
+    ads->primary().Initialize("app");
+    auto banner = ads->primary().CreateBanner("banner-unit", AdSize::banner(), AdPosition::Bottom);
+    banner->LoadAd(AdRequest{});
+    auto interstitial = ads->primary().CreateInterstitial("interstitial-unit");
+    interstitial->LoadAd(AdRequest{});
+    auto px = draw(3);
+    ASSERT_TRUE(banner->displayed());
+    // A 320 x 50 banner at 1.5x, bottom centre.
+    auto paper = [](int r, int g, int b) { return r > 240 && g > 240 && b > 230; };
+    EXPECT_GT(px.share(420, 660, 860, 712, paper), 0.6);
+    EXPECT_EQ(px.count(100, 660, 380, 712, paper), 0);
+
+    ASSERT_TRUE(interstitial->IsLoaded());
+    interstitial->Show();
+    px = draw(3);
+    ASSERT_TRUE(ads->screen().fullScreen() && ads->screen().fullScreen()->opened);
+    auto dark = [](int r, int g, int b) { return r < 30 && g < 40 && b < 30; };
+    EXPECT_GT(px.share(0, 100, 1280, 250, dark), 0.95);  // over everything
+    click(640, 360);  // not the close button: the ad stays
+    draw(2);
+    EXPECT_TRUE(ads->screen().fullScreen().has_value());
+    click(1280 - 20 - 28, 20 + 28);
+    draw(3);
+    EXPECT_FALSE(ads->screen().fullScreen().has_value());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
 #include "app/ScriptDriver.h"
+#include "app/client/AdsView.h"
 #include "app/client/AudioMixer.h"
 #include "app/client/EffectsRenderer.h"
 #include "app/client/FontSet.h"
@@ -32,6 +33,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "platform/ads/SimulatedAdsPlatform.h"
 #include "platform/notices/ToastQueue.h"
 #include "platform/settings/Settings.h"
 #include "platform/vehicle/VehicleController.h"
@@ -68,6 +70,7 @@ Client::~Client() {
     mixer_.reset();  // the device stops before the samples it reads go
     sounds_.reset();
     // GL objects go while the context is still there.
+    ads_.reset();
     ui_.reset();
     scene_.reset();
     effects_.reset();
@@ -110,6 +113,7 @@ bool Client::open(bool hidden, std::string& error) {
     effects_ = std::make_unique<EffectsRenderer>();
     scene_ = std::make_unique<SceneRenderer>(*textures_, *effects_);
     ui_ = std::make_unique<UiRenderer>(*labels_, *sprites_);
+    ads_ = std::make_unique<AdsView>(*labels_);
     sounds_ = std::make_unique<SoundBank>(data / "audio");
     mixer_ = std::make_unique<AudioMixer>(*sounds_);
     mixer_->open();
@@ -260,6 +264,12 @@ void Client::mouseButton(bool down, float x, float y) {
     mouseX_ = x;
     mouseY_ = static_cast<float>(window_->height()) - y;
     Engine& engine = host_.engine();
+    // A full-screen ad covers the game: taps go to its close button or nowhere.
+    if (ads_->covering()) {
+        if (!down && ads_->onClose(Vec2{x, y})) closeAdPending_ = true;
+        mouseDown_ = false;
+        return;
+    }
     // The driving controls lie over the scene's UI, and a hold on them is the player's alone.
     if (down && controlsShown_ && controls_.pointerDown(Vec2{x, y})) {
         mouseDown_ = true;
@@ -289,6 +299,10 @@ void Client::mouseButton(bool down, float x, float y) {
 
 void Client::applyUiInput() {
     Engine& engine = host_.engine();
+    if (closeAdPending_) {
+        closeAdPending_ = false;
+        if (auto* ads = dynamic_cast<SimulatedAdsPlatform*>(host_.platform().ads)) ads->closeFullScreen();
+    }
     if (clickPending_) {
         clickPending_ = false;
         if (GameObject* o = engine.resolve(clicked_)) {
@@ -360,6 +374,9 @@ void Client::render() {
         controls_.draw(list);
     } else if (controls_.holding()) {
         controls_.pointerUp();
+    }
+    if (const auto* ads = dynamic_cast<const SimulatedAdsPlatform*>(host_.platform().ads)) {
+        ads_->draw(list, screen, *ads);
     }
     ui_->drawToast(list, host_.notices().current(), screen);
     inspector_.draw(engine, inspectorOpen_);

@@ -29,6 +29,7 @@ class EffectsRenderer;
 class SceneRenderer;
 class UiRenderer;
 class SoundBank;
+class AdsView;
 class AudioMixer;
 struct CommandLine;
 
@@ -87,6 +88,8 @@ private:
     std::unique_ptr<EffectsRenderer> effects_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<AdsView> ads_;
+    bool closeAdPending_ = false;
     std::unique_ptr<SoundBank> sounds_;
     std::unique_ptr<AudioMixer> mixer_;
     Inspector inspector_;
