@@ -70,14 +70,14 @@ void buildScreen(Scene& scene, SingleKindGarage& garage, const char* cls, bool d
                      "Previous");
     GarageUi::button(scene, root, "NextButton", ">", {{1, 0.5f}, {-24, 40}, {96, 140}}, GarageUi::kPanel, self, cls, "Next");
 
-    GameObject& play = GarageUi::button(scene, root, "PlayButton", "PLAY", {{0.5f, 0}, {160, 28}, {280, 88}},
+    GameObject& play = GarageUi::button(scene, root, "PlayButton", "PLAY", {{0.5f, 0}, {210, 28}, {280, 88}},
                                         GarageUi::kGreen, self, cls, "NextRace")
                            .gameObject();
     play.setActive(false);
     garage.NextB = &play;
-    garage.Unlock = &GarageUi::button(scene, root, "BuyButton", "BUY", {{0.5f, 0}, {-160, 28}, {280, 88}},
+    garage.Unlock = &GarageUi::button(scene, root, "BuyButton", "BUY", {{0.5f, 0}, {-90, 28}, {280, 88}},
                                       GarageUi::kAmber, self, cls, "unlock");
-    Image& tag = GarageUi::panel(scene, root, "PriceTag", {{0.5f, 0}, {-160, 130}, {240, 58}}, GarageUi::kPanel);
+    Image& tag = GarageUi::panel(scene, root, "PriceTag", {{0.5f, 0}, {-90, 130}, {240, 58}}, GarageUi::kPanel);
     GarageUi::panel(scene, tag.gameObject(), "PriceCoin", {{0, 0.5f}, {14, 0}, {36, 36}}, GarageUi::kGold);
     garage.CoinsNeededForCar = &GarageUi::label(scene, tag.gameObject(), "PriceText", "", {{1, 0.5f}, {-16, 0}, {170, 48}},
                                                 30, TextAlignment::MiddleRight, GarageUi::kGold);
