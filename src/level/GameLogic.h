@@ -192,6 +192,24 @@ public:
     void RespawnCanvasShow();
     void BackToGame();
 
+    // The implement's attach and detach buttons, the booster offers and the field-work hooks
+    // (fieldwork's GameLogicBoosters.cpp, which also registers them).
+    void AttachToTractor();
+    void DeAttachToTractor();
+    void DelayTurnOff();
+    void ProgressBoosterAccept();
+    void AttachDeAtachAccept();
+    void AutoParkAccept();
+    void CloseOfAllOfferPanel();
+    void DelayForTurnOff();
+    void OpeningProgressBarOffer();
+    void ForDelayProgressBar();
+    void OpeningAutoAtachDeattach();
+    void ForDelayDFunAutoDeattach();
+    void AutoParkFun();
+    void ForDelayDFun();
+    static void reflectFieldWork(TypeBuilder<GameLogic>& t);
+
     void awake() override;
     void start() override;
     void update() override;

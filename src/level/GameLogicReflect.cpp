@@ -178,6 +178,7 @@ void GameLogic::reflect(TypeBuilder<GameLogic>& t) {
         .op("TractorRecomandationClose", &G::TractorRecomandationClose)
         .op("RespawnCanvasShow", &G::RespawnCanvasShow)
         .op("BackToGame", &G::BackToGame);
+    reflectFieldWork(t);
 }
 
 }  // namespace lv

@@ -5,6 +5,7 @@
 
 #include "content/level/LevelObjectives.h"
 #include "content/level/LevelSceneUi.h"
+#include "content/level/fieldwork/FieldWorkLayout.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -138,6 +139,7 @@ void buildLevelScene(Scene& scene, const LevelSceneSetup& setup) {
     vehicles(scene, logic, setup);
     camera(scene);
     LevelSceneUi::build(scene, logicObject, logic, setup);
+    FieldWorkLayout::build(scene, logic, setup);
 }
 
 }  // namespace lv

@@ -1,0 +1,159 @@
+// The level controller's part in the implement work: the attach and detach buttons, the three
+// booster offers with their per-level keys, and the hooks the field-work components call.
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/physics/BoxCollider.h"
+#include "fieldwork/TractorAddOnScript.h"
+#include "fieldwork/combinerScript.h"
+#include "level/GameLogic.h"
+#include "platform/Platform.h"
+#include "platform/store/ProgressKeys.h"
+#include "platform/store/ProgressStore.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleService.h"
+
+namespace lv {
+
+namespace {
+
+int storedInt(Platform* p, const std::string& key) { return p && p->store ? p->store->getInt(key) : 0; }
+
+void storeInt(Platform* p, const std::string& key, int value) {
+    if (p && p->store) {
+        p->store->setInt(key, value);
+    } else {
+        Log::warn("GameLogic: no progress store; " + key + " not written");
+    }
+}
+
+void disableBox(GameObject* object) {
+    BoxCollider* box = object ? object->getComponent<BoxCollider>() : nullptr;
+    if (box) box->setEnabled(false);
+}
+
+// The implement logic the tractor add-on of the player's vehicle points at.
+combinerScript* implementOfAddOn(GameObject* vehicle) {
+    TractorAddOnScript* addOn = vehicle ? vehicle->getComponent<TractorAddOnScript>() : nullptr;
+    return addOn ? addOn->combinerCode : nullptr;
+}
+
+// The implement logic found among the vehicle's children.
+combinerScript* implementAmongChildren(GameObject* vehicle) {
+    return vehicle ? vehicle->getComponentInChildren<combinerScript>() : nullptr;
+}
+
+// A panel that holds the level between two steps stays up: closing it is what lets the level go
+// on, and hiding it under a held level would leave the machine standing with its engine off.
+void hideObjectiveUnlessHolding(GameLogic& g) {
+    if (!g.objectivePanel) return;
+    if (g.objectivePanel->activeSelf() && g.OnceTimeOfTimer) return;
+    g.objectivePanel->setActive(false);
+}
+
+}  // namespace
+
+void GameLogic::reflectFieldWork(TypeBuilder<GameLogic>& t) {
+    using G = GameLogic;
+    t.op("AttachToTractor", &G::AttachToTractor)
+        .op("DeAttachToTractor", &G::DeAttachToTractor)
+        .op("DelayTurnOff", &G::DelayTurnOff)
+        .op("ProgressBoosterAccept", &G::ProgressBoosterAccept)
+        .op("AttachDeAtachAccept", &G::AttachDeAtachAccept)
+        .op("AutoParkAccept", &G::AutoParkAccept)
+        .op("CloseOfAllOfferPanel", &G::CloseOfAllOfferPanel)
+        .op("DelayForTurnOff", &G::DelayForTurnOff)
+        .op("OpeningProgressBarOffer", &G::OpeningProgressBarOffer)
+        .op("ForDelayProgressBar", &G::ForDelayProgressBar)
+        .op("OpeningAutoAtachDeattach", &G::OpeningAutoAtachDeattach)
+        .op("ForDelayDFunAutoDeattach", &G::ForDelayDFunAutoDeattach)
+        .op("AutoParkFun", &G::AutoParkFun)
+        .op("ForDelayDFun", &G::ForDelayDFun);
+}
+
+void GameLogic::AttachToTractor() {
+    if (combinerScript* implement = implementOfAddOn(activeVehicleObject())) {
+        implement->AttachCultivatorFunInCombiner();
+    } else {
+        Log::warn("GameLogic: the player's vehicle carries no implement; attach does nothing");
+    }
+    setActive(DEattachButton, false, "DEattachButton");
+}
+
+void GameLogic::DeAttachToTractor() {
+    if (combinerScript* implement = implementOfAddOn(activeVehicleObject())) {
+        implement->DettahCultivatorFinInCombiner();
+    } else {
+        Log::warn("GameLogic: the player's vehicle carries no implement; detach does nothing");
+    }
+    disableBox(SceneObjToDEAttach);
+}
+
+void GameLogic::DelayTurnOff() { disableBox(SceneObjToAttach); }
+
+void GameLogic::ProgressBoosterAccept() {
+    Platform* p = platform();
+    storeInt(p, numberedKey(ProgressKeys::ProgressBooster, storedInt(p, ProgressKeys::LevelReal)), 2);
+    CloseOfAllOfferPanel();
+    // Taken now, it is worth more for the rest of this visit than on later ones (4 at start-up).
+    Booster = 5.5f;
+}
+
+void GameLogic::AttachDeAtachAccept() {
+    Platform* p = platform();
+    storeInt(p, numberedKey(ProgressKeys::AttachDettach, storedInt(p, ProgressKeys::LevelReal)), 2);
+    if (combinerScript* implement = implementAmongChildren(activeVehicleObject())) {
+        implement->AttachCultivatorFunInCombinerAuto();
+    }
+    CloseOfAllOfferPanel();
+}
+
+void GameLogic::AutoParkAccept() {
+    Platform* p = platform();
+    const int level = storedInt(p, ProgressKeys::LevelReal);
+    if (storedInt(p, ProgressKeys::OtherThanAttach) == 2 &&
+        storedInt(p, numberedKey(ProgressKeys::AttachDettach, level)) != 2) {
+        if (combinerScript* implement = implementAmongChildren(activeVehicleObject())) {
+            implement->DettahCultivatorFinInCombinerAuto();
+        }
+    }
+    storeInt(p, numberedKey(ProgressKeys::AutoPArk, level), 2);
+    CloseOfAllOfferPanel();
+}
+
+void GameLogic::CloseOfAllOfferPanel() { invoke("DelayForTurnOff", 0.2f); }
+
+void GameLogic::DelayForTurnOff() {
+    setActive(PanelOfPark, false, "PanelOfPark");
+    setActive(PanelOfAttachDeAttach, false, "PanelOfAttachDeAttach");
+    setActive(PanelOfProgressBosster, false, "PanelOfProgressBosster");
+}
+
+void GameLogic::OpeningProgressBarOffer() {
+    if (!combinerScript::onceTime) invoke("ForDelayProgressBar", 30.0f);
+}
+
+void GameLogic::ForDelayProgressBar() {
+    Platform* p = platform();
+    if (storedInt(p, numberedKey(ProgressKeys::ProgressBooster, storedInt(p, ProgressKeys::LevelReal))) == 2) {
+        setActive(PanelOfProgressBosster, false, "PanelOfProgressBosster");
+    }
+    hideObjectiveUnlessHolding(*this);
+}
+
+void GameLogic::OpeningAutoAtachDeattach() { invoke("ForDelayDFunAutoDeattach", 2.0f); }
+
+void GameLogic::ForDelayDFunAutoDeattach() {
+    if (storedInt(platform(), ProgressKeys::LevelReal) % 3 == 0) hideObjectiveUnlessHolding(*this);
+}
+
+void GameLogic::AutoParkFun() { invoke("ForDelayDFun", 10.5f); }
+
+// The auto-park booster is recorded per level; parking itself is left to the player.
+void GameLogic::ForDelayDFun() {
+    Platform* p = platform();
+    const bool taken = storedInt(p, numberedKey(ProgressKeys::AutoPArk, storedInt(p, ProgressKeys::LevelReal))) == 2;
+    (void)taken;
+}
+
+}  // namespace lv
