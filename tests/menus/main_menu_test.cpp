@@ -256,3 +256,25 @@ TEST(MainMenu, PlayLeavesForTheLevelMap) {
     EXPECT_EQ(f.journal.count("events", "A_001_PlayBtn"), 1u);
     EXPECT_EQ(f.adcalls("OnHomeButton"), 1u);
 }
+
+TEST(MainMenu, TheSpareRewardAndSoundButtonsKeepTheirWord) {
+    Menu f;
+    f.open("MainMenu");
+    auto& m = f.menu();
+    m.FinishResultOfRewardMainMenu();
+    EXPECT_EQ(f.store.getInt("coins"), 250);
+    EXPECT_EQ(m.coins->text, "250");
+    for (lv::GameObject* offer : m.CoinsBundle) EXPECT_FALSE(offer->getComponent<lv::Button>()->interactable);
+    f.run(2.1f);
+    for (lv::GameObject* offer : m.CoinsBundle) EXPECT_TRUE(offer->getComponent<lv::Button>()->interactable);
+    EXPECT_EQ(f.shownNotices(), std::vector<std::string>{"Reward has been added"});
+
+    // The sound button turns the effects off and on again, icon and setting together.
+    m.SoundChangeButtonClick();
+    EXPECT_EQ(f.store.getInt("Sound"), 3);
+    EXPECT_EQ(m.AudioSrce->volume(), 0.0f);
+    EXPECT_EQ(m.SoundImage->sprite, m.soundOffSprite);
+    m.SoundChangeButtonClick();
+    EXPECT_EQ(f.store.getInt("Sound"), 2);
+    EXPECT_EQ(m.AudioSrce->volume(), 1.0f);
+}
