@@ -20,6 +20,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "platform/ads/SimulatedAdsPlatform.h"
+#include "platform/localization/ArabicShaper.h"
+#include "platform/localization/Localization.h"
 #include "platform/notices/ToastQueue.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleService.h"
@@ -376,6 +378,39 @@ TEST_F(ClientRenderTest, AdsShowInTheirSlotsAndCloseWithTheButton) {
     click(1280 - 20 - 28, 20 + 28);
     draw(3);
     EXPECT_FALSE(ads->screen().fullScreen().has_value());
+}
+
+}  // namespace
+}  // namespace lv
+
+namespace lv {
+namespace {
+
+TEST_F(ClientRenderTest, ArabicLabelsStandRightAlignedAndOtherLanguagesLeft) {
+    const std::string arabic = ArabicShaper().shape("ابدأ اللعب");
+    Text* label = nullptr;
+    auto build = [&](Scene& s) {
+        camera(s);
+        GameObject& ui = canvas(s);
+        label = &widget(s, ui, "Label", {100, 300}, {800, 80}).addComponent<Text>();
+        label->text = arabic;
+        label->fontSize = 40;
+        label->color = Color::white();
+        label->alignment = TextAlignment::MiddleLeft;
+    };
+    auto inkLeft = [&](const test::Pixels& px) { return px.count(100, flip(380), 500, flip(300), isBright); };
+    auto inkRight = [&](const test::Pixels& px) { return px.count(500, flip(380), 900, flip(300), isBright); };
+
+    host->platform().localization->setCurrentLanguage("Arabic");
+    auto px = show(build);
+    EXPECT_GT(inkRight(px), 200);
+    EXPECT_EQ(inkLeft(px), 0);
+
+    host->platform().localization->setCurrentLanguage("japanese");
+    label->text = "ゲームを始める";
+    px = draw();
+    EXPECT_GT(inkLeft(px), 200);
+    EXPECT_EQ(inkRight(px), 0);
 }
 
 }  // namespace

@@ -51,6 +51,22 @@ TEST(ScreenshotCommand, SavesAPictureOfTheScriptedScene) {
     EXPECT_GT(px.distinctColours(), 8) << "the picture is blank";
 }
 
+TEST(ScreenshotCommand, WithoutADisplayThePlayerIsToldWhatToDo) {
+    test::TempDir dir;
+    int status = 0;
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 '" +
+                            std::string(LOAMVALE_BINARY) + "' --data-dir '" + dir.path().string() + "' --seconds 1 2>&1";
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, p)) out += buf;
+        status = pclose(p);
+    }
+    EXPECT_NE(status, 0);
+    EXPECT_NE(out.find("cannot open a window"), std::string::npos) << out;
+    EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+}
+
 TEST(ScreenshotCommand, NeedsTheWindow) {
     int status = 0;
     const std::string out = runBinary("--headless --screenshot x.png", status);

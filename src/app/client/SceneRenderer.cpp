@@ -9,6 +9,7 @@
 #include "app/client/GpuMesh.h"
 #include "app/client/SceneShaders.h"
 #include "app/client/ShaderProgram.h"
+#include "app/client/SkyLook.h"
 #include "app/client/TextureLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -218,16 +219,20 @@ void SceneRenderer::shadowPass(const ViewInfo& view, Vec3 toLight) {
 void SceneRenderer::drawSky(Engine& engine, const ViewInfo& view, Vec3 toLight) {
     if (!sky_->valid()) return;
     const RenderSettings& rs = RenderSettings::of(engine);
-    Vec3 zenith{0.28f, 0.50f, 0.85f}, horizon{0.78f, 0.86f, 0.95f}, ground{0.36f, 0.34f, 0.30f};
-    float sun = 1.0f;
-    if (rs.skybox) {
-        const Color c = rs.skybox->color;
-        const Vec3 tint{c.r, c.g, c.b};
-        zenith = tint;
-        horizon = tint * 0.6f + Vec3{0.4f, 0.4f, 0.4f} * std::max({c.r, c.g, c.b});
-        ground = tint * 0.35f;
-        // Dark skies are night skies: no sun disc in them.
-        sun = std::clamp((c.r + c.g + c.b) / 1.5f - 0.2f, 0.0f, 1.0f);
+    // Worked out again only when the scene's sky changes: it reads names.
+    if (rs.skybox.get() != skyMaterial_ || (rs.skybox && !(rs.skybox->color == skyColor_)) || !skyKnown_) {
+        skyMaterial_ = rs.skybox.get();
+        if (rs.skybox) skyColor_ = rs.skybox->color;
+        skyLook_ = SkyLook::forMaterial(rs.skybox.get());
+        skyKnown_ = true;
+    }
+    const SkyLook& look = skyLook_;
+    Vec3 zenith = look.zenith, horizon = look.horizon, ground = look.ground;
+    if (rs.fog) {
+        // The fog swallows the horizon too, or the land would end at a hard line.
+        const Vec3 fog{rs.fogColor.r, rs.fogColor.g, rs.fogColor.b};
+        horizon = horizon * 0.3f + fog * 0.7f;
+        ground = fog;
     }
     const Mat4 inv = view.viewProjection.inverse();
     sky_->use();
@@ -236,7 +241,9 @@ void SceneRenderer::drawSky(Engine& engine, const ViewInfo& view, Vec3 toLight) 
     glUniform3f(sky_->uniform("uHorizon"), horizon.x, horizon.y, horizon.z);
     glUniform3f(sky_->uniform("uGround"), ground.x, ground.y, ground.z);
     glUniform3f(sky_->uniform("uToSun"), toLight.x, toLight.y, toLight.z);
-    glUniform1f(sky_->uniform("uSunStrength"), sun);
+    glUniform1f(sky_->uniform("uSunStrength"), look.sun);
+    glUniform1f(sky_->uniform("uClouds"), look.clouds);
+    glUniform1f(sky_->uniform("uStars"), look.stars);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glBindVertexArray(skyVao_);

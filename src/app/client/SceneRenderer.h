@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/client/SkyLook.h"
 #include "app/client/ViewInfo.h"
+#include "engine/render/Color.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace lv {
@@ -16,6 +18,7 @@ class ShaderProgram;
 class TextureLibrary;
 class EffectsRenderer;
 class Light;
+class Material;
 
 // The 3D part of a frame: each enabled camera in depth order (a default view when the scene has
 // none), its sky, the mesh renderers of the open scene and the kept objects with directional
@@ -61,6 +64,10 @@ private:
     std::vector<Item> items_;
     int drawn_ = 0;
     int culled_ = 0;
+    const Material* skyMaterial_ = nullptr;
+    Color skyColor_;
+    SkyLook skyLook_;
+    bool skyKnown_ = false;
 };
 
 }  // namespace lv

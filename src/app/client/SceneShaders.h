@@ -104,7 +104,15 @@ uniform vec3 uHorizon;
 uniform vec3 uGround;
 uniform vec3 uToSun;
 uniform float uSunStrength;
+uniform float uClouds;
+uniform float uStars;
 out vec4 fragColor;
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
+}
 void main() {
     vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
     vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
@@ -113,6 +121,20 @@ void main() {
     vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, pow(h, 0.6)) : mix(uHorizon, uGround, pow(-h, 0.4));
     float sun = max(dot(dir, uToSun), 0.0);
     c += uSunStrength * (pow(sun, 400.0) * vec3(1.0, 0.95, 0.8) + pow(sun, 12.0) * vec3(0.25, 0.2, 0.1));
+    if (h > 0.02) {
+        // Clouds and stars on a dome: the view ray's point on a plane above.
+        vec2 p = dir.xz / (h + 0.15);
+        if (uClouds > 0.0) {
+            float n = noise(p * 3.0) * 0.6 + noise(p * 7.0) * 0.3 + noise(p * 15.0) * 0.1;
+            float cover = smoothstep(1.0 - uClouds, 1.0 - uClouds + 0.3, n) * smoothstep(0.02, 0.2, h);
+            c = mix(c, mix(uHorizon, vec3(1.0), 0.6), cover * 0.85);
+        }
+        if (uStars > 0.0) {
+            vec2 cell = floor(p * 60.0);
+            float star = step(0.996, hash(cell)) * smoothstep(0.05, 0.3, h);
+            c += uStars * star * vec3(0.9, 0.9, 1.0);
+        }
+    }
     fragColor = vec4(c, 1.0);
 }
 )";

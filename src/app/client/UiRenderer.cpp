@@ -29,6 +29,23 @@ ImU32 colour(const Color& c, float dim = 1.0f, float alpha = 1.0f) {
     return IM_COL32(ch(c.r * dim), ch(c.g * dim), ch(c.b * dim), ch(c.a * alpha));
 }
 
+// Whether the label holds Arabic letters (as the shaper leaves them: presentation forms, or
+// plain Arabic where a font shapes it). Latin labels on an Arabic screen wrap as usual.
+bool hasArabic(std::string_view s) {
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+        const auto b0 = static_cast<unsigned char>(s[i]);
+        const auto b1 = static_cast<unsigned char>(s[i + 1]);
+        if (b0 >= 0xD8 && b0 <= 0xDB) return true;  // U+0600..U+06FF
+        if (b0 == 0xEF && i + 2 < s.size()) {
+            // U+FB50..U+FDFF and U+FE70..U+FEFF
+            const auto b2 = static_cast<unsigned char>(s[i + 2]);
+            if (b1 >= 0xAD && b1 <= 0xB7 && !(b1 == 0xAD && b2 < 0x90)) return true;
+            if ((b1 == 0xB9 && b2 >= 0xB0) || b1 == 0xBA || (b1 == 0xBB && b2 < 0xBF)) return true;
+        }
+    }
+    return false;
+}
+
 ImTextureID texId(unsigned tex) { return reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(tex)); }
 
 // Screen rectangle (y up) to ImGui's top-left corners.
@@ -201,7 +218,7 @@ void UiRenderer::drawText(const Text& text, const Rect& r, Context& ctx, float d
     const int column = static_cast<int>(text.alignment) % 3;
     style.align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
     if (ctx.arabic) {
-        style.visualRightToLeft = true;
+        style.visualRightToLeft = hasArabic(text.text);
         if (style.align == TextAlign::Left) style.align = TextAlign::Right;
     }
     const LabelCache::Label& label = labels_.get(text.text, style);
