@@ -30,9 +30,12 @@ void GotOSplash::awake() {
         engine().loadScene(kSplashScene);
     }
     // Only a store that never had the key learns that the game has now run once.
-    if (!store.hasKey(ProgressKeys::firsttime)) store.setInt(ProgressKeys::firsttime, kHasRunBefore);
+    if (!store.hasKey(ProgressKeys::firsttime))
+        store.setInt(ProgressKeys::firsttime, kHasRunBefore);
 }
 
-void GotOSplash::UpdateScene() { engine().loadScene(kSplashScene); }
+void GotOSplash::UpdateScene() {
+    engine().loadScene(kSplashScene);
+}
 
 }  // namespace lv

@@ -18,14 +18,17 @@ void LoadingTime::reflect(TypeBuilder<LoadingTime>& t) {
         .field("temp", &LoadingTime::temp);
 }
 
-void LoadingTime::awake() { LoadingPlus = 0.0f; }
+void LoadingTime::awake() {
+    LoadingPlus = 0.0f;
+}
 
 void LoadingTime::update() {
     LoadingPlus += Speed;
     // Halves go to the even neighbour; a count beyond int's range (or NaN from a bad Speed)
     // holds the last shown number rather than overflowing.
     const float rounded = std::nearbyint(LoadingPlus);
-    if (std::isfinite(rounded) && std::fabs(rounded) < 2147483520.0f) temp = static_cast<int>(rounded);
+    if (std::isfinite(rounded) && std::fabs(rounded) < 2147483520.0f)
+        temp = static_cast<int>(rounded);
     if (!LoadingText) return;
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, temp).ptr;

@@ -18,7 +18,8 @@ void SceneLoad::reflect(TypeBuilder<SceneLoad>& t) {
 namespace {
 
 AdsManager* ads(const char* step) {
-    if (!AdsManager::instance) Log::warn(std::string("splash: no ad manager for ") + step + "; skipped");
+    if (!AdsManager::instance)
+        Log::warn(std::string("splash: no ad manager for ") + step + "; skipped");
     return AdsManager::instance;
 }
 
@@ -49,6 +50,8 @@ void SceneLoad::ShowInterstailAd() {
     if (AdsManager* a = ads("OnShowInterstitialtwo")) a->OnShowInterstitialtwo();
 }
 
-void SceneLoad::SceneDelay() { engine().loadSceneAsync("MainMenu"); }
+void SceneLoad::SceneDelay() {
+    engine().loadSceneAsync("MainMenu");
+}
 
 }  // namespace lv

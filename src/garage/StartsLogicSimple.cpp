@@ -17,7 +17,8 @@ void StartsLogicSimple::reflect(TypeBuilder<StartsLogicSimple>& t) {
 void StartsLogicSimple::start() {
     ProgressStore& store = *Platform::of(*this).store;
     const int count = static_cast<int>(allImages.size());
-    for (int i = 0; i < count; ++i) store.setInt(numberedKey(ProgressKeys::level, i), i % 2 == 0 ? 3 : 1);
+    for (int i = 0; i < count; ++i)
+        store.setInt(numberedKey(ProgressKeys::level, i), i % 2 == 0 ? 3 : 1);
     for (int i = 0; i < count; ++i) {
         const int stars = store.getInt(numberedKey(ProgressKeys::level, i));
         Image* image = allImages[static_cast<std::size_t>(i)];

@@ -23,20 +23,44 @@ void levelSelect::reflect(TypeBuilder<levelSelect>& t) {
         .op("next", &levelSelect::next);
 }
 
-void levelSelect::start() { choose(1); }
+void levelSelect::start() {
+    choose(1);
+}
 
-void levelSelect::choose(int level) { Platform::of(*this).store->setInt(ProgressKeys::level, level); }
+void levelSelect::choose(int level) {
+    Platform::of(*this).store->setInt(ProgressKeys::level, level);
+}
 
-void levelSelect::level1() { choose(1); }
-void levelSelect::level2() { choose(2); }
-void levelSelect::level3() { choose(3); }
-void levelSelect::level4() { choose(4); }
-void levelSelect::level5() { choose(5); }
-void levelSelect::level6() { choose(6); }
-void levelSelect::level7() { choose(7); }
-void levelSelect::level8() { choose(8); }
-void levelSelect::level9() { choose(9); }
+void levelSelect::level1() {
+    choose(1);
+}
+void levelSelect::level2() {
+    choose(2);
+}
+void levelSelect::level3() {
+    choose(3);
+}
+void levelSelect::level4() {
+    choose(4);
+}
+void levelSelect::level5() {
+    choose(5);
+}
+void levelSelect::level6() {
+    choose(6);
+}
+void levelSelect::level7() {
+    choose(7);
+}
+void levelSelect::level8() {
+    choose(8);
+}
+void levelSelect::level9() {
+    choose(9);
+}
 
-void levelSelect::next() { engine().loadScene("garage"); }
+void levelSelect::next() {
+    engine().loadScene("garage");
+}
 
 }  // namespace lv

@@ -216,7 +216,8 @@ void levenew::SettingLevelSprite() {
     for (std::size_t k = 1; k < 50 && k < btn.size(); ++k) {
         const std::size_t picture = (k - 1) % 12 + 1;
         if (!btn[k] || picture >= LevelImages.size()) continue;
-        if (Image* image = btn[k]->gameObject().getComponent<Image>()) image->sprite = LevelImages[picture];
+        if (Image* image = btn[k]->gameObject().getComponent<Image>())
+            image->sprite = LevelImages[picture];
     }
 }
 

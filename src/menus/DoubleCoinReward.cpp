@@ -37,7 +37,9 @@ void DoubleCoinReward::reflect(TypeBuilder<DoubleCoinReward>& t) {
         .property(
             "rewardedAd",
             [](const D& d) {
-                return std::string(!d.flow_.rewardedAd() ? "none" : d.flow_.primaryLoaded() ? "loaded" : "loading");
+                return std::string(!d.flow_.rewardedAd()     ? "none"
+                                   : d.flow_.primaryLoaded() ? "loaded"
+                                                             : "loading");
             },
             [](D&, const Value&) { return false; })
         .op("TaskOnClick", &D::TaskOnClick)
@@ -53,7 +55,8 @@ DoubleCoinReward::DoubleCoinReward() : flow_(doublingVideo()) {}
 void DoubleCoinReward::awake() {
     Platform& p = Platform::of(*this);
     chooseRealTexts(*p.localization, *p.shaper);
-    flow_.bind(*this, TempString, {.earned = [this] { reward(); }, .fallbackFinished = [this] { reward(); }});
+    flow_.bind(*this, TempString,
+               {.earned = [this] { reward(); }, .fallbackFinished = [this] { reward(); }});
     flow_.prepare();
     if (Button* button = gameObject().getComponent<Button>()) {
         button->onClick.add(gameObject(), "DoubleCoinReward", "TaskOnClick");
@@ -82,12 +85,26 @@ void DoubleCoinReward::reward() {
     toast_show = true;
 }
 
-void DoubleCoinReward::TaskOnClick() { ShowRewardedWithFallback(); }
-void DoubleCoinReward::ShowRewardedWithFallback() { flow_.ShowRewardedWithFallback(); }
-void DoubleCoinReward::CreateAndLoadRewardedAd() { flow_.CreateAndLoadRewardedAd(); }
-void DoubleCoinReward::ShowPrimaryRewardedVideo() { flow_.ShowPrimaryRewardedVideo(); }
-void DoubleCoinReward::ShowFallbackRewardedVideo() { flow_.ShowFallbackRewardedVideo(); }
-void DoubleCoinReward::HandleUserEarnedReward() { reward(); }
-void DoubleCoinReward::HandleShowResult(ShowResult result) { flow_.HandleShowResult(result); }
+void DoubleCoinReward::TaskOnClick() {
+    ShowRewardedWithFallback();
+}
+void DoubleCoinReward::ShowRewardedWithFallback() {
+    flow_.ShowRewardedWithFallback();
+}
+void DoubleCoinReward::CreateAndLoadRewardedAd() {
+    flow_.CreateAndLoadRewardedAd();
+}
+void DoubleCoinReward::ShowPrimaryRewardedVideo() {
+    flow_.ShowPrimaryRewardedVideo();
+}
+void DoubleCoinReward::ShowFallbackRewardedVideo() {
+    flow_.ShowFallbackRewardedVideo();
+}
+void DoubleCoinReward::HandleUserEarnedReward() {
+    reward();
+}
+void DoubleCoinReward::HandleShowResult(ShowResult result) {
+    flow_.HandleShowResult(result);
+}
 
 }  // namespace lv

@@ -34,36 +34,36 @@ struct DayPrize {
 
 const DayPrize* prizeOfDay(int day) {
     static const std::array<DayPrize, 30> table = {{
-        {.coins = 250, .refresh = true},                               // 1
-        {.coins = 500, .refresh = true},                               // 2
-        {.coins = 700, .refresh = true},                               // 3
-        {.vehicles = v({9})},                                             // 4 (only if not owned)
-        {.vehicles = v({1}), .refresh = true},                            // 5
-        {.coins = 250, .refresh = true},                               // 6
-        {.coins = 50, .refresh = true},                                // 7
-        {.coins = 50, .refresh = true},                                // 8
-        {.clearPlusOne = true},                                        // 9
-        {.coins = 100, .refresh = true},                               // 10
-        {.coins = 300, .refresh = true},                               // 11
-        {.coins = 400, .refresh = true},                               // 12
-        {.coins = 350, .refresh = true},                               // 13
-        {.vehicles = v({4})},                                             // 14
-        {.coins = 200, .refresh = true},                               // 15
-        {.coins = 100, .refresh = true},                               // 16
-        {.vehicles = v({7})},                                             // 17
-        {.coins = 400, .refresh = true},                               // 18
-        {.coins = 250, .refresh = true},                               // 19
-        {.vehicles = v({6, 7, 8, 9, 10, 11}), .allDrones = true},         // 20
-        {.coins = 300},                                                // 21: the label waits
-        {.vehicles = v({0, 1, 2, 3, 4, 5, 6})},                           // 22
-        {.coins = 750, .refresh = true},                               // 23
-        {.coins = 800, .refresh = true},                               // 24
-        {.coins = 500, .refresh = true},                               // 25
-        {.coins = 800, .refresh = true},                               // 26
-        {.coins = 900, .refresh = true},                               // 27
-        {.coins = 1000, .refresh = true},                              // 28
-        {.coins = 1200, .refresh = true},                              // 29
-        {.coins = 1500, .refresh = true},                              // 30
+        {.coins = 250, .refresh = true},                           // 1
+        {.coins = 500, .refresh = true},                           // 2
+        {.coins = 700, .refresh = true},                           // 3
+        {.vehicles = v({9})},                                      // 4 (only if not owned)
+        {.vehicles = v({1}), .refresh = true},                     // 5
+        {.coins = 250, .refresh = true},                           // 6
+        {.coins = 50, .refresh = true},                            // 7
+        {.coins = 50, .refresh = true},                            // 8
+        {.clearPlusOne = true},                                    // 9
+        {.coins = 100, .refresh = true},                           // 10
+        {.coins = 300, .refresh = true},                           // 11
+        {.coins = 400, .refresh = true},                           // 12
+        {.coins = 350, .refresh = true},                           // 13
+        {.vehicles = v({4})},                                      // 14
+        {.coins = 200, .refresh = true},                           // 15
+        {.coins = 100, .refresh = true},                           // 16
+        {.vehicles = v({7})},                                      // 17
+        {.coins = 400, .refresh = true},                           // 18
+        {.coins = 250, .refresh = true},                           // 19
+        {.vehicles = v({6, 7, 8, 9, 10, 11}), .allDrones = true},  // 20
+        {.coins = 300},                                            // 21: the label waits
+        {.vehicles = v({0, 1, 2, 3, 4, 5, 6})},                    // 22
+        {.coins = 750, .refresh = true},                           // 23
+        {.coins = 800, .refresh = true},                           // 24
+        {.coins = 500, .refresh = true},                           // 25
+        {.coins = 800, .refresh = true},                           // 26
+        {.coins = 900, .refresh = true},                           // 27
+        {.coins = 1000, .refresh = true},                          // 28
+        {.coins = 1200, .refresh = true},                          // 29
+        {.coins = 1500, .refresh = true},                          // 30
     }};
     if (day < 1 || day > static_cast<int>(table.size())) return nullptr;
     return &table[static_cast<std::size_t>(day - 1)];
@@ -89,13 +89,17 @@ void IntegrationDailyRewards::chooseTexts() {
     chooseRealTexts(*p.localization, *p.shaper);
 }
 
-void IntegrationDailyRewards::awake() { chooseTexts(); }
+void IntegrationDailyRewards::awake() {
+    chooseTexts();
+}
 
 void IntegrationDailyRewards::onEnable() {
     chooseTexts();
     DailyRewards* timer = gameObject().getComponent<DailyRewards>();
     if (!timer) {
-        Log::warn("IntegrationDailyRewards has no daily-rewards timer on its object; claims cannot arrive");
+        Log::warn(
+            "IntegrationDailyRewards has no daily-rewards timer on its object; claims cannot "
+            "arrive");
         return;
     }
     subscribedTo_ = timer;
@@ -108,8 +112,10 @@ void IntegrationDailyRewards::onDisable() {
 }
 
 void IntegrationDailyRewards::OnClaimPrizeDailyRewards(int day) {
-    const DailyRewardsTimer::Reward* entry = subscribedTo_ ? subscribedTo_->GetReward(day) : nullptr;
-    Log::info("daily rewards: day " + std::to_string(day) + " claimed (" + (entry ? entry->label : "no entry") + ")");
+    const DailyRewardsTimer::Reward* entry =
+        subscribedTo_ ? subscribedTo_->GetReward(day) : nullptr;
+    Log::info("daily rewards: day " + std::to_string(day) + " claimed (" +
+              (entry ? entry->label : "no entry") + ")");
     AddDailyReward(day);
 }
 
@@ -127,11 +133,14 @@ void IntegrationDailyRewards::AddDailyReward(int CurrentDay) {
         notice(RealTextAlready);
         return;
     }
-    if (prize->coins > 0) store.setInt(ProgressKeys::coins, store.getInt(ProgressKeys::coins) + prize->coins);
-    if (prize->clearPlusOne) store.setInt(ProgressKeys::clear, store.getInt(ProgressKeys::clear) + 1);
+    if (prize->coins > 0)
+        store.setInt(ProgressKeys::coins, store.getInt(ProgressKeys::coins) + prize->coins);
+    if (prize->clearPlusOne)
+        store.setInt(ProgressKeys::clear, store.getInt(ProgressKeys::clear) + 1);
     if (prize->allDrones) store.setInt(ProgressKeys::UnlockAllCarsdrone, 3);
     for (int vehicle = 0; vehicle < 32; ++vehicle) {
-        if (prize->vehicles & (1u << vehicle)) store.setInt(numberedKey(ProgressKeys::gadi, vehicle), kOwned);
+        if (prize->vehicles & (1u << vehicle))
+            store.setInt(numberedKey(ProgressKeys::gadi, vehicle), kOwned);
     }
     if (prize->refresh) refreshMenuCoins();
     notice(RealText);
@@ -143,7 +152,8 @@ void IntegrationDailyRewards::IntegratingOutside() {
 }
 
 void IntegrationDailyRewards::refreshMenuCoins() {
-    if (MainMenuController* menu = engine().findObjectOfType<MainMenuController>()) menu->ShowCoinsText();
+    if (MainMenuController* menu = engine().findObjectOfType<MainMenuController>())
+        menu->ShowCoinsText();
 }
 
 void IntegrationDailyRewards::notice(const std::string& text) {

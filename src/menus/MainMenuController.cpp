@@ -95,7 +95,8 @@ void MainMenuController::reflect(TypeBuilder<MainMenuController>& t) {
         .field("SoundSource", &M::SoundSource)
         // A clip crosses the driver by its name.
         .property(
-            "ClickSound", [](const M& m) { return m.ClickSound ? m.ClickSound->name : std::string(); },
+            "ClickSound",
+            [](const M& m) { return m.ClickSound ? m.ClickSound->name : std::string(); },
             [](M& m, const Value& v) {
                 std::string name;
                 if (!valueToString(v, name)) return false;
@@ -110,7 +111,9 @@ void MainMenuController::reflect(TypeBuilder<MainMenuController>& t) {
         .property(
             "rewardedAd",
             [](const M& m) {
-                return std::string(!m.flow_.rewardedAd() ? "none" : m.flow_.primaryLoaded() ? "loaded" : "loading");
+                return std::string(!m.flow_.rewardedAd()     ? "none"
+                                   : m.flow_.primaryLoaded() ? "loaded"
+                                                             : "loading");
             },
             [](M&, const Value&) { return false; })
         .op("StartGame", &M::StartGame)
@@ -164,20 +167,22 @@ void MainMenuController::awake() {
     ProgressStore& store = *Platform::of(*this).store;
     if (body.empty()) {
         const Settings* settings = Platform::of(*this).settings;
-        body = settings ? settings->getString("share.text", withoutScheme(settings->getString("links.store_page")))
+        body = settings ? settings->getString(
+                              "share.text", withoutScheme(settings->getString("links.store_page")))
                         : std::string();
     }
-    flow_.bind(*this, TempString,
-               {.earned = [this] { HandleUserEarnedReward(); },
-                .fallbackFinished =
-                    [this] {
-                        addVideoCoins();
-                        if (DailyreardIntegrate) {
-                            DailyreardIntegrate->IntegratingOutside();
-                        } else {
-                            Log::warn("main menu has no daily-reward integration for the reward notice");
-                        }
-                    }});
+    flow_.bind(
+        *this, TempString,
+        {.earned = [this] { HandleUserEarnedReward(); },
+         .fallbackFinished =
+             [this] {
+                 addVideoCoins();
+                 if (DailyreardIntegrate) {
+                     DailyreardIntegrate->IntegratingOutside();
+                 } else {
+                     Log::warn("main menu has no daily-reward integration for the reward notice");
+                 }
+             }});
 
     invoke("RewardDleay", 0.2f);
     flow_.prepare();
@@ -230,7 +235,8 @@ AudioSource* MainMenuController::musicSource() const {
 }
 
 void MainMenuController::update() {
-    if (SpinButtonRoarttion) SpinButtonRoarttion->transform().rotate(Vec3{0.0f, 0.0f, SpeedOfSpinWheelButton});
+    if (SpinButtonRoarttion)
+        SpinButtonRoarttion->transform().rotate(Vec3{0.0f, 0.0f, SpeedOfSpinWheelButton});
 
     // The lock and its countdown move in whole seconds; reading the stored moment once a second
     // keeps the frame free of allocations.
@@ -239,7 +245,8 @@ void MainMenuController::update() {
     if (second != lastCheckedSecond_) TimeCheck();
 
     if (toast_show) {
-        if (IntegrationDailyRewards* integration = engine().findObjectOfType<IntegrationDailyRewards>(true)) {
+        if (IntegrationDailyRewards* integration =
+                engine().findObjectOfType<IntegrationDailyRewards>(true)) {
             integration->IntegratingOutside();
         } else {
             Log::warn("main menu: no daily-reward integration to show the reward notice");
@@ -264,7 +271,8 @@ void MainMenuController::setCoinsBundleInteractable(bool on) {
 
 void MainMenuController::TimeCheck() {
     const auto now = menuNow(*this);
-    lastCheckedSecond_ = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+    lastCheckedSecond_ =
+        std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
     ProgressStore& store = *Platform::of(*this).store;
     if (!store.hasKey(ProgressKeys::HELLO)) {
         setWheelButtonsInteractable(true);
@@ -284,18 +292,33 @@ void MainMenuController::TimeCheck() {
         return;
     }
     const auto elapsed = now - *spun;
+    if (elapsed < -kWheelLock) {
+        // More than a whole lock period ahead: no spin under this clock wrote it (the clock was
+        // wrong then, or is now). Keeping the wheel shut until that date could last for years;
+        // winding the clock forward already opens it, so opening it here gives nothing away.
+        if (badHelloLogged_ != stored) {
+            Log::warn("main menu: the last spin's moment '" + stored +
+                      "' lies more than 12 hours ahead; the wheel is unlocked");
+            badHelloLogged_ = stored;
+        }
+        if (TimerLabel) TimerLabel->text.clear();
+        setWheelButtonsInteractable(true);
+        return;
+    }
     if (elapsed < kWheelLock) {
         if (SpinWheelBtn1) SpinWheelBtn1->sprite = SpinWheelBtnImg;
         setWheelButtonsInteractable(false);
         // A moment in the future (the clock was set back) keeps the lock; the countdown then
         // shows the full wait rather than numbers past the dial.
         const long long seconds =
-            elapsed.count() < 0 ? 0 : std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
+            elapsed.count() < 0 ? 0
+                                : std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
         const long long hours = seconds / 3600;
         const long long minutes = seconds / 60 % 60;
         if (TimerLabel) {
             char text[64];
-            std::snprintf(text, sizeof text, "%02lld : %02lld : %02lld", 11 - hours, 59 - minutes, 59 - seconds % 60);
+            std::snprintf(text, sizeof text, "%02lld : %02lld : %02lld", 11 - hours, 59 - minutes,
+                          59 - seconds % 60);
             TimerLabel->text.assign(text);
         }
     } else {
@@ -319,7 +342,9 @@ void MainMenuController::HandleUserEarnedReward() {
     addVideoCoins();
 }
 
-void MainMenuController::HandleShowResult(ShowResult result) { flow_.HandleShowResult(result); }
+void MainMenuController::HandleShowResult(ShowResult result) {
+    flow_.HandleShowResult(result);
+}
 
 void MainMenuController::WatchRewardedVideo() {
     ShowRewardedWithFallback();
@@ -333,13 +358,25 @@ void MainMenuController::FinishResultOfRewardMainMenu() {
     invoke("CoinsBundleInteractable", 2.0f);
 }
 
-void MainMenuController::CoinsBundleInteractable() { setCoinsBundleInteractable(true); }
+void MainMenuController::CoinsBundleInteractable() {
+    setCoinsBundleInteractable(true);
+}
 
-void MainMenuController::ShowRewardedWithFallback() { flow_.ShowRewardedWithFallback(); }
-void MainMenuController::CreateAndLoadRewardedAd() { flow_.CreateAndLoadRewardedAd(); }
-void MainMenuController::ShowPrimaryRewardedVideo() { flow_.ShowPrimaryRewardedVideo(); }
-void MainMenuController::ShowFallbackRewardedVideo() { flow_.ShowFallbackRewardedVideo(); }
-void MainMenuController::onshownativeads() { CreateAndLoadRewardedAd(); }
+void MainMenuController::ShowRewardedWithFallback() {
+    flow_.ShowRewardedWithFallback();
+}
+void MainMenuController::CreateAndLoadRewardedAd() {
+    flow_.CreateAndLoadRewardedAd();
+}
+void MainMenuController::ShowPrimaryRewardedVideo() {
+    flow_.ShowPrimaryRewardedVideo();
+}
+void MainMenuController::ShowFallbackRewardedVideo() {
+    flow_.ShowFallbackRewardedVideo();
+}
+void MainMenuController::onshownativeads() {
+    CreateAndLoadRewardedAd();
+}
 
 void MainMenuController::RewardDleay() {
     if (!dailyRewardInt) {

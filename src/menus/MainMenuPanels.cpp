@@ -84,7 +84,8 @@ void MainMenuController::DailyRewardCanvasDelay() {
 void MainMenuController::DailyRewardCanvasClose() {
     enable(MainCanvas, true);
     // The window's object stays on, so its claim handler keeps listening.
-    if (DailyReward && DailyReward->childCount() > 0) enable(DailyReward->child(0)->getComponent<Canvas>(), false);
+    if (DailyReward && DailyReward->childCount() > 0)
+        enable(DailyReward->child(0)->getComponent<Canvas>(), false);
     invoke("RewardDleay", 0.2f);
     menuAds(&AdsManager::OnShowBannerTop);
     menuAds(&AdsManager::HideBannerTopLeft);
@@ -278,8 +279,10 @@ void MainMenuController::ChecCurrentControl() {
     if (!vehicles) return;
     const ControlMode mode = vehicles->controlMode();
     if (TiltButton) TiltButton->sprite = mode == ControlMode::Tilt ? TiltYellowSprite : TiltORignal;
-    if (TouchButton) TouchButton->sprite = mode == ControlMode::Buttons ? TouchYellowSprite : TouchORignal;
-    if (SteerButton) SteerButton->sprite = mode == ControlMode::SteeringWheel ? SteerYellowSprite : SteerORignal;
+    if (TouchButton)
+        TouchButton->sprite = mode == ControlMode::Buttons ? TouchYellowSprite : TouchORignal;
+    if (SteerButton)
+        SteerButton->sprite = mode == ControlMode::SteeringWheel ? SteerYellowSprite : SteerORignal;
 }
 
 void MainMenuController::SoundSpriteChecK() {
@@ -324,8 +327,12 @@ void MainMenuController::MusicSpriteChecfFun() {
     applyMusic(on);
 }
 
-void MainMenuController::MusicChangeButtonClick() { menuEvent(*this, "A_009_MainMenuSceneLoaded"); }
+void MainMenuController::MusicChangeButtonClick() {
+    menuEvent(*this, "A_009_MainMenuSceneLoaded");
+}
 
-void MainMenuController::PlayerPrefDElletAll() { Platform::of(*this).store->deleteAll(); }
+void MainMenuController::PlayerPrefDElletAll() {
+    Platform::of(*this).store->deleteAll();
+}
 
 }  // namespace lv

@@ -43,7 +43,8 @@ TextSet RewardTextFields::alreadyOwnedSet() const {
                    .japanese = "あなたはすでにこれを持っています"};
 }
 
-void RewardTextFields::chooseRealTexts(const Localization& localization, const ArabicShaper& shaper) {
+void RewardTextFields::chooseRealTexts(const Localization& localization,
+                                       const ArabicShaper& shaper) {
     setLanguageTexts();
     LocalizedText::choose(localization, shaper, rewardAddedSet(), RealText);
     LocalizedText::choose(localization, shaper, alreadyOwnedSet(), RealTextAlready);

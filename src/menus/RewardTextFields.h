@@ -51,10 +51,14 @@ void reflectRewardTextFields(TypeBuilder<C>& t) {
         .field("CoinAddedPortagese", static_cast<S>(&RewardTextFields::CoinAddedPortagese))
         .field("CoinAddedHindi", static_cast<S>(&RewardTextFields::CoinAddedHindi))
         .field("CoinAddedFrench", static_cast<S>(&RewardTextFields::CoinAddedFrench))
-        .field("CoinAddedRussianAlready", static_cast<S>(&RewardTextFields::CoinAddedRussianAlready))
-        .field("CoinAddedSpanishAlready", static_cast<S>(&RewardTextFields::CoinAddedSpanishAlready))
-        .field("CoinAddedChineseAlready", static_cast<S>(&RewardTextFields::CoinAddedChineseAlready))
-        .field("CoinAddedPortageseAlready", static_cast<S>(&RewardTextFields::CoinAddedPortageseAlready))
+        .field("CoinAddedRussianAlready",
+               static_cast<S>(&RewardTextFields::CoinAddedRussianAlready))
+        .field("CoinAddedSpanishAlready",
+               static_cast<S>(&RewardTextFields::CoinAddedSpanishAlready))
+        .field("CoinAddedChineseAlready",
+               static_cast<S>(&RewardTextFields::CoinAddedChineseAlready))
+        .field("CoinAddedPortageseAlready",
+               static_cast<S>(&RewardTextFields::CoinAddedPortageseAlready))
         .field("CoinAddedHindiAlready", static_cast<S>(&RewardTextFields::CoinAddedHindiAlready))
         .field("CoinAddedFrenchAlready", static_cast<S>(&RewardTextFields::CoinAddedFrenchAlready))
         .field("RealText", static_cast<S>(&RewardTextFields::RealText))

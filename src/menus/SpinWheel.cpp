@@ -27,7 +27,8 @@ void SpinWheel::reflect(TypeBuilder<SpinWheel>& t) {
     t.field("prize", &SpinWheel::prize)
         // Curves cannot cross the driver; how many there are can.
         .property(
-            "animationCurves", [](const SpinWheel& w) { return static_cast<int>(w.animationCurves.size()); },
+            "animationCurves",
+            [](const SpinWheel& w) { return static_cast<int>(w.animationCurves.size()); },
             [](SpinWheel&, const Value&) { return false; })
         .field("FireWorkEffect", &SpinWheel::FireWorkEffect)
         .field("anglePerItem", &SpinWheel::anglePerItem)
@@ -77,7 +78,8 @@ void SpinWheel::SpinTheWheel() {
     }
     randomTime = engine().random().range(1, 4);
     itemNumber = engine().random().range(0, static_cast<int>(prize.size()));
-    const float maxAngle = anglePerItem * static_cast<float>(itemNumber) + 360.0f * static_cast<float>(randomTime);
+    const float maxAngle =
+        anglePerItem * static_cast<float>(itemNumber) + 360.0f * static_cast<float>(randomTime);
     startSequence(SpinTheWheel(kSecondsPerTurn * static_cast<float>(randomTime), maxAngle));
 }
 
@@ -95,7 +97,9 @@ Sequence SpinWheel::SpinTheWheel(float time, float maxAngle) {
                           : engine().random().range(0, static_cast<int>(animationCurves.size()));
     while (timer < time) {
         const float fraction = timer / time;
-        const float eased = curve < 0 ? fraction : animationCurves[static_cast<std::size_t>(curve)].evaluate(fraction);
+        const float eased =
+            curve < 0 ? fraction
+                      : animationCurves[static_cast<std::size_t>(curve)].evaluate(fraction);
         transform().setLocalEulerAngles(Vec3{0.0f, 0.0f, startAngle + travel * eased});
         timer += engine().time().deltaTime;
         co_await nextFrame();
@@ -124,33 +128,53 @@ void SpinWheel::GiveReward() {
         showChosen(SpinWheelTexts::successfullyUnlocked());
     };
     switch (itemNumber) {
-        case 0: addCoins(100); break;
-        case 1: addCoins(250); break;
-        case 2: vehiclePrize(4); break;
-        case 3: addCoins(300); break;
-        case 4: vehiclePrize(5); break;
-        case 5: addCoins(500); break;
+        case 0:
+            addCoins(100);
+            break;
+        case 1:
+            addCoins(250);
+            break;
+        case 2:
+            vehiclePrize(4);
+            break;
+        case 3:
+            addCoins(300);
+            break;
+        case 4:
+            vehiclePrize(5);
+            break;
+        case 5:
+            addCoins(500);
+            break;
         case 6:
             store.setInt(ProgressKeys::UnlockAllCarsdrone, 3);
             own({1, 3, 5, 7, 9, 11});
             refreshMenu(false);
             showChosen(SpinWheelTexts::allDronesUnlocked());
             break;
-        case 7: addCoins(750); break;
+        case 7:
+            addCoins(750);
+            break;
         case 8:
             own({0, 2, 4, 6, 8, 10});
             store.setInt(ProgressKeys::UnlockAllCars, 3);
             refreshMenu(false);
             showChosen(SpinWheelTexts::allTractorsUnlocked());
             break;
-        case 9: addCoins(1000); break;
-        case 10: addCoins(300); break;
+        case 9:
+            addCoins(1000);
+            break;
+        case 10:
+            addCoins(300);
+            break;
         case 11:
             own({6, 7, 8, 9, 10});
             refreshMenu(false);
             showChosen(SpinWheelTexts::allDronesUnlocked());
             break;
-        default: Log::warn("prize wheel: segment " + std::to_string(itemNumber) + " has no prize"); break;
+        default:
+            Log::warn("prize wheel: segment " + std::to_string(itemNumber) + " has no prize");
+            break;
     }
     refreshMenu(false);
 }

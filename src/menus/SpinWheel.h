@@ -16,7 +16,7 @@ namespace lv {
 class SpinWheel : public Component, public RewardTextFields {
     LV_COMPONENT(SpinWheel)
 public:
-    std::vector<int> prize;  // one entry per segment; only the count matters
+    std::vector<int> prize;                       // one entry per segment; only the count matters
     std::vector<AnimationCurve> animationCurves;  // time fraction -> fraction of the turn
     GameObject* FireWorkEffect = nullptr;
     float anglePerItem = 0.0f;

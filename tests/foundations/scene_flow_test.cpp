@@ -2,8 +2,8 @@
 
 #include "ads/AdsManager.h"
 #include "content/menus/SplashScene.h"
-#include "engine/ui/Button.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "foundations/GotOSplash.h"

@@ -26,7 +26,9 @@ public:
         inner_.setInt(k, v);
     }
     std::string getString(const std::string& k) override { return inner_.getString(k); }
-    std::string getString(const std::string& k, const std::string& d) override { return inner_.getString(k, d); }
+    std::string getString(const std::string& k, const std::string& d) override {
+        return inner_.getString(k, d);
+    }
     void setString(const std::string& k, const std::string& v) override { inner_.setString(k, v); }
     bool hasKey(const std::string& k) override { return inner_.hasKey(k); }
     void deleteAll() override { inner_.deleteAll(); }
@@ -44,7 +46,9 @@ struct LevelMap : MenuFixture {
     }
     lv::levenew& map() { return only<lv::levenew>(); }
     bool enabled(int level) { return map().btn[static_cast<std::size_t>(level - 1)]->interactable; }
-    bool locked(int level) { return map().img[static_cast<std::size_t>(level - 2)]->gameObject().activeSelf(); }
+    bool locked(int level) {
+        return map().img[static_cast<std::size_t>(level - 2)]->gameObject().activeSelf();
+    }
 };
 
 }  // namespace
@@ -73,8 +77,10 @@ TEST(LevelMap, LevelsUnlockUpToClearAndLabelsGainTheirNumbers) {
         f.open("LevelSelect");
         EXPECT_EQ(f.map().Clearupto, c.clear);
         for (int level = 2; level <= 50; ++level) {
-            EXPECT_EQ(f.enabled(level), level <= c.lastOpen) << "clear " << c.clear << " level " << level;
-            EXPECT_EQ(f.locked(level), level > c.lastOpen) << "clear " << c.clear << " level " << level;
+            EXPECT_EQ(f.enabled(level), level <= c.lastOpen)
+                << "clear " << c.clear << " level " << level;
+            EXPECT_EQ(f.locked(level), level > c.lastOpen)
+                << "clear " << c.clear << " level " << level;
         }
         EXPECT_EQ(f.map().Coinss->text, "1234");
     }
@@ -90,10 +96,17 @@ TEST(LevelMap, EachLevelGoesToItsScreenAfterTenPointSixSeconds) {
         const char* scene;
         int otherThanAttach;
     };
-    const Case cases[] = {{1, "CarSelection", 1}, {2, "CarSelection", 2}, {3, "CarSelection", 1},
-                          {4, "CarSelection", 2}, {49, "CarSelection", 1}, {50, "CarSelection", 2},
-                          {9, "10", 1},           {48, "13", 1},           {44, "8", 1},
-                          {12, "13", 1},          {20, "8", 1}};
+    const Case cases[] = {{1, "CarSelection", 1},
+                          {2, "CarSelection", 2},
+                          {3, "CarSelection", 1},
+                          {4, "CarSelection", 2},
+                          {49, "CarSelection", 1},
+                          {50, "CarSelection", 2},
+                          {9, "10", 1},
+                          {48, "13", 1},
+                          {44, "8", 1},
+                          {12, "13", 1},
+                          {20, "8", 1}};
     for (const Case& c : cases) {
         LevelMap f;
         f.store.setInt("clear", 50);
@@ -108,7 +121,8 @@ TEST(LevelMap, EachLevelGoesToItsScreenAfterTenPointSixSeconds) {
         EXPECT_EQ(f.map().tempValOfClick, c.level);
         f.run(10.5f);
         EXPECT_EQ(f.engine.activeSceneName(), "LevelSelect") << c.level;
-        EXPECT_EQ(f.store.getInt("OtherThanAttach"), 7) << "nothing written before the load, level " << c.level;
+        EXPECT_EQ(f.store.getInt("OtherThanAttach"), 7)
+            << "nothing written before the load, level " << c.level;
         f.run(0.2f);
         EXPECT_EQ(f.engine.activeSceneName(), c.scene) << c.level;
         EXPECT_EQ(f.store.getInt("OtherThanAttach"), c.otherThanAttach) << c.level;
@@ -165,7 +179,8 @@ TEST(LevelMap, BackReturnsToTheMenuAndTheSpareLoadsGoWhereTheyName) {
         const char* op;
         const char* scene;
     };
-    for (const Case c : {Case{"SceneDelay3", "4"}, Case{"SceneDelay4", "12"}, Case{"SceneDelay5", "13"}}) {
+    for (const Case c :
+         {Case{"SceneDelay3", "4"}, Case{"SceneDelay4", "12"}, Case{"SceneDelay5", "13"}}) {
         LevelMap g;
         g.store.setInt("LevelScene", 4);
         g.open("LevelSelect");
@@ -179,7 +194,13 @@ TEST(LevelMap, BackReturnsToTheMenuAndTheSpareLoadsGoWhereTheyName) {
 TEST(LevelMap, RowPicturesAndStars) {
     LevelMap f;
     f.open("LevelSelect");
-    auto picture = [&](int k) { return f.map().btn[static_cast<std::size_t>(k)]->gameObject().getComponent<lv::Image>()->sprite; };
+    auto picture = [&](int k) {
+        return f.map()
+            .btn[static_cast<std::size_t>(k)]
+            ->gameObject()
+            .getComponent<lv::Image>()
+            ->sprite;
+    };
     const std::string first = picture(0);
     f.map().SettingLevelSprite();
     EXPECT_EQ(picture(0), first) << "button 0 keeps its picture";
@@ -192,7 +213,9 @@ TEST(LevelMap, RowPicturesAndStars) {
     ASSERT_EQ(stars.allImages.size(), 50u);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(f.store.getInt("level" + std::to_string(i)), i % 2 == 0 ? 3 : 1) << i;
-        EXPECT_EQ(stars.allImages[static_cast<std::size_t>(i)]->sprite, i % 2 == 0 ? "ui/stars_3" : "ui/stars_1") << i;
+        EXPECT_EQ(stars.allImages[static_cast<std::size_t>(i)]->sprite,
+                  i % 2 == 0 ? "ui/stars_3" : "ui/stars_1")
+            << i;
     }
 }
 
@@ -200,7 +223,9 @@ TEST(OlderLevelMap, ButtonsWriteTheirLevelAndNextOpensTheOlderGarage) {
     MenuFixture f;
     f.stub("garage");
     lv::levelSelect* map = nullptr;
-    f.engine.sceneRegistry().add("Older", [&](lv::Scene& s) { map = &s.createObject("Map").addComponent<lv::levelSelect>(); });
+    f.engine.sceneRegistry().add("Older", [&](lv::Scene& s) {
+        map = &s.createObject("Map").addComponent<lv::levelSelect>();
+    });
     f.engine.openScene("Older");
     f.step();
     EXPECT_EQ(f.store.getInt("level"), 1);

@@ -9,8 +9,8 @@
 #include "platform/dailyrewards/DailyRewardsTimer.h"
 #include "platform/dailyrewards/ManualWallClock.h"
 #include "platform/share/RecordingShareService.h"
-#include "platform/vehicle/VehicleService.h"
 #include "platform/store/ProgressStore.h"
+#include "platform/vehicle/VehicleService.h"
 
 namespace lv::test {
 
@@ -19,8 +19,9 @@ namespace lv::test {
 // outliving it, as the host does.
 struct MenuServices : AdsServices {
     ManualWallClock clock;
-    DailyRewardsTimer timer{clock, DailyRewardsTimer::loadRewards(std::filesystem::path(LOAMVALE_SOURCE_DIR) /
-                                                                  "data/menus/daily_rewards.json")};
+    DailyRewardsTimer timer{
+        clock, DailyRewardsTimer::loadRewards(std::filesystem::path(LOAMVALE_SOURCE_DIR) /
+                                              "data/menus/daily_rewards.json")};
     RecordingShareService share{journal};
 
     MenuServices() {

@@ -36,7 +36,8 @@ const std::vector<std::string> kAdded{"Reward has been added"};
 std::map<std::string, std::string> snapshot(const lv::MemoryProgressStore& store) {
     std::map<std::string, std::string> out;
     for (const auto& [key, value] : store.values()) {
-        out[key] = value.kind() == lv::StoredValue::Kind::Int ? std::to_string(value.intValue()) : value.stringValue();
+        out[key] = value.kind() == lv::StoredValue::Kind::Int ? std::to_string(value.intValue())
+                                                              : value.stringValue();
     }
     return out;
 }
@@ -49,16 +50,18 @@ TEST(DailyRewards, EveryCoinDayPaysItsAmountAndRefreshesTheMenu) {
         int coins;
         bool refresh;
     };
-    const Case cases[] = {{1, 250, true},  {2, 500, true},  {3, 700, true},   {6, 250, true},   {7, 50, true},
-                          {8, 50, true},   {10, 100, true}, {11, 300, true},  {12, 400, true},  {13, 350, true},
-                          {15, 200, true}, {16, 100, true}, {18, 400, true},  {19, 250, true},  {21, 300, false},
-                          {23, 750, true}, {24, 800, true}, {25, 500, true},  {26, 800, true},  {27, 900, true},
+    const Case cases[] = {{1, 250, true},   {2, 500, true},   {3, 700, true},   {6, 250, true},
+                          {7, 50, true},    {8, 50, true},    {10, 100, true},  {11, 300, true},
+                          {12, 400, true},  {13, 350, true},  {15, 200, true},  {16, 100, true},
+                          {18, 400, true},  {19, 250, true},  {21, 300, false}, {23, 750, true},
+                          {24, 800, true},  {25, 500, true},  {26, 800, true},  {27, 900, true},
                           {28, 1000, true}, {29, 1200, true}, {30, 1500, true}};
     for (const Case& c : cases) {
         Daily f;
         EXPECT_EQ(f.noticesAfter(c.day), kAdded) << c.day;
         EXPECT_EQ(f.store.getInt("coins"), 1000 + c.coins) << c.day;
-        EXPECT_EQ(f.menu().coins->text, c.refresh ? std::to_string(1000 + c.coins) : "1000") << c.day;
+        EXPECT_EQ(f.menu().coins->text, c.refresh ? std::to_string(1000 + c.coins) : "1000")
+            << c.day;
     }
 }
 
@@ -68,9 +71,12 @@ TEST(DailyRewards, VehicleLevelAndGroupDays) {
         std::vector<int> owned;
         bool allDrones;
     };
-    const Case cases[] = {{4, {9}, false},       {5, {1}, false},
-                          {14, {4}, false},      {17, {7}, false},
-                          {20, {6, 7, 8, 9, 10, 11}, true}, {22, {0, 1, 2, 3, 4, 5, 6}, false}};
+    const Case cases[] = {{4, {9}, false},
+                          {5, {1}, false},
+                          {14, {4}, false},
+                          {17, {7}, false},
+                          {20, {6, 7, 8, 9, 10, 11}, true},
+                          {22, {0, 1, 2, 3, 4, 5, 6}, false}};
     for (const Case& c : cases) {
         Daily f;
         EXPECT_EQ(f.noticesAfter(c.day), kAdded) << c.day;

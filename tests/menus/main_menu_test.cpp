@@ -104,7 +104,8 @@ TEST(MainMenu, TheWheelCountsDownAndUnlocksWithoutLeavingTheMenu) {
     f.step();
     EXPECT_EQ(f.menu().TimerLabel->text, "");
     EXPECT_TRUE(f.wheelButtonsOn());
-    EXPECT_EQ(f.menu().SpinWheelBtn1->sprite, f.menu().SpinWheelBtnImg) << "the picture is not changed back";
+    EXPECT_EQ(f.menu().SpinWheelBtn1->sprite, f.menu().SpinWheelBtnImg)
+        << "the picture is not changed back";
 }
 
 TEST(MainMenu, WheelLockByStoredMoment) {
@@ -120,8 +121,11 @@ TEST(MainMenu, WheelLockByStoredMoment) {
         {"12 hours ago", [](Menu& f) { f.spunAgo(12h); }, false, ""},
         {"just now", [](Menu& f) { f.spunAgo(0s); }, true, "11 : 59 : 59"},
         {"in the future", [](Menu& f) { f.spunAgo(-2h); }, true, "11 : 59 : 59"},
-        {"another form", [](Menu& f) { f.store.setString("HELLO", "2026-12-23 10:00:00"); }, false, ""},
-        {"no such day", [](Menu& f) { f.store.setString("HELLO", "02/30/2026 10:00:00"); }, false, ""},
+        {"a year ahead", [](Menu& f) { f.spunAgo(-24h * 365); }, false, ""},
+        {"another form", [](Menu& f) { f.store.setString("HELLO", "2026-12-23 10:00:00"); }, false,
+         ""},
+        {"no such day", [](Menu& f) { f.store.setString("HELLO", "02/30/2026 10:00:00"); }, false,
+         ""},
         {"garbage", [](Menu& f) { f.store.setString("HELLO", "yesterday"); }, false, ""},
         {"stored as a number", [](Menu& f) { f.store.setInt("HELLO", 5); }, false, ""},
     };
@@ -234,7 +238,8 @@ TEST(MainMenu, PanelsLinksAndSharing) {
                                         f.settings.getString("links.privacy_policy")}));
     m.shareText();
     EXPECT_EQ(f.journal.all("shared"),
-              std::vector<std::string>{"Loamvale | loamvale.example/store/apps/details?id=example.loamvale"});
+              std::vector<std::string>{
+                  "Loamvale | loamvale.example/store/apps/details?id=example.loamvale"});
 
     m.Quit();
     EXPECT_TRUE(m.QuitPanel->activeSelf());
@@ -264,9 +269,11 @@ TEST(MainMenu, TheSpareRewardAndSoundButtonsKeepTheirWord) {
     m.FinishResultOfRewardMainMenu();
     EXPECT_EQ(f.store.getInt("coins"), 250);
     EXPECT_EQ(m.coins->text, "250");
-    for (lv::GameObject* offer : m.CoinsBundle) EXPECT_FALSE(offer->getComponent<lv::Button>()->interactable);
+    for (lv::GameObject* offer : m.CoinsBundle)
+        EXPECT_FALSE(offer->getComponent<lv::Button>()->interactable);
     f.run(2.1f);
-    for (lv::GameObject* offer : m.CoinsBundle) EXPECT_TRUE(offer->getComponent<lv::Button>()->interactable);
+    for (lv::GameObject* offer : m.CoinsBundle)
+        EXPECT_TRUE(offer->getComponent<lv::Button>()->interactable);
     EXPECT_EQ(f.shownNotices(), std::vector<std::string>{"Reward has been added"});
 
     // The sound button turns the effects off and on again, icon and setting together.

@@ -114,12 +114,14 @@ TEST(SpinWheel, CoinSegmentsAndNoticesInTheCurrentLanguage) {
     for (int segment = 0; segment < 12; ++segment) {
         if (coins[segment] < 0) continue;
         Wheel f;
-        EXPECT_EQ(f.noticesOfSegment(segment), std::vector<std::string>{"Reward has been added"}) << segment;
+        EXPECT_EQ(f.noticesOfSegment(segment), std::vector<std::string>{"Reward has been added"})
+            << segment;
         EXPECT_EQ(f.store.getInt("coins"), coins[segment]) << segment;
     }
     Wheel f;
     f.localization.setCurrentLanguage("French");
-    EXPECT_EQ(f.noticesOfSegment(8), std::vector<std::string>{"Tout le tracteur a été déverrouillé"});
+    EXPECT_EQ(f.noticesOfSegment(8),
+              std::vector<std::string>{"Tout le tracteur a été déverrouillé"});
     Wheel g;
     g.localization.setCurrentLanguage("Arabic");
     EXPECT_EQ(g.noticesOfSegment(2), std::vector<std::string>{g.shaper.shape("تم فتحه بنجاح")});
@@ -135,7 +137,8 @@ TEST(SpinWheel, ClosingTheWindowMidSpinKeepsThePrizeForItsReturn) {
     f.run(2.0f);
     f.menu().SpinWheelClose();
     f.run(20.0f);
-    EXPECT_EQ(f.store.getInt("coins"), 0) << "the stopped spin grants nothing while the window is shut";
+    EXPECT_EQ(f.store.getInt("coins"), 0)
+        << "the stopped spin grants nothing while the window is shut";
     f.menu().SpinWheelOpen();
     f.step();
     EXPECT_FALSE(f.wheel().spinning);

@@ -5,7 +5,8 @@
 using lv::WheelMoment;
 
 TEST(WheelMoment, WritesTheFixedFormAndReadsItBackToTheSecond) {
-    const auto now = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
+    const auto now =
+        std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
     const std::string text = WheelMoment::format(now);
     ASSERT_EQ(text.size(), 19u);
     EXPECT_EQ(text[2], '/');
@@ -16,10 +17,10 @@ TEST(WheelMoment, WritesTheFixedFormAndReadsItBackToTheSecond) {
 }
 
 TEST(WheelMoment, RefusesAnythingButTheFixedFormOfARealMoment) {
-    for (const char* text : {"", "12/23/2026", "2026-12-23 10:00:00", "12/23/2026 10:00", "12/23/2026 10:00:00 ",
-                             "13/01/2026 10:00:00", "02/30/2026 10:00:00", "12/32/2026 10:00:00",
-                             "12/23/2026 24:00:00", "12/23/2026 10:60:00", "1a/23/2026 10:00:00",
-                             "12/23/2026T10:00:00", "23.12.2026 10:00:00"}) {
+    for (const char* text : {"", "12/23/2026", "2026-12-23 10:00:00", "12/23/2026 10:00",
+                             "12/23/2026 10:00:00 ", "13/01/2026 10:00:00", "02/30/2026 10:00:00",
+                             "12/32/2026 10:00:00", "12/23/2026 24:00:00", "12/23/2026 10:60:00",
+                             "1a/23/2026 10:00:00", "12/23/2026T10:00:00", "23.12.2026 10:00:00"}) {
         EXPECT_FALSE(WheelMoment::parse(text).has_value()) << text;
     }
     EXPECT_TRUE(WheelMoment::parse("02/29/2028 23:59:59").has_value()) << "a leap day";

@@ -20,10 +20,10 @@ void installScreenServices(GameHost& host) {
     Platform& platform = host.platform();
 
     auto& clock = host.keep(std::make_shared<SystemWallClock>());
-    const auto days = DailyRewardsTimer::loadRewards(Settings::shippedDefaults().parent_path() / "menus" /
-                                                     "daily_rewards.json");
-    platform.dailyRewards =
-        &host.keep(std::make_shared<DailyRewardsTimer>(clock, days, host.dataDir() / DailyRewardsTimer::kFileName));
+    const auto days = DailyRewardsTimer::loadRewards(Settings::shippedDefaults().parent_path() /
+                                                     "menus" / "daily_rewards.json");
+    platform.dailyRewards = &host.keep(std::make_shared<DailyRewardsTimer>(
+        clock, days, host.dataDir() / DailyRewardsTimer::kFileName));
 
     if (host.options().headless) {
         platform.share = &host.keep(std::make_shared<RecordingShareService>(host.journal()));

@@ -20,7 +20,8 @@ constexpr float kCardH = 120.0f;
 constexpr float kGap = 10.0f;
 }  // namespace
 
-MenuWindows::Daily MenuWindows::buildDailyReward(Scene& scene, GameObject& menu, Image& button1, Image& button2) {
+MenuWindows::Daily MenuWindows::buildDailyReward(Scene& scene, GameObject& menu, Image& button1,
+                                                 Image& button2) {
     GameObject& root = scene.createObject("DailyReward");
     root.addComponent<DailyRewards>();
     auto& integration = root.addComponent<IntegrationDailyRewards>();
@@ -38,40 +39,49 @@ MenuWindows::Daily MenuWindows::buildDailyReward(Scene& scene, GameObject& menu,
     canvas.setEnabled(false);
     GameObject& w = canvas.gameObject();
     MenuUi::cover(scene, w, "Dim", MenuUi::kDim);
-    Image& frame = MenuUi::panel(scene, w, "Frame", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1180.0f, 640.0f}}, MenuUi::kPanel,
-                                 "daily/frame");
+    Image& frame = MenuUi::panel(scene, w, "Frame", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1180.0f, 640.0f}},
+                                 MenuUi::kPanel, "daily/frame");
     GameObject& f = frame.gameObject();
-    MenuUi::caption(scene, f, "Title", "Daily Rewards", {{0.5f, 1.0f}, {0.0f, -16.0f}, {600.0f, 60.0f}}, 40,
+    MenuUi::caption(scene, f, "Title", "Daily Rewards",
+                    {{0.5f, 1.0f}, {0.0f, -16.0f}, {600.0f, 60.0f}}, 40,
                     TextAlignment::MiddleCenter, MenuUi::kGold);
 
     const float gridW = kColumns * kCardW + (kColumns - 1) * kGap;
     for (int day = 1; day <= kDays; ++day) {
         const int k = day - 1;
-        const float x = -gridW / 2 + static_cast<float>(k % kColumns) * (kCardW + kGap) + kCardW / 2;
+        const float x =
+            -gridW / 2 + static_cast<float>(k % kColumns) * (kCardW + kGap) + kCardW / 2;
         const float y = 150.0f - static_cast<float>(k / kColumns) * (kCardH + kGap);
-        Image& card = MenuUi::panel(scene, f, "Day" + std::to_string(day), {{0.5f, 0.5f}, {x, y}, {kCardW, kCardH}},
-                                    MenuUi::kGreen, "daily/card");
+        Image& card =
+            MenuUi::panel(scene, f, "Day" + std::to_string(day),
+                          {{0.5f, 0.5f}, {x, y}, {kCardW, kCardH}}, MenuUi::kGreen, "daily/card");
         card.raycastTarget = false;
         // In this order: day label, reward label, claimed mark.
         MenuUi::label(scene, card.gameObject(), "DayNumber", std::to_string(day),
                       {{0.5f, 1.0f}, {0.0f, -6.0f}, {kCardW, 34.0f}}, 24);
-        MenuUi::label(scene, card.gameObject(), "Reward", "", {{0.5f, 0.0f}, {0.0f, 10.0f}, {kCardW - 8.0f, 50.0f}},
-                      18, TextAlignment::MiddleCenter, MenuUi::kGold);
-        Image& mark = MenuUi::panel(scene, card.gameObject(), "Claimed", {{0.5f, 0.5f}, {0.0f, 0.0f}, {60.0f, 60.0f}},
-                                    MenuUi::kCream, "daily/check");
+        MenuUi::label(scene, card.gameObject(), "Reward", "",
+                      {{0.5f, 0.0f}, {0.0f, 10.0f}, {kCardW - 8.0f, 50.0f}}, 18,
+                      TextAlignment::MiddleCenter, MenuUi::kGold);
+        Image& mark = MenuUi::panel(scene, card.gameObject(), "Claimed",
+                                    {{0.5f, 0.5f}, {0.0f, 0.0f}, {60.0f, 60.0f}}, MenuUi::kCream,
+                                    "daily/check");
         mark.raycastTarget = false;
         mark.gameObject().setActive(false);
         window.cards.push_back(&card);
     }
 
-    window.claimButton = &MenuUi::button(scene, f, "ClaimButton", "Claim", {{0.5f, 0.0f}, {0.0f, 30.0f}, {260.0f, 80.0f}},
-                                         MenuUi::kAmber, root, "DailyRewardsInterface", "ClaimPrize", "ui/button_claim");
-    MenuUi::caption(scene, f, "NextRewardCaption", "Next reward in", {{1.0f, 0.0f}, {-200.0f, 50.0f}, {260.0f, 40.0f}},
-                    22, TextAlignment::MiddleRight);
-    window.timeLabel = &MenuUi::label(scene, f, "NextRewardTime", "", {{1.0f, 0.0f}, {-30.0f, 50.0f}, {160.0f, 40.0f}},
-                                      24, TextAlignment::MiddleRight, MenuUi::kGold);
-    MenuUi::button(scene, f, "CloseButton", "", {{1.0f, 1.0f}, {-10.0f, -10.0f}, {64.0f, 64.0f}}, MenuUi::kRed, menu,
-                   "MainMenuController", "DailyRewardCanvasClose", "ui/button_close");
+    window.claimButton = &MenuUi::button(
+        scene, f, "ClaimButton", "Claim", {{0.5f, 0.0f}, {0.0f, 30.0f}, {260.0f, 80.0f}},
+        MenuUi::kAmber, root, "DailyRewardsInterface", "ClaimPrize", "ui/button_claim");
+    MenuUi::caption(scene, f, "NextRewardCaption", "Next reward in",
+                    {{1.0f, 0.0f}, {-200.0f, 50.0f}, {260.0f, 40.0f}}, 22,
+                    TextAlignment::MiddleRight);
+    window.timeLabel = &MenuUi::label(scene, f, "NextRewardTime", "",
+                                      {{1.0f, 0.0f}, {-30.0f, 50.0f}, {160.0f, 40.0f}}, 24,
+                                      TextAlignment::MiddleRight, MenuUi::kGold);
+    MenuUi::button(scene, f, "CloseButton", "", {{1.0f, 1.0f}, {-10.0f, -10.0f}, {64.0f, 64.0f}},
+                   MenuUi::kRed, menu, "MainMenuController", "DailyRewardCanvasClose",
+                   "ui/button_close");
 
     return {&root, &integration, &window};
 }

@@ -24,21 +24,24 @@ namespace {
 using P = MenuUi::Place;
 constexpr char kMenu[] = "MainMenuController";
 
-Button& menuButton(Scene& s, GameObject& parent, const char* name, const char* caption, P place, Color color,
-                   GameObject& menu, const char* op, const char* sprite = "") {
+Button& menuButton(Scene& s, GameObject& parent, const char* name, const char* caption, P place,
+                   Color color, GameObject& menu, const char* op, const char* sprite = "") {
     return MenuUi::button(s, parent, name, caption, place, color, menu, kMenu, op, sprite);
 }
 
 // A panel in the middle of the screen with a title and a close button bound to `closeOp`.
-GameObject& dialog(Scene& s, GameObject& parent, const char* name, const char* title, Vec2 size, GameObject& menu,
-                   const char* closeOp, Value closeArgument = {}) {
+GameObject& dialog(Scene& s, GameObject& parent, const char* name, const char* title, Vec2 size,
+                   GameObject& menu, const char* closeOp, Value closeArgument = {}) {
     GameObject& root = MenuUi::cover(s, parent, name, MenuUi::kDim).gameObject();
-    GameObject& frame = MenuUi::panel(s, root, "Frame", {{0.5f, 0.5f}, {0.0f, 0.0f}, size}, MenuUi::kPanel,
-                                      "ui/dialog").gameObject();
-    MenuUi::caption(s, frame, "Title", title, {{0.5f, 1.0f}, {0.0f, -14.0f}, {size.x - 140.0f, 56.0f}}, 36,
+    GameObject& frame = MenuUi::panel(s, root, "Frame", {{0.5f, 0.5f}, {0.0f, 0.0f}, size},
+                                      MenuUi::kPanel, "ui/dialog")
+                            .gameObject();
+    MenuUi::caption(s, frame, "Title", title,
+                    {{0.5f, 1.0f}, {0.0f, -14.0f}, {size.x - 140.0f, 56.0f}}, 36,
                     TextAlignment::MiddleCenter, MenuUi::kGold);
-    Button& close = MenuUi::button(s, frame, "CloseButton", "", {{1.0f, 1.0f}, {-10.0f, -10.0f}, {60.0f, 60.0f}},
-                                   MenuUi::kRed, menu, kMenu, closeOp, "ui/button_close");
+    Button& close = MenuUi::button(s, frame, "CloseButton", "",
+                                   {{1.0f, 1.0f}, {-10.0f, -10.0f}, {60.0f, 60.0f}}, MenuUi::kRed,
+                                   menu, kMenu, closeOp, "ui/button_close");
     if (!std::holds_alternative<std::monostate>(closeArgument)) {
         close.onClick.clear();
         close.onClick.add(menu, kMenu, closeOp, closeArgument);
@@ -47,27 +50,34 @@ GameObject& dialog(Scene& s, GameObject& parent, const char* name, const char* t
     return root;
 }
 
-GameObject& frameOf(GameObject& dialogRoot) { return *dialogRoot.child(0); }
+GameObject& frameOf(GameObject& dialogRoot) {
+    return *dialogRoot.child(0);
+}
 
 void buildLanguagePanel(Scene& s, GameObject& parent, GameObject& menu, MainMenuController& c) {
-    GameObject& panel = dialog(s, parent, "LanguagePanel", "Language", {760.0f, 560.0f}, menu, "LanguagePanelClose");
+    GameObject& panel = dialog(s, parent, "LanguagePanel", "Language", {760.0f, 560.0f}, menu,
+                               "LanguagePanelClose");
     GameObject& frame = frameOf(panel);
     auto& chooser = frame.addComponent<SetLanguageButton>();
     // The buttons go in the order the languages are listed; each shows its own name.
-    static constexpr std::array<const char*, 9> shown = {"English", "Français", "中文", "Português", "Русский",
-                                                         "हिन्दी", "Español", "العربية", "日本語"};
+    static constexpr std::array<const char*, 9> shown = {"English",   "Français", "中文",
+                                                         "Português", "Русский",  "हिन्दी",
+                                                         "Español",   "العربية",  "日本語"};
     std::array<GameObject*, LanguageNames::count> marks{};
     for (std::size_t i = 0; i < LanguageNames::all.size(); ++i) {
         const std::string name(LanguageNames::all[i]);
         const float x = (static_cast<float>(i % 3) - 1.0f) * 230.0f;
         const float y = 120.0f - static_cast<float>(i / 3) * 120.0f;
-        Image& face = MenuUi::panel(s, frame, "Language" + name, {{0.5f, 0.5f}, {x, y}, {210.0f, 90.0f}},
-                                    MenuUi::kGreen, "ui/button_language");
+        Image& face =
+            MenuUi::panel(s, frame, "Language" + name, {{0.5f, 0.5f}, {x, y}, {210.0f, 90.0f}},
+                          MenuUi::kGreen, "ui/button_language");
         auto& b = face.gameObject().addComponent<Button>();
         b.onClick.add(frame, "SetLanguageButton", "SetLanguageNow", Value(name));
-        MenuUi::label(s, face.gameObject(), "Name", shown[i], {{0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 80.0f}}, 26);
-        Image& mark = MenuUi::panel(s, face.gameObject(), "Mark" + name, {{1.0f, 1.0f}, {-4.0f, -4.0f}, {30.0f, 30.0f}},
-                                    MenuUi::kGold, "ui/check");
+        MenuUi::label(s, face.gameObject(), "Name", shown[i],
+                      {{0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 80.0f}}, 26);
+        Image& mark = MenuUi::panel(s, face.gameObject(), "Mark" + name,
+                                    {{1.0f, 1.0f}, {-4.0f, -4.0f}, {30.0f, 30.0f}}, MenuUi::kGold,
+                                    "ui/check");
         mark.gameObject().setActive(false);
         marks[*LanguageNames::markIndex(name)] = &mark.gameObject();
     }
@@ -78,20 +88,25 @@ void buildLanguagePanel(Scene& s, GameObject& parent, GameObject& menu, MainMenu
 void buildSettings(Scene& s, GameObject& parent, GameObject& menu, MainMenuController& c) {
     GameObject& panel = dialog(s, parent, "Setings", "Settings", {820.0f, 560.0f}, menu, "QuitNo");
     GameObject& f = frameOf(panel);
-    c.SoundToggle = &MenuUi::toggle(s, f, "SoundToggle", "Sound", {{0.5f, 0.5f}, {-60.0f, 150.0f}, {380.0f, 70.0f}},
-                                    menu, kMenu, "SoundSpriteChecfFun");
-    c.SoundImage = &MenuUi::panel(s, f, "SoundImage", {{0.5f, 0.5f}, {200.0f, 150.0f}, {64.0f, 64.0f}},
-                                  MenuUi::kCream, "ui/sound_on");
-    c.MusicToggle = &MenuUi::toggle(s, f, "MusicToggle", "Music", {{0.5f, 0.5f}, {-60.0f, 60.0f}, {380.0f, 70.0f}},
-                                    menu, kMenu, "MusicSpriteChecfFun");
-    c.MusicImage = &MenuUi::panel(s, f, "MusicImage", {{0.5f, 0.5f}, {200.0f, 60.0f}, {64.0f, 64.0f}},
-                                  MenuUi::kCream, "ui/music_on");
+    c.SoundToggle = &MenuUi::toggle(s, f, "SoundToggle", "Sound",
+                                    {{0.5f, 0.5f}, {-60.0f, 150.0f}, {380.0f, 70.0f}}, menu, kMenu,
+                                    "SoundSpriteChecfFun");
+    c.SoundImage =
+        &MenuUi::panel(s, f, "SoundImage", {{0.5f, 0.5f}, {200.0f, 150.0f}, {64.0f, 64.0f}},
+                       MenuUi::kCream, "ui/sound_on");
+    c.MusicToggle = &MenuUi::toggle(s, f, "MusicToggle", "Music",
+                                    {{0.5f, 0.5f}, {-60.0f, 60.0f}, {380.0f, 70.0f}}, menu, kMenu,
+                                    "MusicSpriteChecfFun");
+    c.MusicImage =
+        &MenuUi::panel(s, f, "MusicImage", {{0.5f, 0.5f}, {200.0f, 60.0f}, {64.0f, 64.0f}},
+                       MenuUi::kCream, "ui/music_on");
     c.soundOnSprite = "ui/sound_on";
     c.soundOffSprite = "ui/sound_off";
     c.musicOnSprite = "ui/music_on";
     c.musicOffSprite = "ui/music_off";
 
-    MenuUi::caption(s, f, "ControlsCaption", "Controls", {{0.5f, 0.5f}, {0.0f, -40.0f}, {500.0f, 50.0f}}, 28);
+    MenuUi::caption(s, f, "ControlsCaption", "Controls",
+                    {{0.5f, 0.5f}, {0.0f, -40.0f}, {500.0f, 50.0f}}, 28);
     struct Mode {
         const char* name;
         const char* caption;
@@ -102,8 +117,9 @@ void buildSettings(Scene& s, GameObject& parent, GameObject& menu, MainMenuContr
                           {"TouchButton", "Buttons", "Button Touch", 0.0f},
                           {"SteerButton", "Steering", "Steering", 240.0f}};
     for (const Mode& m : modes) {
-        Button& b = MenuUi::button(s, f, m.name, m.caption, {{0.5f, 0.5f}, {m.x, -140.0f}, {210.0f, 110.0f}},
-                                   MenuUi::kBlue, menu, kMenu, "ChangeControls");
+        Button& b = MenuUi::button(s, f, m.name, m.caption,
+                                   {{0.5f, 0.5f}, {m.x, -140.0f}, {210.0f, 110.0f}}, MenuUi::kBlue,
+                                   menu, kMenu, "ChangeControls");
         b.onClick.clear();
         b.onClick.add(menu, kMenu, "ChangeControls", Value(std::string(m.argument)));
         Image* face = b.gameObject().getComponent<Image>();
@@ -123,46 +139,55 @@ void buildSettings(Scene& s, GameObject& parent, GameObject& menu, MainMenuContr
 void buildQuit(Scene& s, GameObject& parent, GameObject& menu, MainMenuController& c) {
     GameObject& panel = dialog(s, parent, "QuitPanel", "Quit", {640.0f, 340.0f}, menu, "QuitNo");
     GameObject& f = frameOf(panel);
-    MenuUi::caption(s, f, "Question", "Do you really want to leave the farm?", {{0.5f, 0.5f}, {0.0f, 30.0f}, {560.0f, 80.0f}},
-                    28);
-    menuButton(s, f, "YesButton", "Yes", {{0.5f, 0.0f}, {-130.0f, 30.0f}, {200.0f, 80.0f}}, MenuUi::kRed, menu, "QuitYes");
-    menuButton(s, f, "NoButton", "No", {{0.5f, 0.0f}, {130.0f, 30.0f}, {200.0f, 80.0f}}, MenuUi::kGreen, menu, "QuitNo");
+    MenuUi::caption(s, f, "Question", "Do you really want to leave the farm?",
+                    {{0.5f, 0.5f}, {0.0f, 30.0f}, {560.0f, 80.0f}}, 28);
+    menuButton(s, f, "YesButton", "Yes", {{0.5f, 0.0f}, {-130.0f, 30.0f}, {200.0f, 80.0f}},
+               MenuUi::kRed, menu, "QuitYes");
+    menuButton(s, f, "NoButton", "No", {{0.5f, 0.0f}, {130.0f, 30.0f}, {200.0f, 80.0f}},
+               MenuUi::kGreen, menu, "QuitNo");
     c.QuitPanel = &panel;
 }
 
 void buildShop(Scene& s, GameObject& parent, GameObject& menu, MainMenuController& c) {
-    GameObject& panel = dialog(s, parent, "ShopPanel", "Shop", {900.0f, 520.0f}, menu, "ShopOpenClose");
+    GameObject& panel =
+        dialog(s, parent, "ShopPanel", "Shop", {900.0f, 520.0f}, menu, "ShopOpenClose");
     GameObject& f = frameOf(panel);
     for (int i = 0; i < 2; ++i) {
         const float x = i == 0 ? -200.0f : 200.0f;
-        Image& card = MenuUi::panel(s, f, "Offer" + std::to_string(i + 1), {{0.5f, 0.5f}, {x, 10.0f}, {320.0f, 300.0f}},
-                                    MenuUi::kGreen, "shop/offer");
-        MenuUi::panel(s, card.gameObject(), "CoinPile", {{0.5f, 1.0f}, {0.0f, -20.0f}, {140.0f, 110.0f}}, MenuUi::kGold,
+        Image& card = MenuUi::panel(s, f, "Offer" + std::to_string(i + 1),
+                                    {{0.5f, 0.5f}, {x, 10.0f}, {320.0f, 300.0f}}, MenuUi::kGreen,
+                                    "shop/offer");
+        MenuUi::panel(s, card.gameObject(), "CoinPile",
+                      {{0.5f, 1.0f}, {0.0f, -20.0f}, {140.0f, 110.0f}}, MenuUi::kGold,
                       "shop/coins");
-        MenuUi::label(s, card.gameObject(), "Amount", "+250", {{0.5f, 0.5f}, {0.0f, -10.0f}, {300.0f, 50.0f}}, 36,
+        MenuUi::label(s, card.gameObject(), "Amount", "+250",
+                      {{0.5f, 0.5f}, {0.0f, -10.0f}, {300.0f, 50.0f}}, 36,
                       TextAlignment::MiddleCenter, MenuUi::kGold);
         const std::string name = "FreeCoins" + std::to_string(i + 1);
-        Button& free = menuButton(s, card.gameObject(), name.c_str(), "Watch video", {{0.5f, 0.0f}, {0.0f, 20.0f}, {260.0f, 70.0f}}, MenuUi::kAmber, menu,
-                                  "WatchRewardedVideo", "ui/button_video");
+        Button& free = menuButton(s, card.gameObject(), name.c_str(), "Watch video",
+                                  {{0.5f, 0.0f}, {0.0f, 20.0f}, {260.0f, 70.0f}}, MenuUi::kAmber,
+                                  menu, "WatchRewardedVideo", "ui/button_video");
         c.CoinsBundle.push_back(&free.gameObject());
     }
     c.ShopPanel = &panel;
 }
 
 void buildLinks(Scene& s, GameObject& parent, GameObject& menu, MainMenuController& c) {
-    GameObject& privacy = dialog(s, parent, "PrivacyPanel", "Privacy", {760.0f, 420.0f}, menu, "PrivacyOpenClose");
-    MenuUi::caption(s, frameOf(privacy), "Text", "How we use your data", {{0.5f, 0.5f}, {0.0f, 40.0f}, {660.0f, 120.0f}},
-                    26);
-    menuButton(s, frameOf(privacy), "PolicyButton", "Privacy Policy", {{0.5f, 0.0f}, {0.0f, 30.0f}, {320.0f, 80.0f}},
-               MenuUi::kBlue, menu, "PrivacyPolicy");
+    GameObject& privacy =
+        dialog(s, parent, "PrivacyPanel", "Privacy", {760.0f, 420.0f}, menu, "PrivacyOpenClose");
+    MenuUi::caption(s, frameOf(privacy), "Text", "How we use your data",
+                    {{0.5f, 0.5f}, {0.0f, 40.0f}, {660.0f, 120.0f}}, 26);
+    menuButton(s, frameOf(privacy), "PolicyButton", "Privacy Policy",
+               {{0.5f, 0.0f}, {0.0f, 30.0f}, {320.0f, 80.0f}}, MenuUi::kBlue, menu,
+               "PrivacyPolicy");
     c.PrivacyPanel = &privacy;
 
-    GameObject& more = dialog(s, parent, "MorePanel", "More Games", {760.0f, 420.0f}, menu, "ClosePanel",
-                              Value(std::string("more")));
+    GameObject& more = dialog(s, parent, "MorePanel", "More Games", {760.0f, 420.0f}, menu,
+                              "ClosePanel", Value(std::string("more")));
     MenuUi::caption(s, frameOf(more), "Text", "More games from the makers of Loamvale",
                     {{0.5f, 0.5f}, {0.0f, 40.0f}, {660.0f, 120.0f}}, 26);
-    menuButton(s, frameOf(more), "StoreButton", "Open the store", {{0.5f, 0.0f}, {0.0f, 30.0f}, {320.0f, 80.0f}},
-               MenuUi::kBlue, menu, "MoreGames");
+    menuButton(s, frameOf(more), "StoreButton", "Open the store",
+               {{0.5f, 0.0f}, {0.0f, 30.0f}, {320.0f, 80.0f}}, MenuUi::kBlue, menu, "MoreGames");
     c.MorePanel = &more;
 }
 
@@ -171,15 +196,19 @@ void buildRate(Scene& s, GameObject& menu, MainMenuController& c) {
     Canvas& rateCanvas = MenuUi::canvas(s, "RateUSPanel", 30);
     GameObject& rate = rateCanvas.gameObject();
     MenuUi::cover(s, rate, "Dim", MenuUi::kDim);
-    GameObject& f = MenuUi::panel(s, rate, "Frame", {{0.5f, 0.5f}, {0.0f, 80.0f}, {720.0f, 380.0f}}, MenuUi::kPanel,
-                                  "ui/dialog").gameObject();
-    MenuUi::caption(s, f, "Title", "Enjoying Loamvale?", {{0.5f, 1.0f}, {0.0f, -16.0f}, {600.0f, 56.0f}}, 36,
+    GameObject& f = MenuUi::panel(s, rate, "Frame", {{0.5f, 0.5f}, {0.0f, 80.0f}, {720.0f, 380.0f}},
+                                  MenuUi::kPanel, "ui/dialog")
+                        .gameObject();
+    MenuUi::caption(s, f, "Title", "Enjoying Loamvale?",
+                    {{0.5f, 1.0f}, {0.0f, -16.0f}, {600.0f, 56.0f}}, 36,
                     TextAlignment::MiddleCenter, MenuUi::kGold);
-    MenuUi::panel(s, f, "Stars", {{0.5f, 0.5f}, {0.0f, 20.0f}, {400.0f, 80.0f}}, MenuUi::kGold, "ui/stars_5");
-    menuButton(s, f, "RateButton", "Rate us", {{0.5f, 0.0f}, {-130.0f, 30.0f}, {220.0f, 80.0f}}, MenuUi::kAmber, menu,
-               "Rate_us");
-    Button& later = menuButton(s, f, "LaterButton", "Later", {{0.5f, 0.0f}, {130.0f, 30.0f}, {220.0f, 80.0f}},
-                               MenuUi::kGrey, menu, "ClosePanel");
+    MenuUi::panel(s, f, "Stars", {{0.5f, 0.5f}, {0.0f, 20.0f}, {400.0f, 80.0f}}, MenuUi::kGold,
+                  "ui/stars_5");
+    menuButton(s, f, "RateButton", "Rate us", {{0.5f, 0.0f}, {-130.0f, 30.0f}, {220.0f, 80.0f}},
+               MenuUi::kAmber, menu, "Rate_us");
+    Button& later =
+        menuButton(s, f, "LaterButton", "Later", {{0.5f, 0.0f}, {130.0f, 30.0f}, {220.0f, 80.0f}},
+                   MenuUi::kGrey, menu, "ClosePanel");
     later.onClick.clear();
     later.onClick.add(menu, kMenu, "ClosePanel", Value(std::string("rate")));
     rate.setActive(false);
@@ -187,10 +216,12 @@ void buildRate(Scene& s, GameObject& menu, MainMenuController& c) {
 
     Canvas& nativeCanvas = MenuUi::canvas(s, "NativeAdsRAteCanvas", 31);
     GameObject& native = nativeCanvas.gameObject();
-    Image& area = MenuUi::panel(s, native, "NativeAdArea", {{0.5f, 0.0f}, {0.0f, 20.0f}, {720.0f, 150.0f}},
-                                MenuUi::kCream, "ads/native_frame");
-    MenuUi::label(s, area.gameObject(), "AdMark", "Ad", {{0.0f, 1.0f}, {6.0f, -6.0f}, {40.0f, 24.0f}}, 16,
-                  TextAlignment::MiddleCenter, MenuUi::kSoil);
+    Image& area =
+        MenuUi::panel(s, native, "NativeAdArea", {{0.5f, 0.0f}, {0.0f, 20.0f}, {720.0f, 150.0f}},
+                      MenuUi::kCream, "ads/native_frame");
+    MenuUi::label(s, area.gameObject(), "AdMark", "Ad",
+                  {{0.0f, 1.0f}, {6.0f, -6.0f}, {40.0f, 24.0f}}, 16, TextAlignment::MiddleCenter,
+                  MenuUi::kSoil);
     native.setActive(false);
     c.NativeAdsRAteCanvas = &native;
 }
@@ -216,58 +247,73 @@ void buildMainMenuScene(Scene& scene) {
     GameObject& root = main.gameObject();
 
     // Top bar: coins, language, settings.
-    MenuUi::panel(scene, root, "TopBar", {{0.5f, 1.0f}, {0.0f, 0.0f}, {1280.0f, 90.0f}}, Color{0.0f, 0.0f, 0.0f, 0.35f});
-    MenuUi::panel(scene, root, "CoinIcon", {{0.0f, 1.0f}, {24.0f, -20.0f}, {50.0f, 50.0f}}, MenuUi::kGold, "ui/coin");
-    c.coins = &MenuUi::label(scene, root, "Coins", "0", {{0.0f, 1.0f}, {84.0f, -20.0f}, {220.0f, 50.0f}}, 34,
-                             TextAlignment::MiddleLeft, MenuUi::kGold);
+    MenuUi::panel(scene, root, "TopBar", {{0.5f, 1.0f}, {0.0f, 0.0f}, {1280.0f, 90.0f}},
+                  Color{0.0f, 0.0f, 0.0f, 0.35f});
+    MenuUi::panel(scene, root, "CoinIcon", {{0.0f, 1.0f}, {24.0f, -20.0f}, {50.0f, 50.0f}},
+                  MenuUi::kGold, "ui/coin");
+    c.coins =
+        &MenuUi::label(scene, root, "Coins", "0", {{0.0f, 1.0f}, {84.0f, -20.0f}, {220.0f, 50.0f}},
+                       34, TextAlignment::MiddleLeft, MenuUi::kGold);
 
     GameObject& panel = scene.createObject("MenuPanel", &root);
     panel.addComponent<RectLayout>().stretch();
     c.MenuPanel = &panel;
-    MenuUi::label(scene, panel, "Title", "Loamvale", {{0.5f, 1.0f}, {0.0f, -100.0f}, {700.0f, 110.0f}}, 80);
-    menuButton(scene, panel, "PlayButton", "Play", {{0.5f, 0.5f}, {0.0f, -40.0f}, {320.0f, 110.0f}}, MenuUi::kAmber,
-               menu, "StartGame", "ui/button_play");
+    MenuUi::label(scene, panel, "Title", "Loamvale",
+                  {{0.5f, 1.0f}, {0.0f, -100.0f}, {700.0f, 110.0f}}, 80);
+    menuButton(scene, panel, "PlayButton", "Play", {{0.5f, 0.5f}, {0.0f, -40.0f}, {320.0f, 110.0f}},
+               MenuUi::kAmber, menu, "StartGame", "ui/button_play");
 
     // Left column: rewards.
     Button& daily = menuButton(scene, panel, "DailyRewardButton", "Daily Reward",
-                               {{0.0f, 0.5f}, {30.0f, 120.0f}, {230.0f, 90.0f}}, MenuUi::kGreen, menu,
-                               "DailyRewardCanvasOpen", "menu/daily_button");
+                               {{0.0f, 0.5f}, {30.0f, 120.0f}, {230.0f, 90.0f}}, MenuUi::kGreen,
+                               menu, "DailyRewardCanvasOpen", "menu/daily_button");
     Image& dailyIcon = MenuUi::panel(scene, daily.gameObject(), "DailyRewardIcon",
-                                     {{0.0f, 1.0f}, {-14.0f, 14.0f}, {48.0f, 48.0f}}, MenuUi::kGold, "menu/daily_icon");
-    Button& spinOuter = menuButton(scene, panel, "SpinButtonRoarttion", "", {{0.0f, 0.5f}, {70.0f, -20.0f}, {150.0f, 150.0f}},
+                                     {{0.0f, 1.0f}, {-14.0f, 14.0f}, {48.0f, 48.0f}}, MenuUi::kGold,
+                                     "menu/daily_icon");
+    Button& spinOuter = menuButton(scene, panel, "SpinButtonRoarttion", "",
+                                   {{0.0f, 0.5f}, {70.0f, -20.0f}, {150.0f, 150.0f}},
                                    MenuUi::kCream, menu, "SpinWheelOpen", "menu/wheel_button");
     c.SpinButtonRoarttion = &spinOuter.gameObject();
     c.SpinWheelBtn1 = spinOuter.gameObject().getComponent<Image>();
     c.SpinWheelBtnImg = "menu/wheel_button_locked";
-    Button& spinInside = menuButton(scene, panel, "SpinButtonInside", "Spin", {{0.0f, 0.5f}, {100.0f, -165.0f}, {90.0f, 50.0f}},
+    Button& spinInside = menuButton(scene, panel, "SpinButtonInside", "Spin",
+                                    {{0.0f, 0.5f}, {100.0f, -165.0f}, {90.0f, 50.0f}},
                                     MenuUi::kAmber, menu, "SpinWheelOpen");
     c.SpinButtonInside = &spinInside.gameObject();
-    c.TimerLabel = &MenuUi::label(scene, panel, "TimerLabel", "", {{0.0f, 0.5f}, {30.0f, -220.0f}, {230.0f, 40.0f}}, 24,
+    c.TimerLabel = &MenuUi::label(scene, panel, "TimerLabel", "",
+                                  {{0.0f, 0.5f}, {30.0f, -220.0f}, {230.0f, 40.0f}}, 24,
                                   TextAlignment::MiddleCenter, MenuUi::kCream);
 
     // Right column: shop and links.
-    menuButton(scene, panel, "ShopButton", "Shop", {{1.0f, 0.5f}, {-30.0f, 120.0f}, {230.0f, 80.0f}}, MenuUi::kBlue, menu,
-               "ShopOpen", "ui/button_shop");
-    Button& rate = menuButton(scene, panel, "RateButton", "Rate us", {{1.0f, 0.5f}, {-30.0f, 30.0f}, {230.0f, 70.0f}},
-                              MenuUi::kGreen, menu, "OPenPanel", "ui/button_rate");
+    menuButton(scene, panel, "ShopButton", "Shop",
+               {{1.0f, 0.5f}, {-30.0f, 120.0f}, {230.0f, 80.0f}}, MenuUi::kBlue, menu, "ShopOpen",
+               "ui/button_shop");
+    Button& rate = menuButton(scene, panel, "RateButton", "Rate us",
+                              {{1.0f, 0.5f}, {-30.0f, 30.0f}, {230.0f, 70.0f}}, MenuUi::kGreen,
+                              menu, "OPenPanel", "ui/button_rate");
     rate.onClick.clear();
     rate.onClick.add(menu, kMenu, "OPenPanel", Value(std::string("rate")));
-    Button& more = menuButton(scene, panel, "MoreButton", "More Games", {{1.0f, 0.5f}, {-30.0f, -50.0f}, {230.0f, 70.0f}},
-                              MenuUi::kGreen, menu, "OPenPanel");
+    Button& more = menuButton(scene, panel, "MoreButton", "More Games",
+                              {{1.0f, 0.5f}, {-30.0f, -50.0f}, {230.0f, 70.0f}}, MenuUi::kGreen,
+                              menu, "OPenPanel");
     more.onClick.clear();
     more.onClick.add(menu, kMenu, "OPenPanel", Value(std::string("more")));
-    menuButton(scene, panel, "ShareButton", "Share", {{1.0f, 0.5f}, {-30.0f, -130.0f}, {230.0f, 70.0f}}, MenuUi::kGreen,
-               menu, "shareText", "ui/button_share");
-    menuButton(scene, panel, "PrivacyButton", "Privacy", {{1.0f, 0.5f}, {-30.0f, -210.0f}, {230.0f, 70.0f}},
-               MenuUi::kGreen, menu, "PrivacyOpen");
+    menuButton(scene, panel, "ShareButton", "Share",
+               {{1.0f, 0.5f}, {-30.0f, -130.0f}, {230.0f, 70.0f}}, MenuUi::kGreen, menu,
+               "shareText", "ui/button_share");
+    menuButton(scene, panel, "PrivacyButton", "Privacy",
+               {{1.0f, 0.5f}, {-30.0f, -210.0f}, {230.0f, 70.0f}}, MenuUi::kGreen, menu,
+               "PrivacyOpen");
 
     // Top right: language, settings, quit.
-    menuButton(scene, panel, "LanguageButton", "", {{1.0f, 1.0f}, {-180.0f, -14.0f}, {64.0f, 64.0f}}, MenuUi::kBlue, menu,
+    menuButton(scene, panel, "LanguageButton", "",
+               {{1.0f, 1.0f}, {-180.0f, -14.0f}, {64.0f, 64.0f}}, MenuUi::kBlue, menu,
                "LanguagePanelOpen", "ui/button_language");
-    menuButton(scene, panel, "SettingsButton", "", {{1.0f, 1.0f}, {-100.0f, -14.0f}, {64.0f, 64.0f}}, MenuUi::kBlue, menu,
+    menuButton(scene, panel, "SettingsButton", "",
+               {{1.0f, 1.0f}, {-100.0f, -14.0f}, {64.0f, 64.0f}}, MenuUi::kBlue, menu,
                "SettingPanel", "ui/button_settings");
-    menuButton(scene, panel, "QuitButton", "", {{1.0f, 1.0f}, {-20.0f, -14.0f}, {64.0f, 64.0f}}, MenuUi::kRed, menu,
-               "Quit", "ui/button_quit");
+    menuButton(scene, panel, "QuitButton", "", {{1.0f, 1.0f}, {-20.0f, -14.0f}, {64.0f, 64.0f}},
+               MenuUi::kRed, menu, "Quit", "ui/button_quit");
 
     buildSettings(scene, root, menu, c);
     buildQuit(scene, root, menu, c);
@@ -276,8 +322,8 @@ void buildMainMenuScene(Scene& scene) {
     buildLinks(scene, root, menu, c);
     buildRate(scene, menu, c);
 
-    MenuWindows::Daily dailyWindow = MenuWindows::buildDailyReward(scene, menu, *daily.gameObject().getComponent<Image>(),
-                                                                   dailyIcon);
+    MenuWindows::Daily dailyWindow = MenuWindows::buildDailyReward(
+        scene, menu, *daily.gameObject().getComponent<Image>(), dailyIcon);
     c.DailyReward = dailyWindow.root;
     c.DailyreardIntegrate = dailyWindow.integration;
     c.dailyRewardInt = dailyWindow.window;

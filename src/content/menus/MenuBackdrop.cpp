@@ -12,8 +12,8 @@ namespace lv {
 
 namespace {
 
-GameObject& shape(Scene& scene, GameObject& parent, const char* name, MeshKind kind, Vec3 position, Vec3 scale,
-                  Color color) {
+GameObject& shape(Scene& scene, GameObject& parent, const char* name, MeshKind kind, Vec3 position,
+                  Vec3 scale, Color color) {
     GameObject& o = scene.createObject(name, &parent);
     o.transform().setLocalPosition(position);
     o.transform().setLocalScale(scale);
@@ -36,22 +36,27 @@ GameObject& buildMenuBackdrop(Scene& scene) {
     sun.transform().setLocalEulerAngles({50.0f, -30.0f, 0.0f});
     sun.addComponent<Light>().intensity = 1.1f;
 
-    shape(scene, root, "Field", MeshKind::Plane, {0.0f, 0.0f, 0.0f}, {60.0f, 1.0f, 60.0f}, {0.42f, 0.62f, 0.25f, 1.0f});
-    shape(scene, root, "Furrows", MeshKind::Plane, {6.0f, 0.01f, 8.0f}, {10.0f, 1.0f, 14.0f}, {0.45f, 0.31f, 0.18f, 1.0f});
+    shape(scene, root, "Field", MeshKind::Plane, {0.0f, 0.0f, 0.0f}, {60.0f, 1.0f, 60.0f},
+          {0.42f, 0.62f, 0.25f, 1.0f});
+    shape(scene, root, "Furrows", MeshKind::Plane, {6.0f, 0.01f, 8.0f}, {10.0f, 1.0f, 14.0f},
+          {0.45f, 0.31f, 0.18f, 1.0f});
     GameObject& tractor = scene.createObject("Tractor", &root);
     tractor.transform().setLocalPosition({-1.5f, 0.0f, 2.0f});
     tractor.transform().setLocalEulerAngles({0.0f, 35.0f, 0.0f});
-    shape(scene, tractor, "Body", MeshKind::Box, {0.0f, 1.1f, 0.0f}, {1.6f, 1.0f, 3.0f}, {0.80f, 0.15f, 0.12f, 1.0f});
-    shape(scene, tractor, "Cab", MeshKind::Box, {0.0f, 2.1f, -0.6f}, {1.4f, 1.2f, 1.3f}, {0.85f, 0.85f, 0.80f, 1.0f});
+    shape(scene, tractor, "Body", MeshKind::Box, {0.0f, 1.1f, 0.0f}, {1.6f, 1.0f, 3.0f},
+          {0.80f, 0.15f, 0.12f, 1.0f});
+    shape(scene, tractor, "Cab", MeshKind::Box, {0.0f, 2.1f, -0.6f}, {1.4f, 1.2f, 1.3f},
+          {0.85f, 0.85f, 0.80f, 1.0f});
     for (int i = 0; i < 4; ++i) {
         const float x = i % 2 == 0 ? -0.95f : 0.95f;
         const float z = i < 2 ? 1.0f : -1.0f;
         const float d = i < 2 ? 0.9f : 1.5f;
-        GameObject& wheel = shape(scene, tractor, "Wheel", MeshKind::Cylinder, {x, d / 2, z}, {d, 0.25f, d},
-                                  {0.1f, 0.1f, 0.1f, 1.0f});
+        GameObject& wheel = shape(scene, tractor, "Wheel", MeshKind::Cylinder, {x, d / 2, z},
+                                  {d, 0.25f, d}, {0.1f, 0.1f, 0.1f, 1.0f});
         wheel.transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
     }
-    shape(scene, root, "Barn", MeshKind::Box, {7.0f, 2.5f, 14.0f}, {6.0f, 5.0f, 5.0f}, {0.62f, 0.16f, 0.12f, 1.0f});
+    shape(scene, root, "Barn", MeshKind::Box, {7.0f, 2.5f, 14.0f}, {6.0f, 5.0f, 5.0f},
+          {0.62f, 0.16f, 0.12f, 1.0f});
     return root;
 }
 

@@ -9,7 +9,8 @@
 
 namespace lv {
 
-Canvas& MenuUi::canvas(Scene& scene, const std::string& name, int sortingOrder, GameObject* parent) {
+Canvas& MenuUi::canvas(Scene& scene, const std::string& name, int sortingOrder,
+                       GameObject* parent) {
     GameObject& o = scene.createObject(name, parent);
     o.addComponent<RectLayout>().stretch();
     auto& c = o.addComponent<Canvas>();
@@ -27,8 +28,8 @@ Image& MenuUi::cover(Scene& scene, GameObject& parent, const std::string& name, 
     return image;
 }
 
-Image& MenuUi::panel(Scene& scene, GameObject& parent, const std::string& name, Place place, Color color,
-                     const std::string& sprite) {
+Image& MenuUi::panel(Scene& scene, GameObject& parent, const std::string& name, Place place,
+                     Color color, const std::string& sprite) {
     GameObject& o = scene.createObject(name, &parent);
     o.addComponent<RectLayout>().place(place.anchor, place.position, place.size);
     auto& image = o.addComponent<Image>();
@@ -37,8 +38,9 @@ Image& MenuUi::panel(Scene& scene, GameObject& parent, const std::string& name, 
     return image;
 }
 
-Text& MenuUi::label(Scene& scene, GameObject& parent, const std::string& name, const std::string& text, Place place,
-                    int fontSize, TextAlignment alignment, Color color) {
+Text& MenuUi::label(Scene& scene, GameObject& parent, const std::string& name,
+                    const std::string& text, Place place, int fontSize, TextAlignment alignment,
+                    Color color) {
     GameObject& o = scene.createObject(name, &parent);
     o.addComponent<RectLayout>().place(place.anchor, place.position, place.size);
     auto& t = o.addComponent<Text>();
@@ -50,16 +52,18 @@ Text& MenuUi::label(Scene& scene, GameObject& parent, const std::string& name, c
     return t;
 }
 
-Text& MenuUi::caption(Scene& scene, GameObject& parent, const std::string& name, const std::string& term, Place place,
-                      int fontSize, TextAlignment alignment, Color color) {
+Text& MenuUi::caption(Scene& scene, GameObject& parent, const std::string& name,
+                      const std::string& term, Place place, int fontSize, TextAlignment alignment,
+                      Color color) {
     Text& t = label(scene, parent, name, term, place, fontSize, alignment, color);
     t.term = term;
     return t;
 }
 
-Button& MenuUi::button(Scene& scene, GameObject& parent, const std::string& name, const std::string& captionTerm,
-                       Place place, Color color, GameObject& target, const std::string& component,
-                       const std::string& operation, const std::string& sprite) {
+Button& MenuUi::button(Scene& scene, GameObject& parent, const std::string& name,
+                       const std::string& captionTerm, Place place, Color color, GameObject& target,
+                       const std::string& component, const std::string& operation,
+                       const std::string& sprite) {
     Image& face = panel(scene, parent, name, place, color, sprite);
     GameObject& o = face.gameObject();
     auto& b = o.addComponent<Button>();
@@ -71,17 +75,20 @@ Button& MenuUi::button(Scene& scene, GameObject& parent, const std::string& name
     return b;
 }
 
-Toggle& MenuUi::toggle(Scene& scene, GameObject& parent, const std::string& name, const std::string& captionTerm,
-                       Place place, GameObject& target, const std::string& component, const std::string& operation) {
+Toggle& MenuUi::toggle(Scene& scene, GameObject& parent, const std::string& name,
+                       const std::string& captionTerm, Place place, GameObject& target,
+                       const std::string& component, const std::string& operation) {
     Image& back = panel(scene, parent, name, place, kGrey, "ui/toggle_back");
     GameObject& o = back.gameObject();
     auto& t = o.addComponent<Toggle>();
     t.onValueChanged.add(target, component, operation);
-    Image& mark = panel(scene, o, name + "Check", {{0.0f, 0.5f}, {8.0f, 0.0f}, {place.size.y - 16.0f, place.size.y - 16.0f}},
+    Image& mark = panel(scene, o, name + "Check",
+                        {{0.0f, 0.5f}, {8.0f, 0.0f}, {place.size.y - 16.0f, place.size.y - 16.0f}},
                         kGreen, "ui/toggle_check");
     t.graphic = &mark.gameObject();
-    caption(scene, o, name + "Caption", captionTerm, {{1.0f, 0.5f}, {-10.0f, 0.0f}, {place.size.x - place.size.y - 10.0f, place.size.y}},
-            24, TextAlignment::MiddleRight);
+    caption(scene, o, name + "Caption", captionTerm,
+            {{1.0f, 0.5f}, {-10.0f, 0.0f}, {place.size.x - place.size.y - 10.0f, place.size.y}}, 24,
+            TextAlignment::MiddleRight);
     return t;
 }
 

@@ -39,27 +39,31 @@ struct MenuUi {
     static constexpr Color kSoil{0.45f, 0.31f, 0.18f, 1.0f};
 
     // A root canvas (or a canvas under `parent`), stretched over its parent.
-    static Canvas& canvas(Scene& scene, const std::string& name, int sortingOrder, GameObject* parent = nullptr);
+    static Canvas& canvas(Scene& scene, const std::string& name, int sortingOrder,
+                          GameObject* parent = nullptr);
     static Image& cover(Scene& scene, GameObject& parent, const std::string& name, Color color,
                         const std::string& sprite = {});
-    static Image& panel(Scene& scene, GameObject& parent, const std::string& name, Place place, Color color,
-                        const std::string& sprite = {});
+    static Image& panel(Scene& scene, GameObject& parent, const std::string& name, Place place,
+                        Color color, const std::string& sprite = {});
     // A label showing `text` as it is.
-    static Text& label(Scene& scene, GameObject& parent, const std::string& name, const std::string& text, Place place,
-                       int fontSize, TextAlignment alignment = TextAlignment::MiddleCenter, Color color = kCream);
+    static Text& label(Scene& scene, GameObject& parent, const std::string& name,
+                       const std::string& text, Place place, int fontSize,
+                       TextAlignment alignment = TextAlignment::MiddleCenter, Color color = kCream);
     // A label translated from the term `term` (its English words).
-    static Text& caption(Scene& scene, GameObject& parent, const std::string& name, const std::string& term,
-                         Place place, int fontSize, TextAlignment alignment = TextAlignment::MiddleCenter,
+    static Text& caption(Scene& scene, GameObject& parent, const std::string& name,
+                         const std::string& term, Place place, int fontSize,
+                         TextAlignment alignment = TextAlignment::MiddleCenter,
                          Color color = kCream);
     // A button with a caption, calling `operation` of `component` on `target`; an empty caption
     // makes an icon button.
-    static Button& button(Scene& scene, GameObject& parent, const std::string& name, const std::string& captionTerm,
-                          Place place, Color color, GameObject& target, const std::string& component,
+    static Button& button(Scene& scene, GameObject& parent, const std::string& name,
+                          const std::string& captionTerm, Place place, Color color,
+                          GameObject& target, const std::string& component,
                           const std::string& operation, const std::string& sprite = {});
     // A switch whose change calls `operation` of `component` on `target`.
-    static Toggle& toggle(Scene& scene, GameObject& parent, const std::string& name, const std::string& captionTerm,
-                          Place place, GameObject& target, const std::string& component,
-                          const std::string& operation);
+    static Toggle& toggle(Scene& scene, GameObject& parent, const std::string& name,
+                          const std::string& captionTerm, Place place, GameObject& target,
+                          const std::string& component, const std::string& operation);
 };
 
 }  // namespace lv

@@ -19,8 +19,9 @@ constexpr int kSegments = 12;
 constexpr float kDisc = 520.0f;
 
 // What each segment shows, in segment order (the prizes are the wheel component's).
-constexpr const char* kSegmentLabels[kSegments] = {"100",  "250", "Tractor", "300", "Drone", "500",
-                                                    "Drones", "750", "Tractors", "1000", "300", "5 vehicles"};
+constexpr const char* kSegmentLabels[kSegments] = {"100",      "250",  "Tractor", "300",
+                                                   "Drone",    "500",  "Drones",  "750",
+                                                   "Tractors", "1000", "300",     "5 vehicles"};
 
 // Fast at first, settling gently: a few easing shapes, one picked at random per spin.
 std::vector<AnimationCurve> spinCurves() {
@@ -30,7 +31,9 @@ std::vector<AnimationCurve> spinCurves() {
     outQuad.addKey({0.0f, 0.0f, 0.0f, 2.0f}).addKey({1.0f, 1.0f, 0.0f, 0.0f});
     curves.push_back(outQuad);
     AnimationCurve longSettle(CurveInterpolation::Smooth);
-    longSettle.addKey({0.0f, 0.0f, 0.0f, 2.5f}).addKey({0.6f, 0.9f, 0.6f, 0.6f}).addKey({1.0f, 1.0f, 0.0f, 0.0f});
+    longSettle.addKey({0.0f, 0.0f, 0.0f, 2.5f})
+        .addKey({0.6f, 0.9f, 0.6f, 0.6f})
+        .addKey({1.0f, 1.0f, 0.0f, 0.0f});
     curves.push_back(longSettle);
     return curves;
 }
@@ -41,12 +44,14 @@ GameObject& MenuWindows::buildSpinWheel(Scene& scene, GameObject& menu) {
     Canvas& canvas = MenuUi::canvas(scene, "SpinWheel", 20);
     GameObject& w = canvas.gameObject();
     MenuUi::cover(scene, w, "Dim", MenuUi::kDim);
-    MenuUi::caption(scene, w, "Title", "Lucky Wheel", {{0.5f, 1.0f}, {0.0f, -14.0f}, {600.0f, 60.0f}}, 40,
+    MenuUi::caption(scene, w, "Title", "Lucky Wheel",
+                    {{0.5f, 1.0f}, {0.0f, -14.0f}, {600.0f, 60.0f}}, 40,
                     TextAlignment::MiddleCenter, MenuUi::kGold);
 
     // The disc turns about its facing axis; segment i sits under the pointer at i x 30 degrees.
-    Image& disc = MenuUi::panel(scene, w, "WheelDisc", {{0.5f, 0.5f}, {-120.0f, -20.0f}, {kDisc, kDisc}},
-                                MenuUi::kCream, "wheel/disc");
+    Image& disc =
+        MenuUi::panel(scene, w, "WheelDisc", {{0.5f, 0.5f}, {-120.0f, -20.0f}, {kDisc, kDisc}},
+                      MenuUi::kCream, "wheel/disc");
     disc.raycastTarget = false;
     auto& wheel = disc.gameObject().addComponent<SpinWheel>();
     wheel.prize = {100, 250, 4, 300, 5, 500, 6, 750, 8, 1000, 300, 11};
@@ -54,20 +59,23 @@ GameObject& MenuWindows::buildSpinWheel(Scene& scene, GameObject& menu) {
     for (int i = 0; i < kSegments; ++i) {
         const float degrees = -static_cast<float>(i) * 30.0f;
         const float radians = (90.0f + degrees) * 3.14159265f / 180.0f;
-        Text& t = MenuUi::label(scene, disc.gameObject(), "Segment" + std::to_string(i), kSegmentLabels[i],
-                                {{0.5f, 0.5f}, {std::cos(radians) * kDisc * 0.33f, std::sin(radians) * kDisc * 0.33f},
-                                 {150.0f, 40.0f}},
-                                24, TextAlignment::MiddleCenter, MenuUi::kSoil);
+        Text& t = MenuUi::label(
+            scene, disc.gameObject(), "Segment" + std::to_string(i), kSegmentLabels[i],
+            {{0.5f, 0.5f},
+             {std::cos(radians) * kDisc * 0.33f, std::sin(radians) * kDisc * 0.33f},
+             {150.0f, 40.0f}},
+            24, TextAlignment::MiddleCenter, MenuUi::kSoil);
         t.gameObject().transform().setLocalEulerAngles({0.0f, 0.0f, degrees});
     }
-    MenuUi::panel(scene, w, "Pointer", {{0.5f, 0.5f}, {-120.0f, kDisc / 2 - 10.0f}, {50.0f, 70.0f}}, MenuUi::kRed,
-                  "wheel/pointer")
+    MenuUi::panel(scene, w, "Pointer", {{0.5f, 0.5f}, {-120.0f, kDisc / 2 - 10.0f}, {50.0f, 70.0f}},
+                  MenuUi::kRed, "wheel/pointer")
         .raycastTarget = false;
 
-    MenuUi::button(scene, w, "SpinButton", "Spin", {{0.5f, 0.5f}, {330.0f, -20.0f}, {240.0f, 90.0f}}, MenuUi::kAmber,
+    MenuUi::button(scene, w, "SpinButton", "Spin",
+                   {{0.5f, 0.5f}, {330.0f, -20.0f}, {240.0f, 90.0f}}, MenuUi::kAmber,
                    disc.gameObject(), "SpinWheel", "SpinTheWheel", "ui/button_spin");
-    MenuUi::button(scene, w, "CloseButton", "", {{1.0f, 1.0f}, {-20.0f, -20.0f}, {64.0f, 64.0f}}, MenuUi::kRed, menu,
-                   "MainMenuController", "SpinWheelClose", "ui/button_close");
+    MenuUi::button(scene, w, "CloseButton", "", {{1.0f, 1.0f}, {-20.0f, -20.0f}, {64.0f, 64.0f}},
+                   MenuUi::kRed, menu, "MainMenuController", "SpinWheelClose", "ui/button_close");
 
     GameObject& fireworks = scene.createObject("FireWorks", &w);
     fireworks.addComponent<RectLayout>().stretch();

@@ -14,17 +14,21 @@ namespace lv {
 void buildSplashScene(Scene& scene) {
     // The first ad manager of the run keeps itself across loads; a splash opened again (or
     // after the driver made the kept one) does not make a second.
-    if (scene.engine().keptScene().findObjectOfType<AdsManager>(true) == nullptr) buildAdsManagerObject(scene);
+    if (scene.engine().keptScene().findObjectOfType<AdsManager>(true) == nullptr)
+        buildAdsManagerObject(scene);
 
     Canvas& canvas = MenuUi::canvas(scene, "SplashCanvas", 0);
     GameObject& root = canvas.gameObject();
     MenuUi::cover(scene, root, "SplashBackground", MenuUi::kGreen, "splash/background");
-    MenuUi::panel(scene, root, "SplashLogo", {{0.5f, 0.5f}, {0.0f, 60.0f}, {420.0f, 240.0f}}, MenuUi::kCream,
-                  "splash/logo");
-    MenuUi::label(scene, root, "SplashTitle", "Loamvale", {{0.5f, 0.5f}, {0.0f, -110.0f}, {800.0f, 90.0f}}, 64);
-    MenuUi::caption(scene, root, "LoadingCaption", "Loading", {{0.5f, 0.0f}, {-40.0f, 60.0f}, {300.0f, 40.0f}}, 26,
+    MenuUi::panel(scene, root, "SplashLogo", {{0.5f, 0.5f}, {0.0f, 60.0f}, {420.0f, 240.0f}},
+                  MenuUi::kCream, "splash/logo");
+    MenuUi::label(scene, root, "SplashTitle", "Loamvale",
+                  {{0.5f, 0.5f}, {0.0f, -110.0f}, {800.0f, 90.0f}}, 64);
+    MenuUi::caption(scene, root, "LoadingCaption", "Loading",
+                    {{0.5f, 0.0f}, {-40.0f, 60.0f}, {300.0f, 40.0f}}, 26,
                     TextAlignment::MiddleRight);
-    Text& count = MenuUi::label(scene, root, "LoadingCount", "0", {{0.5f, 0.0f}, {70.0f, 60.0f}, {120.0f, 40.0f}}, 26,
+    Text& count = MenuUi::label(scene, root, "LoadingCount", "0",
+                                {{0.5f, 0.0f}, {70.0f, 60.0f}, {120.0f, 40.0f}}, 26,
                                 TextAlignment::MiddleLeft);
     auto& loading = root.addComponent<LoadingTime>();
     loading.Speed = 1.5f;

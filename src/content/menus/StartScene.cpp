@@ -13,9 +13,10 @@ namespace {
 // The splash screen's look, shared with the cover of later runs.
 void splashLook(Scene& scene, GameObject& parent) {
     MenuUi::cover(scene, parent, "SplashBackground", MenuUi::kGreen, "splash/background");
-    MenuUi::panel(scene, parent, "SplashLogo", {{0.5f, 0.5f}, {0.0f, 60.0f}, {420.0f, 240.0f}}, MenuUi::kCream,
-                  "splash/logo");
-    MenuUi::label(scene, parent, "SplashTitle", "Loamvale", {{0.5f, 0.5f}, {0.0f, -110.0f}, {800.0f, 90.0f}}, 64);
+    MenuUi::panel(scene, parent, "SplashLogo", {{0.5f, 0.5f}, {0.0f, 60.0f}, {420.0f, 240.0f}},
+                  MenuUi::kCream, "splash/logo");
+    MenuUi::label(scene, parent, "SplashTitle", "Loamvale",
+                  {{0.5f, 0.5f}, {0.0f, -110.0f}, {800.0f, 90.0f}}, 64);
 }
 
 }  // namespace
@@ -24,13 +25,16 @@ void buildStartScene(Scene& scene) {
     Canvas& canvas = MenuUi::canvas(scene, "StartCanvas", 0);
     GameObject& root = canvas.gameObject();
     MenuUi::cover(scene, root, "Background", MenuUi::kSky, "start/fields");
-    MenuUi::label(scene, root, "Title", "Loamvale", {{0.5f, 0.5f}, {0.0f, 140.0f}, {900.0f, 120.0f}}, 84);
-    MenuUi::caption(scene, root, "Welcome", "Welcome to the farm", {{0.5f, 0.5f}, {0.0f, 40.0f}, {900.0f, 50.0f}}, 30);
+    MenuUi::label(scene, root, "Title", "Loamvale",
+                  {{0.5f, 0.5f}, {0.0f, 140.0f}, {900.0f, 120.0f}}, 84);
+    MenuUi::caption(scene, root, "Welcome", "Welcome to the farm",
+                    {{0.5f, 0.5f}, {0.0f, 40.0f}, {900.0f, 50.0f}}, 30);
 
     GameObject& logic = scene.createObject("GotOSplash");
     auto& gate = logic.addComponent<GotOSplash>();
-    MenuUi::button(scene, root, "StartButton", "Tap to start", {{0.5f, 0.5f}, {0.0f, -120.0f}, {360.0f, 90.0f}},
-                   MenuUi::kAmber, logic, "GotOSplash", "UpdateScene");
+    MenuUi::button(scene, root, "StartButton", "Tap to start",
+                   {{0.5f, 0.5f}, {0.0f, -120.0f}, {360.0f, 90.0f}}, MenuUi::kAmber, logic,
+                   "GotOSplash", "UpdateScene");
 
     // Drawn above everything, hidden until a later run shows it.
     Canvas& coverCanvas = MenuUi::canvas(scene, "FakeSplash", 50);

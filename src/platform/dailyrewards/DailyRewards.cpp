@@ -10,7 +10,8 @@ LV_REFLECT(DailyRewards)
 
 void DailyRewards::reflect(TypeBuilder<DailyRewards>& t) {
     t.property(
-        "ready", [](const DailyRewards& d) { return d.isReady(); }, [](DailyRewards&, const Value&) { return false; });
+        "ready", [](const DailyRewards& d) { return d.isReady(); },
+        [](DailyRewards&, const Value&) { return false; });
 }
 
 DailyRewardsTimer* DailyRewards::timer() const {
@@ -55,9 +56,13 @@ void DailyRewards::onEnable() {
     });
 }
 
-void DailyRewards::onDisable() { unsubscribe(); }
+void DailyRewards::onDisable() {
+    unsubscribe();
+}
 
-void DailyRewards::onDestroy() { unsubscribe(); }
+void DailyRewards::onDestroy() {
+    unsubscribe();
+}
 
 void DailyRewards::unsubscribe() {
     if (subscribedTo_) subscribedTo_->removeClaimListener(subscription_);

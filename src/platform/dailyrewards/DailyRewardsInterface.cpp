@@ -73,7 +73,8 @@ void DailyRewardsInterface::awake() {
     for (std::size_t i = 0; i < cards.size(); ++i) {
         if (!cards[i]) continue;
         const int day = static_cast<int>(i) + 1;
-        if (Text* dayLabel = childText(cards[i]->gameObject(), 0)) dayLabel->text = std::to_string(day);
+        if (Text* dayLabel = childText(cards[i]->gameObject(), 0))
+            dayLabel->text = std::to_string(day);
         if (Text* reward = childText(cards[i]->gameObject(), 1)) {
             const DailyRewardsTimer::Reward* r = t->reward(day);
             reward->text = r ? r->label : std::string();
@@ -123,7 +124,8 @@ void DailyRewardsInterface::update() {
     if (left == shownSeconds_) return;
     shownSeconds_ = left;
     char text[64];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", left / 3600, left / 60 % 60, left % 60);
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", left / 3600, left / 60 % 60,
+                  left % 60);
     timeLabel->text.assign(text);
 }
 

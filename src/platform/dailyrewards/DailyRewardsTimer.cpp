@@ -26,7 +26,8 @@ std::optional<std::string> readFile(const fs::path& file) {
 
 }  // namespace
 
-DailyRewardsTimer::DailyRewardsTimer(WallClock& clock, std::vector<Reward> rewards, fs::path stateFile)
+DailyRewardsTimer::DailyRewardsTimer(WallClock& clock, std::vector<Reward> rewards,
+                                     fs::path stateFile)
     : clock_(clock), rewards_(std::move(rewards)), file_(std::move(stateFile)) {
     if (rewards_.empty()) {
         Log::warn("daily rewards: the list of days is empty; using one plain day");
@@ -35,7 +36,8 @@ DailyRewardsTimer::DailyRewardsTimer(WallClock& clock, std::vector<Reward> rewar
     load();
 }
 
-std::vector<DailyRewardsTimer::Reward> DailyRewardsTimer::loadRewards(const fs::path& file, int count) {
+std::vector<DailyRewardsTimer::Reward> DailyRewardsTimer::loadRewards(const fs::path& file,
+                                                                      int count) {
     std::vector<Reward> out;
     if (auto text = readFile(file)) {
         Json json = Json::parse(*text, nullptr, false);
@@ -45,7 +47,8 @@ std::vector<DailyRewardsTimer::Reward> DailyRewardsTimer::loadRewards(const fs::
                     out.clear();
                     break;
                 }
-                out.push_back({static_cast<int>(out.size()) + 1, entry["label"].get<std::string>()});
+                out.push_back(
+                    {static_cast<int>(out.size()) + 1, entry["label"].get<std::string>()});
             }
         }
         if (out.empty()) Log::warn("daily rewards: the list of days is damaged; using plain days");
@@ -116,11 +119,14 @@ void DailyRewardsTimer::load() {
     const auto text = readFile(file_);
     if (!text) return;  // no claim yet
     const Json json = Json::parse(*text, nullptr, false);
-    const bool ok = json.is_object() && json.contains("lastDay") && json["lastDay"].is_number_integer() &&
-                    json.contains("lastClaim") && json["lastClaim"].is_number_integer() &&
-                    json["lastDay"].get<long long>() >= 0 && json["lastDay"].get<long long>() <= 100000;
+    const bool ok =
+        json.is_object() && json.contains("lastDay") && json["lastDay"].is_number_integer() &&
+        json.contains("lastClaim") && json["lastClaim"].is_number_integer() &&
+        json["lastDay"].get<long long>() >= 0 && json["lastDay"].get<long long>() <= 100000;
     if (!ok) {
-        Log::warn("daily rewards: the saved claims cannot be read; they are set aside and the days start again");
+        Log::warn(
+            "daily rewards: the saved claims cannot be read; they are set aside and the days start "
+            "again");
         std::error_code ec;
         fs::rename(file_, fs::path(file_).concat(".unreadable"), ec);
         return;
@@ -137,24 +143,32 @@ void DailyRewardsTimer::save() const {
     Json json;
     json["lastDay"] = lastDay_;
     json["lastClaim"] =
-        lastClaim_ ? std::chrono::duration_cast<std::chrono::seconds>(lastClaim_->time_since_epoch()).count() : 0;
+        lastClaim_
+            ? std::chrono::duration_cast<std::chrono::seconds>(lastClaim_->time_since_epoch())
+                  .count()
+            : 0;
     // Written beside and then moved over, so a crash mid-write never leaves half a file.
     const fs::path temp = fs::path(file_).concat(".tmp");
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) {
-            Log::warn("daily rewards: cannot write the claims file; this claim lasts for this run only");
+            Log::warn(
+                "daily rewards: cannot write the claims file; this claim lasts for this run only");
             return;
         }
         out << json.dump() << '\n';
         if (!out.flush()) {
-            Log::warn("daily rewards: writing the claims file failed; this claim lasts for this run only");
+            Log::warn(
+                "daily rewards: writing the claims file failed; this claim lasts for this run "
+                "only");
             return;
         }
     }
     std::error_code ec;
     fs::rename(temp, file_, ec);
-    if (ec) Log::warn("daily rewards: cannot replace the claims file; this claim lasts for this run only");
+    if (ec)
+        Log::warn(
+            "daily rewards: cannot replace the claims file; this claim lasts for this run only");
 }
 
 }  // namespace lv

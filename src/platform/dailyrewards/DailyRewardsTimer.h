@@ -36,7 +36,8 @@ public:
 
     // `stateFile` empty keeps the state in memory only (tests, or a data directory that cannot be
     // written). An unreadable state file is set aside and the timer starts afresh.
-    DailyRewardsTimer(WallClock& clock, std::vector<Reward> rewards, std::filesystem::path stateFile = {});
+    DailyRewardsTimer(WallClock& clock, std::vector<Reward> rewards,
+                      std::filesystem::path stateFile = {});
 
     // Reads the window's list ({"days": [{"day": 1, "label": "250"}, ...]}); a missing or damaged
     // file is logged and gives `count` plain days.

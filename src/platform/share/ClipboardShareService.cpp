@@ -86,23 +86,33 @@ std::vector<ClipboardShareService::Tool> ClipboardShareService::defaultTools() {
     };
 }
 
-ClipboardShareService::ClipboardShareService(Journal& journal, Notices& notices, const Localization& localization,
+ClipboardShareService::ClipboardShareService(Journal& journal, Notices& notices,
+                                             const Localization& localization,
                                              const ArabicShaper& shaper, std::vector<Tool> tools)
-    : journal_(journal), notices_(notices), localization_(localization), shaper_(shaper), tools_(std::move(tools)) {}
+    : journal_(journal),
+      notices_(notices),
+      localization_(localization),
+      shaper_(shaper),
+      tools_(std::move(tools)) {}
 
-ClipboardShareService::~ClipboardShareService() { reapFinished(); }
+ClipboardShareService::~ClipboardShareService() {
+    reapFinished();
+}
 
-std::string ClipboardShareService::clipboardText(const std::string& subject, const std::string& text) {
+std::string ClipboardShareService::clipboardText(const std::string& subject,
+                                                 const std::string& text) {
     if (subject.empty()) return text;
     return subject + "\n" + text;
 }
 
-ShareService::Outcome ClipboardShareService::share(const std::string& subject, const std::string& text) {
+ShareService::Outcome ClipboardShareService::share(const std::string& subject,
+                                                   const std::string& text) {
     reapFinished();
     journal_.record("shared", subject + " | " + text);
     const std::string content = clipboardText(subject, text);
     for (const Tool& tool : tools_) {
-        if (!tool.needsEnvironment.empty() && std::getenv(tool.needsEnvironment.c_str()) == nullptr) continue;
+        if (!tool.needsEnvironment.empty() && std::getenv(tool.needsEnvironment.c_str()) == nullptr)
+            continue;
         if (copyWith(tool, content)) {
             std::string message = "Link copied to the clipboard";
             LocalizedText::choose(localization_, shaper_, copiedText(), message);
@@ -137,7 +147,8 @@ bool ClipboardShareService::copyWith(const Tool& tool, const std::string& conten
     argv.push_back(nullptr);
 
     pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, tool.program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int rc =
+        posix_spawnp(&pid, tool.program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[0]);
     if (rc != 0) {
@@ -179,6 +190,8 @@ void ClipboardShareService::reapFinished() {
     });
 }
 
-void ClipboardShareService::notice(std::string text) { showNotice(notices_, std::move(text)); }
+void ClipboardShareService::notice(std::string text) {
+    showNotice(notices_, std::move(text));
+}
 
 }  // namespace lv

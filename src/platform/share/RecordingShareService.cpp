@@ -4,7 +4,8 @@
 
 namespace lv {
 
-ShareService::Outcome RecordingShareService::share(const std::string& subject, const std::string& text) {
+ShareService::Outcome RecordingShareService::share(const std::string& subject,
+                                                   const std::string& text) {
     journal_.record(kChannel, subject + " | " + text);
     return Outcome::Shared;
 }

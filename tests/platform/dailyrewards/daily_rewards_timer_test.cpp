@@ -139,7 +139,8 @@ TEST(DailyRewardsTimer, RewardListFromItsFileOrPlainDays) {
 }
 
 TEST(DailyRewardsTimer, TheShippedListCoversThirtyDays) {
-    auto list = DailyRewardsTimer::loadRewards(std::filesystem::path(LOAMVALE_SOURCE_DIR) / "data/menus/daily_rewards.json");
+    auto list = DailyRewardsTimer::loadRewards(std::filesystem::path(LOAMVALE_SOURCE_DIR) /
+                                               "data/menus/daily_rewards.json");
     ASSERT_EQ(list.size(), 30u);
     for (const auto& r : list) EXPECT_FALSE(r.label.empty()) << r.day;
 }

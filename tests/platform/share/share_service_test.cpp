@@ -21,8 +21,9 @@ struct Services {
     lv::test::TempDir dir;
     lv::Journal journal;
     lv::ToastQueue notices;
-    lv::FileLocalization localization{dir.path(), lv::Settings::shippedDefaults().parent_path() / "localization" / "terms.json",
-                                      "en_US.UTF-8"};
+    lv::FileLocalization localization{
+        dir.path(), lv::Settings::shippedDefaults().parent_path() / "localization" / "terms.json",
+        "en_US.UTF-8"};
     lv::ArabicShaper shaper;
     std::vector<std::string> shown;
 
@@ -82,5 +83,6 @@ TEST(ClipboardShareService, AToolThatQuitsWithoutReadingDoesNotEndTheGame) {
     // Big enough to overflow the pipe, so the write meets a closed reader.
     const std::string big(1 << 20, 'a');
     const auto outcome = share.share("Loamvale", big);
-    EXPECT_TRUE(outcome == ShareService::Outcome::CopiedToClipboard || outcome == ShareService::Outcome::ShownOnly);
+    EXPECT_TRUE(outcome == ShareService::Outcome::CopiedToClipboard ||
+                outcome == ShareService::Outcome::ShownOnly);
 }
