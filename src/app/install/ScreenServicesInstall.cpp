@@ -1,3 +1,4 @@
+#include <chrono>
 #include <memory>
 
 #include "app/GameHost.h"
@@ -19,7 +20,15 @@ namespace lv {
 void installScreenServices(GameHost& host) {
     Platform& platform = host.platform();
 
+    // QA moves the reward timers' clock with the setting clock.offset_seconds (the driver's
+    // `setting`), taken at start-up and at every scene change, so a frame never reads settings.
     auto& clock = host.keep(std::make_shared<SystemWallClock>());
+    Settings& settings = host.settings();
+    auto applyOffset = [&clock, &settings] {
+        clock.setOffset(std::chrono::seconds(settings.getInt("clock.offset_seconds", 0)));
+    };
+    applyOffset();
+    host.engine().addSceneListener([applyOffset](Scene&) { applyOffset(); });
     const auto days = DailyRewardsTimer::loadRewards(Settings::shippedDefaults().parent_path() /
                                                      "menus" / "daily_rewards.json");
     platform.dailyRewards = &host.keep(std::make_shared<DailyRewardsTimer>(
