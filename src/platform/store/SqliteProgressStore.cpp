@@ -113,6 +113,8 @@ SqliteProgressStore::SqliteProgressStore(const fs::path& dataDir) : dir_(dataDir
         }
     }
 
+    if (result == OpenResult::Unavailable && existed && openReadOnly(file)) return;
+
     Log::warn("progress store: cannot open or create " + file.string() + " (" + reason +
               "); this run keeps its progress in memory only");
     std::string memoryReason;
@@ -138,12 +140,33 @@ void SqliteProgressStore::close() {
     values_.clear();
 }
 
+bool SqliteProgressStore::openReadOnly(const fs::path& file) {
+    // Plain read-only first, which still reads a journal left beside the file; a write-ahead
+    // file whose index cannot be made in that folder only opens as immutable.
+    std::string reason;
+    if (openAt(file.string(), reason, true) == OpenResult::Ok) return true;
+    close();
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char hex[] = "0123456789abcdef";
+            uri += {'%', hex[(c >> 4) & 0xf], hex[c & 0xf]};
+        } else {
+            uri += c;
+        }
+    }
+    if (openAt(uri + "?immutable=1", reason, true) == OpenResult::Ok) return true;
+    close();
+    return false;
+}
+
 SqliteProgressStore::OpenResult SqliteProgressStore::openAt(const std::string& path,
-                                                            std::string& reason) {
+                                                            std::string& reason, bool readOnly) {
     auto failed = [&](int rc) { return failure(rc, reason); };
 
-    int rc =
-        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
+                               : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) return failed(rc);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
@@ -169,7 +192,7 @@ SqliteProgressStore::OpenResult SqliteProgressStore::openAt(const std::string& p
         return schema;
     }
 
-    {
+    if (!readOnly) {
         // Not fatal: a read-only file stays in its old journal mode and is still readable.
         SqliteStatement wal(db_, "PRAGMA journal_mode=WAL");
         if (wal.valid() && wal.step() == SQLITE_ROW && columnText(wal.get(), 0) != "wal" &&

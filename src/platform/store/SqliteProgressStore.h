@@ -52,7 +52,10 @@ private:
     enum class OpenResult { Ok, Unusable, Unavailable };
 
     static OpenResult failure(int sqliteResult, std::string& reason);
-    OpenResult openAt(const std::string& path, std::string& reason);
+    OpenResult openAt(const std::string& path, std::string& reason, bool readOnly = false);
+    // The file of a folder that cannot be written (a read-only home): its values, and writes
+    // refused, rather than a fresh start that hides the player's progress for the whole run.
+    bool openReadOnly(const std::filesystem::path& file);
     OpenResult checkSchema(std::string& reason, bool& tableMissing);
     OpenResult loadValues(std::string& reason);
     void close();
