@@ -5,6 +5,9 @@
 
 #include "content/level/LevelObjectives.h"
 #include "content/level/LevelSceneUi.h"
+#include "content/level/flight/FlightLevelObjects.h"
+#include "content/level/forestry/ForestryLevelObjects.h"
+#include "content/level/forestry/TransportLevelObjects.h"
 #include "content/level/fieldwork/FieldWorkLayout.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -140,6 +143,9 @@ void buildLevelScene(Scene& scene, const LevelSceneSetup& setup) {
     camera(scene);
     LevelSceneUi::build(scene, logicObject, logic, setup);
     FieldWorkLayout::build(scene, logic, setup);
+    if (setup.name == "10") addForestryObjects(scene, logic);
+    if (setup.name == "11" || setup.name == "13") addTransportObjects(scene, logic, setup.name == "13");
+    if (setup.work == LevelSceneSetup::Work::Drone) addFlightObjects(scene, logic, setup.name == "9");
 }
 
 }  // namespace lv

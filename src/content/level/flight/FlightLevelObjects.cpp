@@ -1,0 +1,242 @@
+#include "content/level/flight/FlightLevelObjects.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "flight/HeliController.h"
+#include "level/GameLogic.h"
+#include "platform/vehicle/VehicleCamera.h"
+
+namespace lv {
+
+namespace {
+
+constexpr char kHeli[] = "HeliController";
+constexpr int kColumns = 10;
+constexpr int kRows = 7;  // 70 pieces: enough for 90 % even with no step points at all
+constexpr float kPiece = 3.0f;
+constexpr float kSprayHeight = 12.0f;
+const Vec3 kFieldAt{0.0f, 0.0f, 30.0f};
+const Vec3 kPadAt{0.0f, 0.3f, -25.0f};
+
+GameObject& shape(Scene& scene, const std::string& name, GameObject* parent, MeshKind mesh, const Vec3& at,
+                  const Vec3& scale, Color color) {
+    GameObject& o = scene.createObject(name, parent);
+    o.transform().setLocalPosition(at);
+    o.transform().setLocalScale(scale);
+    MeshRenderer& r = o.addComponent<MeshRenderer>();
+    r.mesh = mesh;
+    r.sharedMaterial = std::make_shared<Material>(name, color);
+    return o;
+}
+
+// A flat visual whose trigger reaches `height` metres up from the ground: the box is sized in
+// the object's own (flattened) space.
+GameObject& flatVolume(Scene& scene, const std::string& name, GameObject* parent, const Vec3& at, float width,
+                       float depth, float height, Color color) {
+    constexpr float kThin = 0.05f;
+    GameObject& o = shape(scene, name, parent, MeshKind::Box, at, Vec3{width, kThin, depth}, color);
+    BoxCollider& box = o.addComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.size = Vec3{1.0f, height / kThin, 1.0f};
+    box.center = Vec3{0.0f, height / kThin / 2.0f, 0.0f};
+    return o;
+}
+
+GameObject& droneModel(Scene& scene, GameObject& heli, int number, int rotors, Color color) {
+    GameObject& model = scene.createObject("Drone" + std::to_string(number), &heli);
+    // The rotors must be the model's first child.
+    GameObject& rotorParent = scene.createObject("Rotors", &model);
+    for (int i = 0; i < rotors; ++i) {
+        const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(rotors);
+        GameObject& arm = scene.createObject("Rotor" + std::to_string(i + 1), &rotorParent);
+        arm.transform().setLocalEulerAngles(Vec3{0.0f, angle, 0.0f});
+        shape(scene, "Blade", &arm, MeshKind::Box, Vec3{0.0f, 0.3f, 0.8f}, Vec3{0.08f, 0.02f, 0.7f}, Color::black());
+    }
+    shape(scene, "Frame", &model, MeshKind::Box, Vec3{}, Vec3{1.2f, 0.3f, 1.2f}, color);
+    model.setActive(false);
+    return model;
+}
+
+HeliController& helicopter(Scene& scene, GameLogic& logic) {
+    GameObject& heli = scene.createObject("Helicopter");
+    heli.setTag("Player");
+    heli.transform().setPosition(kPadAt);
+    heli.addComponent<BoxCollider>().size = Vec3{1.6f, 0.5f, 1.6f};
+    Rigidbody& body = heli.addComponent<Rigidbody>();
+    body.mass = 40.0f;
+    body.angularDrag = 0.5f;
+    // On its pad out of the physics until the opening objective is closed.
+    body.isKinematic = true;
+    HeliController& h = heli.addComponent<HeliController>();
+    h.gamemangager = &logic;
+    h.MaxHeight = 20.0f;
+    h.MaxAngle = 20.0f;
+    h.MaxEngineForce = 100.0f;
+    h.upspeed = 5.5f;
+    h.downspeed = 9.81f;
+    h.Acceleration = 10.0f;
+    h.RotationSpeed = 1.5f;
+    h.TiltSpeed = 2.0f;
+    h.StabilizationForce = 3.0f;
+    h.speedMovPar = 25.0f;
+
+    GameObject& pivot = scene.createObject("HeliPivot", &heli);
+    GameObject& arrow = shape(scene, "GuideArrow", &pivot, MeshKind::Cone, Vec3{0.0f, 1.5f, 0.0f},
+                              Vec3{0.4f, 0.6f, 0.4f}, Color{1.0f, 0.9f, 0.1f, 1.0f});
+    h.LookAtScript = &arrow;
+    const int rotors[HeliController::modelCount] = {4, 8, 8, 8, 4, 13};
+    const Color colors[HeliController::modelCount] = {
+        {0.9f, 0.9f, 0.9f, 1.0f}, {0.2f, 0.4f, 0.9f, 1.0f}, {0.9f, 0.2f, 0.2f, 1.0f},
+        {0.2f, 0.7f, 0.3f, 1.0f}, {0.95f, 0.6f, 0.1f, 1.0f}, {0.3f, 0.3f, 0.3f, 1.0f}};
+    for (int m = 0; m < HeliController::modelCount; ++m) {
+        h.DronesObj.push_back(&droneModel(scene, heli, m + 1, rotors[m], colors[m]));
+    }
+    GameObject& spray = scene.createObject("SprayEffect", &heli);
+    spray.transform().setLocalPosition(Vec3{0.0f, -0.4f, 0.0f});
+    spray.transform().setLocalEulerAngles(Vec3{90.0f, 0.0f, 0.0f});
+    ParticleSystem& mist = spray.addComponent<ParticleSystem>();
+    mist.startColor = Color{0.7f, 0.85f, 1.0f, 0.6f};
+    mist.startSpeed = 4.0f;
+    mist.startLifetime = 1.5f;
+    mist.emissionRate = 40.0f;
+    spray.setActive(false);
+    h.ThrowEffect = &spray;
+
+    heli.setActive(false);
+    for (GameObject*& v : logic.AllTractor) v = &heli;
+    if (VehicleCamera* camera = scene.findObjectOfType<VehicleCamera>(true)) camera->setTarget(&pivot);
+    return h;
+}
+
+void sprayField(Scene& scene) {
+    GameObject& marker = flatVolume(scene, "fieldindication", nullptr, kFieldAt + Vec3{0.0f, 0.02f, 0.0f},
+                                    kColumns * kPiece + 2.0f, kRows * kPiece + 2.0f, 20.0f,
+                                    Color{1.0f, 0.9f, 0.2f, 0.35f});
+    marker.setTag("fieldindication");
+    GameObject& pieces = scene.createObject("SprayFieldPieces");
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const Vec3 at{(static_cast<float>(column) - (kColumns - 1) / 2.0f) * kPiece, 0.04f,
+                          kFieldAt.z + (static_cast<float>(row) - (kRows - 1) / 2.0f) * kPiece};
+            GameObject& piece = flatVolume(scene, "field", &pieces, at, kPiece, kPiece, kSprayHeight,
+                                           Color{0.55f, 0.7f, 0.25f, 1.0f});
+            piece.setTag("field");
+        }
+    }
+}
+
+void fires(Scene& scene) {
+    const Vec3 places[] = {{-15.0f, 0.0f, 30.0f}, {0.0f, 0.0f, 45.0f}, {15.0f, 0.0f, 30.0f}};
+    int n = 0;
+    for (const Vec3& at : places) {
+        GameObject& fire = scene.createObject("fire" + std::to_string(++n));
+        fire.transform().setPosition(at);
+        BoxCollider& box = fire.addComponent<BoxCollider>();
+        box.isTrigger = true;
+        box.size = Vec3{6.0f, 24.0f, 6.0f};
+        box.center = Vec3{0.0f, 12.0f, 0.0f};
+        // The flames must be the first child: the helicopter puts them out there.
+        GameObject& flames = scene.createObject("Flames", &fire);
+        ParticleSystem& p = flames.addComponent<ParticleSystem>();
+        p.startColor = Color{1.0f, 0.45f, 0.05f, 1.0f};
+        p.startSpeed = 3.0f;
+        p.startLifetime = 1.2f;
+        p.emissionRate = 60.0f;
+        shape(scene, "Shed", &fire, MeshKind::Box, Vec3{0.0f, 1.5f, 0.0f}, Vec3{4.0f, 3.0f, 4.0f},
+              Color{0.35f, 0.2f, 0.12f, 1.0f});
+    }
+}
+
+// Poles that sway: knocking one restarts its sway.
+void obstacles(Scene& scene) {
+    auto sway = std::make_shared<AnimationClip>("Sway", 2.0f, true);
+    sway->addCurve("", AnimProperty::LocalEulerZ, AnimationCurve::easeInOut(0.0f, -3.0f, 2.0f, 3.0f));
+    auto controller = std::make_shared<AnimatorController>();
+    controller->name = "Sway";
+    controller->addState("Sway", sway);
+    for (float x : {-22.0f, 22.0f}) {
+        GameObject& pole = shape(scene, "restrict", nullptr, MeshKind::Cylinder, Vec3{x, 6.0f, 10.0f},
+                                 Vec3{0.5f, 12.0f, 0.5f}, Color{0.5f, 0.5f, 0.55f, 1.0f});
+        pole.addComponent<BoxCollider>();
+        pole.addComponent<Animator>().setController(controller);
+    }
+}
+
+GameObject& landingPoint(Scene& scene) {
+    GameObject& pad = scene.createObject("lastdrive");
+    pad.setTag("lastdrive");
+    pad.transform().setPosition(Vec3{0.0f, 2.0f, 70.0f});
+    BoxCollider& box = pad.addComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.size = Vec3{6.0f, 4.0f, 6.0f};
+    shape(scene, "LandingPad", &pad, MeshKind::Cylinder, Vec3{0.0f, -1.95f, 0.0f}, Vec3{6.0f, 0.1f, 6.0f},
+          Color{0.1f, 0.8f, 0.2f, 1.0f});
+    pad.setActive(false);
+    return pad;
+}
+
+Button& heliButton(Scene& scene, const char* name, GameObject& parent, GameObject& heli, const char* op) {
+    GameObject& o = scene.createObject(name, &parent);
+    o.addComponent<Image>().sprite = std::string("ui/") + name;
+    Button& b = o.addComponent<Button>();
+    if (op) b.onClick.add(heli, kHeli, op);
+    return b;
+}
+
+void controls(Scene& scene, HeliController& h) {
+    GameObject& heli = h.gameObject();
+    GameObject& canvas = scene.createObject("FlightControls");
+    canvas.addComponent<Canvas>().sortingOrder = 2;
+    GameObject& throttle = scene.createObject("ThrottleSlider", &canvas);
+    Slider& slider = throttle.addComponent<Slider>();
+    slider.minValue = -1.0f;
+    slider.maxValue = 1.0f;
+    slider.onValueChanged.add(heli, kHeli, "ChangingSliderValue");
+    h.slidval = &slider;
+    // Held buttons: the phone's controls report press and release to the *_Down / *_Up
+    // operations; a plain click has no release, so these carry no click action.
+    for (const char* name : {"RightButton", "LeftButton", "UpButton", "DownButton", "ForwardButton", "BackButton"}) {
+        heliButton(scene, name, canvas, heli, nullptr);
+    }
+    h.StartButton = &heliButton(scene, "SprayStartButton", canvas, heli, "StartEffectDrop");
+    h.StopButton = &heliButton(scene, "SprayStopButton", canvas, heli, "StopEffectDrop");
+}
+
+}  // namespace
+
+void addFlightObjects(Scene& scene, GameLogic& logic, bool withFires) {
+    HeliController& h = helicopter(scene, logic);
+    if (logic.fieldMeshRendrer) {
+        Transform& field = logic.fieldMeshRendrer->gameObject().transform();
+        field.setPosition(kFieldAt + Vec3{0.0f, 0.01f, 0.0f});
+        field.setLocalScale(Vec3{kColumns * kPiece, 0.02f, kRows * kPiece});
+        h.filedRender = logic.fieldMeshRendrer;
+    }
+    h.CultivatedTexture = logic.CultivatedTexture;
+    if (withFires) {
+        fires(scene);
+    } else {
+        sprayField(scene);
+    }
+    obstacles(scene);
+    h.lastDrive = &landingPoint(scene);
+    controls(scene, h);
+}
+
+}  // namespace lv
