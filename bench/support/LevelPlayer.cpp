@@ -1,0 +1,68 @@
+#include "support/LevelPlayer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "flight/HeliController.h"
+#include "platform/vehicle/VehicleController.h"
+#include "support/BenchGame.h"
+
+namespace lv::bench {
+
+namespace {
+constexpr float kSteer = 0.3f;
+constexpr int kCheckEvery = 180;  // frames: 3 s
+constexpr int kBackFor = 120;     // frames: 2 s
+constexpr float kStuckKmh = 2.0f;
+constexpr float kDroneThrottle = 0.3f;
+}  // namespace
+
+void LevelPlayer::start() {
+    if (GameObject* close = game_.engine().find("ObjectiveClose")) {
+        if (auto* button = close->getComponent<Button>()) button->click();
+    }
+    if (HeliController* heli = game_.engine().findObjectOfType<HeliController>()) {
+        drone_ = true;
+        driving_ = true;
+        if (heli->slidval) heli->slidval->setValue(kDroneThrottle);
+        heli->ForwardMovementDown();
+        heli->RightButton_Down();
+        return;
+    }
+    drive(1.0f, kSteer);
+}
+
+void LevelPlayer::drive(float throttle, float steer) {
+    GameHost& host = game_.host();
+    driving_ = host.driveVehicle && host.driveVehicle(throttle, steer);
+}
+
+GameObject* LevelPlayer::vehicle() const {
+    if (drone_) {
+        HeliController* heli = game_.engine().findObjectOfType<HeliController>();
+        return heli ? &heli->gameObject() : nullptr;
+    }
+    return game_.host().playerVehicle ? game_.host().playerVehicle() : nullptr;
+}
+
+double LevelPlayer::speedKmh() const {
+    GameObject* v = vehicle();
+    if (!v) return 0.0;
+    if (auto* controller = v->getComponent<VehicleController>()) return controller->speed();
+    if (auto* body = v->getComponent<Rigidbody>()) return body->velocity().length() * 3.6;
+    return 0.0;
+}
+
+void LevelPlayer::beforeFrame() {
+    ++frame_;
+    if (drone_ || !driving_) return;
+    if (frame_ == reverseUntil_) drive(1.0f, kSteer);
+    if (frame_ % kCheckEvery == 0 && frame_ > reverseUntil_ && speedKmh() < kStuckKmh) {
+        drive(-1.0f, -kSteer);
+        reverseUntil_ = frame_ + kBackFor;
+    }
+}
+
+}  // namespace lv::bench
