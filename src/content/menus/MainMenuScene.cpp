@@ -274,6 +274,9 @@ void buildMainMenuScene(Scene& scene) {
                                    {{0.0f, 0.5f}, {70.0f, -20.0f}, {150.0f, 150.0f}},
                                    MenuUi::kCream, menu, "SpinWheelOpen", "menu/wheel_button");
     c.SpinButtonRoarttion = &spinOuter.gameObject();
+    MenuUi::caption(scene, spinOuter.gameObject(), "WheelCaption", "Lucky Wheel",
+                    {{0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 60.0f}}, 22, TextAlignment::MiddleCenter,
+                    MenuUi::kSoil);
     c.SpinWheelBtn1 = spinOuter.gameObject().getComponent<Image>();
     c.SpinWheelBtnImg = "menu/wheel_button_locked";
     Button& spinInside = menuButton(scene, panel, "SpinButtonInside", "Spin",
@@ -305,14 +308,14 @@ void buildMainMenuScene(Scene& scene) {
                {{1.0f, 0.5f}, {-30.0f, -210.0f}, {230.0f, 70.0f}}, MenuUi::kGreen, menu,
                "PrivacyOpen");
 
-    // Top right: language, settings, quit.
-    menuButton(scene, panel, "LanguageButton", "",
-               {{1.0f, 1.0f}, {-180.0f, -14.0f}, {64.0f, 64.0f}}, MenuUi::kBlue, menu,
+    // Bottom left, clear of the top banner: language, settings, quit.
+    menuButton(scene, panel, "LanguageButton", "Language",
+               {{0.0f, 0.0f}, {20.0f, 20.0f}, {130.0f, 62.0f}}, MenuUi::kBlue, menu,
                "LanguagePanelOpen", "ui/button_language");
-    menuButton(scene, panel, "SettingsButton", "",
-               {{1.0f, 1.0f}, {-100.0f, -14.0f}, {64.0f, 64.0f}}, MenuUi::kBlue, menu,
+    menuButton(scene, panel, "SettingsButton", "Settings",
+               {{0.0f, 0.0f}, {160.0f, 20.0f}, {130.0f, 62.0f}}, MenuUi::kBlue, menu,
                "SettingPanel", "ui/button_settings");
-    menuButton(scene, panel, "QuitButton", "", {{1.0f, 1.0f}, {-20.0f, -14.0f}, {64.0f, 64.0f}},
+    menuButton(scene, panel, "QuitButton", "Quit", {{0.0f, 0.0f}, {300.0f, 20.0f}, {130.0f, 62.0f}},
                MenuUi::kRed, menu, "Quit", "ui/button_quit");
 
     buildSettings(scene, root, menu, c);
