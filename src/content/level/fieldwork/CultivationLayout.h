@@ -11,7 +11,7 @@ class Scene;
 // the last destination south of it.
 class CultivationLayout {
 public:
-    // Field pieces: enough for the smallest step (1.61 points) to pass 95 per cent.
+    // Field pieces: enough for the smallest step (1.61 points: 60 pieces) to pass 95 per cent.
     static constexpr int columns = 8;
     static constexpr int rows = 8;
     static constexpr float pieceSize = 2.5f;
