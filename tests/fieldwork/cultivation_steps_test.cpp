@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
 #include "fieldwork/FieldWorkFixture.h"
+#include "fieldwork/OfferOnEnter.h"
 
 using lv::GameObject;
 using lv::Vec3;
@@ -295,4 +296,42 @@ TEST(CultivationSteps, CrowsTakeOffBeforeTheTractor) {
     EXPECT_FALSE(crow.getComponent<lv::PathMover>()->isMoving());
     f.placeAt(crow.transform().position() + Vec3{0, 0.1f, 0}, 3);
     EXPECT_TRUE(crow.getComponent<lv::PathMover>()->isMoving());
+}
+
+TEST(CultivationSteps, OffersComeOnTheWayUnlessAlreadyTaken) {
+    struct Case {
+        const char* volume;
+        const char* key;
+        bool afterFieldDone;
+    };
+    const std::vector<Case> cases = {
+        {"AttachOffer", "AttachDettach5", false},
+        {"ProgressOffer", "ProgressBooster5", false},
+        {"ParkOffer", "AutoPArk5", true},
+    };
+    for (const Case& c : cases) {
+        for (const bool taken : {false, true}) {
+            SCOPED_TRACE(std::string(c.volume) + (taken ? ", taken" : ", not taken"));
+            Steps f;
+            if (taken) f.store.setInt(c.key, 2);
+            f.start("4", 5);
+            if (c.afterFieldDone) {
+                f.placeAt(kInAttachZone);
+                f.g->AttachToTractor();
+                f.workPieces(64);
+                f.g->ObjectivePanelClose();
+            }
+            GameObject& volume = f.named(c.volume);
+            auto* o = volume.getComponent<lv::OfferOnEnter>();
+            ASSERT_NE(o, nullptr);
+            EXPECT_FALSE(o->Panel->activeSelf());
+            f.placeAt(volume.transform().position() + Vec3{0, -0.9f, 0});
+            EXPECT_EQ(o->Panel->activeSelf(), !taken);
+            // Once a visit: declined, it does not come back.
+            o->Panel->setActive(false);
+            f.placeAt({0, 0.6f, 0});
+            f.placeAt(volume.transform().position() + Vec3{0, -0.9f, 0});
+            EXPECT_FALSE(o->Panel->activeSelf());
+        }
+    }
 }

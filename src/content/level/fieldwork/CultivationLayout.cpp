@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Button.h"
+#include "fieldwork/OfferOnEnter.h"
 #include "fieldwork/TractorAddOnScript.h"
 #include "fieldwork/combinerScript.h"
 #include "level/GameLogic.h"
@@ -140,6 +141,25 @@ void animals(Scene& scene) {
     LayoutKit::look(cow, MeshKind::Box, Color{0.35f, 0.25f, 0.2f, 1}, {1, 1.6f, 2.2f});
 }
 
+void offer(Scene& scene, const char* name, GameObject* parent, Vec3 position, Vec3 size, GameObject* panel,
+           const char* takenKey, const char* hook) {
+    OfferOnEnter& o = LayoutKit::volume(scene, name, parent, position, size).addComponent<OfferOnEnter>();
+    o.Panel = panel;
+    o.TakenKey = takenKey;
+    o.Hook = hook;
+}
+
+// The boosters are offered on the way: auto attach/detach as the tractors leave their row (all
+// of them stand side by side at the start), the progress booster before the field, auto park
+// around the detach zone once it is there.
+void offers(Scene& scene, GameLogic& logic) {
+    offer(scene, "AttachOffer", nullptr, {30, 1.5f, 3}, {80, 3, 1}, logic.PanelOfAttachDeAttach, "AttachDettach",
+          "OpeningAutoAtachDeattach");
+    offer(scene, "ProgressOffer", nullptr, {0, 1.5f, CultivationLayout::fieldSouth - 6.0f}, {kFieldWidth, 3, 1},
+          logic.PanelOfProgressBosster, "ProgressBooster", "");
+    offer(scene, "ParkOffer", logic.SceneObjToDEAttach, {0, 1.5f, 0}, {12, 3, 12}, logic.PanelOfPark, "AutoPArk", "");
+}
+
 // The implement behind one tractor, lowered and raised on its hinge.
 void implement(Scene& scene, GameObject& tractor, Component& arrow) {
     BoxCollider& hitch = tractor.addComponent<BoxCollider>();  // the last box: the implement's
@@ -197,12 +217,12 @@ void buttons(GameObject& logicObject, GameLogic& logic) {
         detach->onClick.add(logicObject, kLogic, "DeAttachToTractor");
     }
     // Each offer's accept button is its first child.
-    const std::pair<GameObject*, const char*> offers[] = {
+    const std::pair<GameObject*, const char*> accepts[] = {
         {logic.PanelOfProgressBosster, "ProgressBoosterAccept"},
         {logic.PanelOfAttachDeAttach, "AttachDeAtachAccept"},
         {logic.PanelOfPark, "AutoParkAccept"},
     };
-    for (const auto& [panel, op] : offers) {
+    for (const auto& [panel, op] : accepts) {
         GameObject* yes = panel ? panel->child(0) : nullptr;
         if (Button* b = yes ? yes->getComponent<Button>() : nullptr) b->onClick.add(logicObject, kLogic, op);
     }
@@ -214,6 +234,7 @@ void CultivationLayout::build(Scene& scene, GameLogic& logic) {
     yard(scene, logic);
     field(scene, logic);
     parking(scene, logic);
+    offers(scene, logic);
     animals(scene);
 
     // The arrow's own renderer stands for it until the guide takes it over.
