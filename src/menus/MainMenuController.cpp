@@ -238,11 +238,12 @@ void MainMenuController::update() {
     if (SpinButtonRoarttion)
         SpinButtonRoarttion->transform().rotate(Vec3{0.0f, 0.0f, SpeedOfSpinWheelButton});
 
-    // The lock and its countdown move in whole seconds; reading the stored moment once a second
-    // keeps the frame free of allocations.
+    // The lock and its countdown move in whole seconds. The stored moment is read when the menu
+    // opens and whenever TimeCheck is asked for (the wheel asks as it spins, the only writer);
+    // the frames in between only count down, so they allocate nothing.
     const long long second =
         std::chrono::duration_cast<std::chrono::seconds>(menuNow(*this).time_since_epoch()).count();
-    if (second != lastCheckedSecond_) TimeCheck();
+    if (second != lastCheckedSecond_) showWheelLock();
 
     if (toast_show) {
         if (IntegrationDailyRewards* integration =
@@ -270,12 +271,15 @@ void MainMenuController::setCoinsBundleInteractable(bool on) {
 }
 
 void MainMenuController::TimeCheck() {
-    const auto now = menuNow(*this);
-    lastCheckedSecond_ =
-        std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+    readSpinMoment();
+    showWheelLock();
+}
+
+void MainMenuController::readSpinMoment() {
     ProgressStore& store = *Platform::of(*this).store;
+    farFutureLogged_ = false;
     if (!store.hasKey(ProgressKeys::HELLO)) {
-        setWheelButtonsInteractable(true);
+        spin_ = SpinMoment::None;
         return;
     }
     const std::string stored = store.getString(ProgressKeys::HELLO);
@@ -287,19 +291,30 @@ void MainMenuController::TimeCheck() {
                       WheelMoment::kFormatDescription + "; the wheel is unlocked");
             badHelloLogged_ = stored;
         }
-        if (TimerLabel) TimerLabel->text.clear();
-        setWheelButtonsInteractable(true);
+        spin_ = SpinMoment::Unreadable;
         return;
     }
-    const auto elapsed = now - *spun;
-    if (elapsed < -kWheelLock) {
-        // More than a whole lock period ahead: no spin under this clock wrote it (the clock was
+    spin_ = SpinMoment::At;
+    spunAt_ = *spun;
+}
+
+void MainMenuController::showWheelLock() {
+    const auto now = menuNow(*this);
+    lastCheckedSecond_ =
+        std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+    if (spin_ == SpinMoment::None) {
+        setWheelButtonsInteractable(true);  // the label is left as it is
+        return;
+    }
+    const auto elapsed = now - spunAt_;
+    if (spin_ == SpinMoment::Unreadable || elapsed < -kWheelLock) {
+        // More than a whole lock period ahead, no spin under this clock wrote it (the clock was
         // wrong then, or is now). Keeping the wheel shut until that date could last for years;
         // winding the clock forward already opens it, so opening it here gives nothing away.
-        if (badHelloLogged_ != stored) {
-            Log::warn("main menu: the last spin's moment '" + stored +
-                      "' lies more than 12 hours ahead; the wheel is unlocked");
-            badHelloLogged_ = stored;
+        if (spin_ == SpinMoment::At && !farFutureLogged_) {
+            Log::warn(
+                "main menu: the last spin lies more than 12 hours ahead; the wheel is unlocked");
+            farFutureLogged_ = true;
         }
         if (TimerLabel) TimerLabel->text.clear();
         setWheelButtonsInteractable(true);

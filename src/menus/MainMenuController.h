@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,8 +140,15 @@ private:
     AudioSource* musicSource() const;
 
     RewardedVideoFlow flow_;
+    void readSpinMoment();
+    void showWheelLock();
+
+    enum class SpinMoment { None, Unreadable, At };
+    SpinMoment spin_ = SpinMoment::None;
+    std::chrono::system_clock::time_point spunAt_{};
     long long lastCheckedSecond_ = -1;
     std::string badHelloLogged_;
+    bool farFutureLogged_ = false;
 };
 
 }  // namespace lv
