@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/GroundCollider.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/Image.h"
@@ -54,7 +55,10 @@ void TransportTruck::onTriggerEnter(GameObject& other) {
     if (gamemangager) gamemangager->ClearCanvasShow();
 }
 
-void TransportTruck::onCollisionEnter(const Collision&) {
+void TransportTruck::onCollisionEnter(const Collision& collision) {
+    // The hull rides on the ground where a phone truck rides on its wheels: touching the
+    // ground again (after a bump, or when the truck comes back after a continue) is no knock.
+    if (collision.other && collision.other->getComponent<GroundCollider>()) return;
     if (!gamemangager || !gamemangager->DamageImage) return;
     Image& damage = *gamemangager->DamageImage;
     damage.setFillAmount(damage.fillAmount() + kDamagePerHit);

@@ -49,12 +49,12 @@ void road(Scene& scene) {
     GameObject& parent = scene.createObject("Road");
     shape(scene, "Asphalt", &parent, MeshKind::Box, Vec3{0.0f, 0.01f, kRoadLength / 2.0f},
           Vec3{10.0f, 0.02f, kRoadLength + 20.0f}, Color::gray());
-    // Cones on both sides that a careless driver knocks over.
+    // Cones on both sides that a careless driver knocks over (no "Barrier" tag: a barrier
+    // stops the vehicle dead).
     for (int i = 0; i < 8; ++i) {
         for (float side : {-6.0f, 6.0f}) {
-            GameObject& cone = shape(scene, "Barrier", &parent, MeshKind::Cone,
+            GameObject& cone = shape(scene, "Cone", &parent, MeshKind::Cone,
                                      Vec3{side, 0.5f, 15.0f + 13.0f * static_cast<float>(i)}, Vec3{0.6f, 1.0f, 0.6f}, kCone);
-            cone.setTag("Barrier");
             cone.addComponent<BoxCollider>();
             cone.addComponent<Rigidbody>().mass = 5.0f;
         }

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletPhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "flight/HeliController.h"
+#include "level/LevelSceneFixture.h"
+
+namespace lv::test {
+namespace {
+
+// A drone level of the game on the real physics, the objective closed and the drone released.
+struct FlightLevel : LevelSceneFixture {
+    BulletPhysicsWorld physics{engine};
+    HeliController* heli = nullptr;
+    Rigidbody* body = nullptr;
+
+    HeliController& open(const std::string& scene, int level, int droneIndex) {
+        store.setInt(ProgressKeys::droneindex, droneIndex);
+        openLevel(scene, level);
+        heli = engine.findObjectOfType<HeliController>();
+        EXPECT_NE(heli, nullptr);
+        body = heli->gameObject().getComponent<Rigidbody>();
+        seconds(1.0f);
+        logic->ObjectivePanelClose();
+        logic->DelayOfKenmaticOfheli();
+        return *heli;
+    }
+    float height() const { return body->position().y; }
+    void throttle(float v) { heli->slidval->slideTo(v); }
+    void airborne() {
+        throttle(1.0f);
+        seconds(2.0f);
+        throttle(0.0f);
+        body->setVelocity(Vec3{});
+        frames(1);
+    }
+};
+
+TEST(HeliController, ModelsByDroneIndex) {
+    struct Case {
+        int droneIndex;
+        float maxSpeed;
+        float maxAngle;
+        int rotors;
+        const char* model;
+    };
+    for (const Case c : {Case{1, 6, 14, 4, "Drone1"}, Case{4, 8, 15, 8, "Drone2"}, Case{5, 14, 18, 8, "Drone3"},
+                         Case{8, 17, 21, 8, "Drone4"}, Case{9, 19, 24, 4, "Drone5"}, Case{11, 23, 26, 13, "Drone6"}}) {
+        FlightLevel f;
+        HeliController& h = f.open("4", 1, c.droneIndex);
+        EXPECT_EQ(h.MaxSpeed, c.maxSpeed) << c.droneIndex;
+        EXPECT_EQ(h.MaxAngle, c.maxAngle) << c.droneIndex;
+        EXPECT_EQ(h.heliparcount, c.rotors) << c.droneIndex;
+        EXPECT_TRUE(h.gameObject().findChild(c.model)->activeSelf()) << c.droneIndex;
+        // The lower bound of the tilt comes from the scene's angle, not the model's.
+        EXPECT_FLOAT_EQ(h._minAngle, 340.0f);
+    }
+}
+
+TEST(HeliController, NoLiftForOneSecondThenClimbs) {
+    FlightLevel f;
+    HeliController& h = f.open("4", 1, 3);
+    f.seconds(0.5f);  // settled on the ground
+    const float ground = f.height();
+    f.throttle(1.0f);
+    f.seconds(0.9f);
+    EXPECT_FALSE(h._takeOff);
+    EXPECT_NEAR(f.height(), ground, 0.02f);
+    f.seconds(0.2f);
+    EXPECT_TRUE(h._takeOff);
+    f.seconds(1.0f);
+    EXPECT_GT(f.height(), ground + 1.0f);
+}
+
+TEST(HeliController, ThrottleAtZeroHoldsHeightWhenDownspeedIsGravity) {
+    FlightLevel f;
+    f.open("4", 1, 3);
+    f.heli->downspeed = -f.physics.gravity().y;
+    f.airborne();
+    const float held = f.height();
+    f.seconds(2.0f);
+    EXPECT_NEAR(f.height(), held, 0.05f);
+    EXPECT_NEAR(f.body->velocity().y, 0.0f, 0.05f);
+}
+
+TEST(HeliController, EngineForceStaysWithinRange) {
+    FlightLevel f;
+    HeliController& h = f.open("4", 1, 3);
+    for (float t : {1.0f, -1.0f, 0.0f, -1.0f, 1.0f}) {
+        f.throttle(t);
+        for (int i = 0; i < 90; ++i) {
+            f.frames(1);
+            ASSERT_GE(h.CurEngineForce, 0.0f) << t;
+            ASSERT_LE(h.CurEngineForce, h.MaxEngineForce) << t;
+        }
+    }
+    h.EnableControls = false;
+    f.frames(600);
+    EXPECT_EQ(h.CurEngineForce, 0.0f);
+}
+
+TEST(HeliController, SpeedAboveTheModelsLimitIsCutInOneStep) {
+    FlightLevel f;
+    HeliController& h = f.open("4", 1, 1);
+    f.airborne();
+    f.body->setVelocity(Vec3{0.0f, 0.0f, 30.0f});
+    f.engine.frame(Time::fixedDeltaTime);
+    EXPECT_LT(f.body->velocity().length(), h.MaxSpeed + 0.3f);
+}
+
+TEST(HeliController, AboveTheCeilingIsPulledDown) {
+    FlightLevel f;
+    HeliController& h = f.open("4", 1, 3);
+    f.airborne();
+    f.heli->downspeed = -f.physics.gravity().y;
+    f.body->gameObject().transform().setPosition(Vec3{0.0f, h.MaxHeight + 10.0f, 0.0f});
+    f.body->setVelocity(Vec3{});
+    f.engine.frame(Time::fixedDeltaTime);
+    // Toward a sinking speed equal to the excess height, a step's share of the way.
+    EXPECT_NEAR(f.body->velocity().y, -10.0f * Time::fixedDeltaTime, 0.05f);
+    f.seconds(3.0f);
+    EXPECT_LT(f.height(), h.MaxHeight + 5.0f);
+}
+
+TEST(HeliController, SprayedPiecesReachNinetyPercent) {
+    struct Case {
+        float step;
+        int pieces;
+    };
+    // No step points: 1.4 per piece, 64 give 89.6 and the 65th 91. Level 1's 2.38 takes 24.
+    for (const Case c : {Case{0.0f, 65}, Case{2.38f, 24}}) {
+        FlightLevel f;
+        HeliController& h = f.open("4", 1, 3);
+        f.logic->MultiplyForPercentage = c.step;
+        f.logic->Booster = 0.0f;
+        f.logic->objectivePanel->setActive(false);
+        GameObject& heli = h.gameObject();
+        // Pieces over the field before spraying starts do not count.
+        f.engine.sendTriggerEnter(heli, *f.engine.find("field"));
+        EXPECT_EQ(h.counterOfProgress, 0);
+        h.StartEffectDrop();
+        for (int i = 1; i < c.pieces; ++i) f.engine.sendTriggerEnter(heli, *f.engine.find("field"));
+        EXPECT_FALSE(h.onceTime) << c.step;
+        EXPECT_FALSE(HeliController::fildworkdoneonheli);
+        EXPECT_NEAR(f.logic->ProgressBar->fillAmount(), (c.step + 1.4f) * (c.pieces - 1) / 100.0f, 1e-4f);
+        f.engine.sendTriggerEnter(heli, *f.engine.find("field"));
+        EXPECT_EQ(h.counterOfProgress, c.pieces);
+        EXPECT_TRUE(h.onceTime);
+        EXPECT_TRUE(HeliController::fildworkdoneonheli);
+        EXPECT_EQ(f.logic->ProgressBar->fillAmount(), 1.0f);
+        EXPECT_TRUE(f.logic->objectivePanel->activeSelf());
+        EXPECT_EQ(f.logic->GameState->text, f.logic->MsgToShow[1]);
+        EXPECT_TRUE(h.lastDrive->activeSelf());
+        EXPECT_FALSE(h.IsStarted);
+        EXPECT_EQ(h.filedRender->material().mainTexture, h.CultivatedTexture);
+    }
+}
+
+TEST(HeliController, EachFireGoesOutAfter501StepsAndTheThirdEndsTheWork) {
+    FlightLevel f;
+    HeliController& h = f.open("9", 7, 3);
+    GameObject& heli = h.gameObject();
+    int* counters[] = {&h.Counter1, &h.Counter2, &h.Counter3};
+    for (int n = 1; n <= 3; ++n) {
+        GameObject& fire = *f.engine.find("fire" + std::to_string(n));
+        ParticleSystem& flames = *fire.child(0)->getComponent<ParticleSystem>();
+        for (int i = 0; i < 500; ++i) f.engine.sendTriggerStay(heli, fire);
+        EXPECT_EQ(*counters[n - 1], 500);
+        EXPECT_TRUE(flames.isPlaying()) << n;
+        EXPECT_TRUE(h.IsStarted);
+        f.engine.sendTriggerStay(heli, fire);
+        EXPECT_FALSE(flames.isPlaying()) << n;
+        EXPECT_EQ(h.onceTime, n == 3) << n;
+    }
+    EXPECT_TRUE(HeliController::fildworkdoneonheli);
+    EXPECT_FALSE(h.IsStarted);
+    EXPECT_EQ(f.logic->ProgressBar->fillAmount(), 1.0f);
+    EXPECT_TRUE(h.isInvoking("StopEffectDrop"));
+}
+
+TEST(HeliController, The34thCollisionOpensTheRepairOfferOnce) {
+    FlightLevel f;
+    HeliController& h = f.open("4", 1, 3);
+    f.logic->DamageImage->setFillAmount(0.0f);
+    GameObject& pole = *f.engine.find("restrict");
+    Collision hit;
+    hit.other = &pole;
+    for (int i = 0; i < 33; ++i) f.engine.sendCollisionEnter(h.gameObject(), hit);
+    EXPECT_LT(f.logic->DamageImage->fillAmount(), 1.0f);
+    EXPECT_FALSE(f.logic->RespawnPanel->activeSelf());
+    EXPECT_FALSE(HeliController::oncetime2);
+    f.engine.sendCollisionEnter(h.gameObject(), hit);
+    EXPECT_TRUE(f.logic->RespawnPanel->activeSelf());
+    EXPECT_EQ(f.store.getInt(ProgressKeys::RespawnPref), 2);
+    EXPECT_TRUE(HeliController::oncetime2);
+    // The 35th adds nothing new: the offer stays as it is.
+    f.store.setInt(ProgressKeys::RespawnPref, 50);
+    f.engine.sendCollisionEnter(h.gameObject(), hit);
+    EXPECT_EQ(f.store.getInt(ProgressKeys::RespawnPref), 50);
+    EXPECT_TRUE(pole.activeSelf());
+    f.logic->BackToGame();
+    EXPECT_FALSE(HeliController::oncetime2);
+}
+
+}  // namespace
+}  // namespace lv::test
