@@ -345,3 +345,83 @@ TEST_F(ClientRenderTest, ArabicLabelsStandRightAlignedAndOtherLanguagesLeft) {
 
 }  // namespace
 }  // namespace lv
+
+namespace lv {
+namespace {
+
+TEST_F(ClientRenderTest, FunctionKeysOpenTheInspectorAndTheOverlayAndSaveScreenshots) {
+    auto px = show([](Scene& s) {
+        camera(s);
+        GameObject& ui = canvas(s);
+        image(widget(s, ui, "Panel", {20, 20}, {200, 100}), Color{0, 1, 0, 1});
+    });
+    auto lit = [](int r, int g, int b) { return r + g + b > 60; };
+    // Inspector top left, overlay beside it: both start on a black screen.
+    EXPECT_EQ(px.count(20, 20, 480, 300, lit), 0);
+    key(SDL_SCANCODE_F1, true);
+    key(SDL_SCANCODE_F1, false);
+    key(SDL_SCANCODE_F3, true);
+    key(SDL_SCANCODE_F3, false);
+    px = draw(3);
+    EXPECT_GT(px.count(20, 20, 480, 300, lit), 5000);
+    // The game never sees the client's own keys.
+    EXPECT_FALSE(host->engine().input().getKey(KeyCode::F1));
+
+    key(SDL_SCANCODE_F12, true);
+    key(SDL_SCANCODE_F12, false);
+    draw();
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "screenshots" / "loamvale-1.png"));
+}
+
+}  // namespace
+}  // namespace lv
+
+namespace lv {
+namespace {
+
+void tap(SDL_Scancode code) {
+    key(code, true);
+    key(code, false);
+}
+
+TEST_F(ClientRenderTest, KeyboardFocusWalksTheButtonsAndPressesThem) {
+    int left = 0, right = 0, locked = 0;
+    auto px = show([&](Scene& s) {
+        camera(s);
+        GameObject& ui = canvas(s);
+        auto button = [&](const char* name, Vec2 pos, int& count, bool interactable) {
+            GameObject& o = widget(s, ui, name, pos, {200, 80});
+            image(o, Color{0.3f, 0.3f, 0.3f, 1});
+            Button& b = o.addComponent<Button>();
+            b.onClick.add([&count] { ++count; });
+            b.interactable = interactable;
+        };
+        button("Left", {100, 300}, left, true);
+        button("Locked", {400, 300}, locked, false);  // skipped: it cannot be worked
+        button("Right", {700, 300}, right, true);
+    });
+    auto ring = [](int r, int g, int b) { return r > 240 && g > 200 && b < 80; };
+    EXPECT_EQ(px.count(0, 0, width, height, ring), 0);
+    tap(SDL_SCANCODE_RETURN);  // nothing focused yet: the game keeps its key
+    px = draw();
+    EXPECT_EQ(left + right, 0);
+
+    tap(SDL_SCANCODE_TAB);
+    px = draw();
+    EXPECT_GT(px.count(90, flip(390), 310, flip(290), ring), 200);  // the ring round Left
+    tap(SDL_SCANCODE_RETURN);
+    draw();
+    EXPECT_EQ(left, 1);
+    tap(SDL_SCANCODE_RIGHT);
+    tap(SDL_SCANCODE_SPACE);
+    draw();
+    EXPECT_EQ(right, 1);
+    EXPECT_EQ(locked, 0);
+    tap(SDL_SCANCODE_TAB);  // wraps round to the first
+    tap(SDL_SCANCODE_RETURN);
+    draw();
+    EXPECT_EQ(left, 2);
+}
+
+}  // namespace
+}  // namespace lv

@@ -133,6 +133,7 @@ int Client::drawnRenderers() const { return scene_ ? scene_->drawnLastFrame() : 
 std::size_t Client::drawnWidgets() const { return ui_ ? ui_->widgetsLastFrame() : 0; }
 
 void Client::frame(float dt) {
+    frameStart_ = SDL_GetPerformanceCounter();
     inspector_.apply(host_.engine());
     pollEvents(true);
     applyUiInput();
@@ -185,8 +186,10 @@ void Client::handleEvent(const SDL_Event& e, bool feedGame) {
                     default: break;
                 }
             }
-            if (!feedGame || e.key.repeat || (down && uiWantsKeys)) return;
+            if (!feedGame || (down && uiWantsKeys)) return;
             const KeyCode k = keys_.map(e.key.keysym.scancode);
+            if (down && navigate(k)) return;
+            if (e.key.repeat) return;
             if (k != KeyCode::None) input.setKey(k, down);
             break;
         }
@@ -252,12 +255,43 @@ void Client::handleEvent(const SDL_Event& e, bool feedGame) {
                 case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: k = KeyCode::Right; break;
                 default: break;
             }
+            if (down && navigate(k)) break;
             if (k != KeyCode::None) input.setKey(k, down);
             break;
         }
         default:
             break;
     }
+}
+
+bool Client::navigate(KeyCode key) {
+    const Input& in = host_.engine().input();
+    const bool shift = in.getKey(KeyCode::LeftShift) || in.getKey(KeyCode::RightShift);
+    if (key == KeyCode::Tab) {
+        focus_ = ui_->nextControl(focus_, shift ? -1 : 1);
+        return true;
+    }
+    if (!ui_->isControl(focus_)) focus_ = {};
+    // While driving, the arrows and Return belong to the vehicle unless the player tabbed in.
+    if (controlsShown_ && !focus_.valid()) return false;
+    Vec2 dir{};
+    switch (key) {
+        case KeyCode::Up: dir = {0, 1}; break;
+        case KeyCode::Down: dir = {0, -1}; break;
+        case KeyCode::Left: dir = {-1, 0}; break;
+        case KeyCode::Right: dir = {1, 0}; break;
+        case KeyCode::Return:
+        case KeyCode::Space:
+            if (!focus_.valid()) return false;
+            clickPending_ = true;
+            clicked_ = focus_;
+            return true;
+        default: return false;
+    }
+    const ObjectHandle next = focus_.valid() ? ui_->nearestControl(focus_, dir) : ui_->nextControl({}, 1);
+    if (!next.valid()) return false;
+    focus_ = next;
+    return true;
 }
 
 void Client::mouseButton(bool down, float x, float y) {
@@ -367,6 +401,15 @@ void Client::render() {
     const Vec2 screen{static_cast<float>(w), static_cast<float>(h)};
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
     ui_->draw(engine, list, screen, Vec2{mouseX_, static_cast<float>(h) - mouseY_}, mouseDown_);
+    if (focus_.valid()) {
+        GameObject* f = engine.resolve(focus_);
+        Rect r;
+        if (f && ui_->isControl(focus_) && ui_->rectOf(*f, r)) {
+            const float t = 3.0f;
+            list.AddRect({r.x - t, static_cast<float>(h) - (r.y + r.height) - t},
+                         {r.x + r.width + t, static_cast<float>(h) - r.y + t}, IM_COL32(255, 220, 40, 255), 6.0f, 0, t);
+        }
+    }
     VehicleService* vehicles = VehicleService::of(engine);
     controlsShown_ = vehicles && vehicles->activePlayerVehicle();
     if (controlsShown_) {
@@ -387,6 +430,8 @@ void Client::render() {
     glDisable(GL_DEPTH_TEST);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 
+    // Saving a PNG takes far longer than drawing: that frame says nothing about the game's pace.
+    const bool measured = !screenshotFile_ && !keepFrames_;
     if (screenshotFile_ || keepFrames_) {
         glReadBuffer(GL_BACK);
         Screenshot::read(w, h, pixels_);
@@ -402,9 +447,11 @@ void Client::render() {
         screenshotSaved_ = true;
     }
     labels_->endFrame();
-    window_->swap();
+    // The whole frame (input, the game, drawing) up to the swap, which may wait for the display.
+    const std::uint64_t from = (!scripted_ && frameStart_) ? frameStart_ : start;
     const std::uint64_t end = SDL_GetPerformanceCounter();
-    stats_.add(static_cast<double>(end - start) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    if (measured) stats_.add(static_cast<double>(end - from) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    window_->swap();
 }
 
 void Client::showNoticeOfScreenshot(const std::filesystem::path& file) {
@@ -428,6 +475,12 @@ void Client::drawOverlay() {
                          static_cast<int>(stats_.next()), nullptr, 0.0f, 33.0f, ImVec2(240, 40));
     }
     ImGui::End();
+}
+
+void Client::printFrameTimes() const {
+    // For the player who asks how it runs, and for the performance checks.
+    std::printf("frame time: %.2f ms average, %.2f ms worst of the last %zu frames\n", stats_.averageMs(),
+                stats_.worstMs(), stats_.count());
 }
 
 bool Client::lastFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
@@ -459,6 +512,7 @@ int Client::run(const ClientOptions& options) {
         }
         // A short script still gets its picture: the game runs on until the moment asked for.
         for (int i = 0; screenshotAt_ && i < 100000 && !quit_; ++i) host_.frame(kFixedStep);
+        printFrameTimes();
         std::printf(failures == 0 ? "ok\n" : "%d failures\n", failures);
         if (screenshotPath_ && !screenshotOk_) return 1;
         return failures == 0 ? 0 : 1;
@@ -484,6 +538,7 @@ int Client::run(const ClientOptions& options) {
         if (options.seconds && elapsed >= *options.seconds) break;
         if (screenshotPath_ && screenshotSaved_) break;
     }
+    printFrameTimes();
     if (screenshotPath_) return screenshotOk_ ? 0 : 1;
     return 0;
 }

@@ -75,7 +75,10 @@ private:
     void mouseButton(bool down, float x, float y);
     void applyUiInput();
     void drive();
+    // Tab, arrows, Return and the pad's D-pad and A over the UI; true when the key was used.
+    bool navigate(KeyCode key);
     void drawOverlay();
+    void printFrameTimes() const;
     void showNoticeOfScreenshot(const std::filesystem::path& file);
 
     GameHost& host_;
@@ -103,12 +106,14 @@ private:
     bool inspectorOpen_ = false;
     bool scripted_ = false;
     std::uint64_t lastCounter_ = 0;
+    std::uint64_t frameStart_ = 0;
 
     // Mouse as the game sees it (y up) and the tap in progress.
     float mouseX_ = 0, mouseY_ = 0;
     bool mouseDown_ = false;
     bool touchBegan_ = false, touchEnded_ = false;
     ObjectHandle pressed_;
+    ObjectHandle focus_;  // keyboard / controller focus on a UI control
     bool clickPending_ = false;
     ObjectHandle clicked_;
     std::vector<Touch> touches_;

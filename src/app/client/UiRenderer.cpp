@@ -56,6 +56,7 @@ ImVec2 bottomRight(const Rect& r, float screenH) { return {r.x + r.width, screen
 
 void UiRenderer::draw(Engine& engine, ImDrawList& list, Vec2 screen, Vec2 mouseTopLeft, bool mouseDown) {
     targets_.clear();
+    controls_.clear();
     widgets_ = 0;
     screen_ = screen;
     canvases_.clear();
@@ -140,6 +141,7 @@ void UiRenderer::walk(GameObject& object, Context& ctx) {
             target = target || text->raycastTarget;
         }
         if (target) targets_.push_back({object.handle(), r});
+        if (control && control->canInteract()) controls_.push_back({object.handle(), r});
         ++widgets_;
     }
     for (GameObject* child : object.children()) walk(*child, ctx);
@@ -263,6 +265,46 @@ GameObject* UiRenderer::hit(Engine& engine, Vec2 p) const {
         return engine.resolve(it->object);
     }
     return nullptr;
+}
+
+ObjectHandle UiRenderer::nextControl(ObjectHandle from, int step) const {
+    if (controls_.empty()) return {};
+    const auto n = static_cast<int>(controls_.size());
+    for (int i = 0; i < n; ++i) {
+        if (controls_[static_cast<std::size_t>(i)].object == from) {
+            return controls_[static_cast<std::size_t>(((i + step) % n + n) % n)].object;
+        }
+    }
+    return step >= 0 ? controls_.front().object : controls_.back().object;
+}
+
+ObjectHandle UiRenderer::nearestControl(ObjectHandle from, Vec2 direction) const {
+    const Target* at = nullptr;
+    for (const Target& t : controls_) {
+        if (t.object == from) at = &t;
+    }
+    if (!at) return nextControl(from, 1);
+    const Vec2 c = at->rect.center();
+    const Target* best = nullptr;
+    float bestScore = 0.0f;
+    for (const Target& t : controls_) {
+        if (&t == at) continue;
+        const Vec2 d{t.rect.center().x - c.x, t.rect.center().y - c.y};
+        const float along = d.x * direction.x + d.y * direction.y;
+        if (along <= 1.0f) continue;
+        // Straight ahead beats off to the side: sideways distance counts double.
+        const float across = std::fabs(d.x * direction.y - d.y * direction.x);
+        const float score = along + 2.0f * across;
+        if (!best || score < bestScore) {
+            best = &t;
+            bestScore = score;
+        }
+    }
+    return best ? best->object : from;
+}
+
+bool UiRenderer::isControl(ObjectHandle h) const {
+    return std::any_of(controls_.begin(), controls_.end(), [&](const Target& t) { return t.object == h; });
 }
 
 bool UiRenderer::rectOf(const GameObject& object, Rect& out) const {

@@ -38,6 +38,14 @@ public:
     bool rectOf(const GameObject& object, Rect& out) const;
     std::size_t widgetsLastFrame() const { return widgets_; }
 
+    // Keyboard and game controller focus over the controls a player can work now, as drawn last.
+    // The next (step 1) or previous (-1) in drawing order, wrapping; the first when `from` is
+    // not among them. Empty when there is none.
+    ObjectHandle nextControl(ObjectHandle from, int step) const;
+    // The nearest control from `from` in a direction (screen, y up); `from` when none lies there.
+    ObjectHandle nearestControl(ObjectHandle from, Vec2 direction) const;
+    bool isControl(ObjectHandle h) const;
+
 private:
     struct Target {
         ObjectHandle object;
@@ -60,6 +68,7 @@ private:
     TextureLibrary& sprites_;
     std::vector<Canvas*> canvases_;
     std::vector<Target> targets_;
+    std::vector<Target> controls_;
     std::vector<const GameObject*> hiddenGraphics_;
     std::size_t widgets_ = 0;
     Vec2 screen_{};
