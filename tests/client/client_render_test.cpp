@@ -19,6 +19,7 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/core/TypeBuilder.h"
 #include "platform/ads/SimulatedAdsPlatform.h"
 #include "platform/localization/ArabicShaper.h"
 #include "platform/localization/Localization.h"
@@ -424,4 +425,48 @@ TEST_F(ClientRenderTest, KeyboardFocusWalksTheButtonsAndPressesThem) {
 }
 
 }  // namespace
+}  // namespace lv
+
+namespace lv {
+namespace {
+
+// A control that acts while held, as the game's arm and flight buttons do.
+class HoldProbe : public Component {
+    LV_COMPONENT(HoldProbe)
+public:
+    int downs = 0, ups = 0;
+    void PointerDown() { ++downs; }
+    void PointerUp() { ++ups; }
+};
+
+TEST_F(ClientRenderTest, HeldButtonsHearThePressAndTheRelease) {
+    HoldProbe* hold = nullptr;
+    show([&](Scene& s) {
+        camera(s);
+        GameObject& ui = canvas(s);
+        GameObject& arm = widget(s, ui, "ArmUp", {100, 100}, {120, 120});
+        image(arm, Color{0.5f, 0.5f, 0.5f, 1});
+        arm.addComponent<Button>();
+        hold = &arm.addComponent<HoldProbe>();
+    });
+    mouse(true, 160, height - 160);
+    draw(3);
+    EXPECT_EQ(hold->downs, 1);
+    EXPECT_EQ(hold->ups, 0);
+    mouse(false, 600, 300);  // released off the button: still a release
+    draw();
+    EXPECT_EQ(hold->ups, 1);
+    mouse(true, 600, 300);  // pressing elsewhere tells it nothing
+    mouse(false, 600, 300);
+    draw();
+    EXPECT_EQ(hold->downs, 1);
+    EXPECT_EQ(hold->ups, 1);
+}
+
+}  // namespace
+
+inline LV_REFLECT(HoldProbe) inline void HoldProbe::reflect(TypeBuilder<HoldProbe>& t) {
+    t.op("PointerDown", &HoldProbe::PointerDown).op("PointerUp", &HoldProbe::PointerUp);
+}
+
 }  // namespace lv

@@ -315,14 +315,24 @@ void Client::mouseButton(bool down, float x, float y) {
         return;
     }
     GameObject* control = controlOf(ui_->hit(engine, Vec2{x, y}));
+    // Controls that act while held (an arm turning, a drone climbing) hear the press and the
+    // release through their PointerDown / PointerUp operations, as a phone reports them.
+    auto tell = [](GameObject* o, const char* op) {
+        if (!o) return;
+        for (const auto& c : o->components()) {
+            if (c->type().findOp(op)) c->call(op);
+        }
+    };
     if (down) {
         mouseDown_ = true;
         touchBegan_ = true;
         pressed_ = control ? control->handle() : ObjectHandle{};
+        tell(control, "PointerDown");
         return;
     }
     mouseDown_ = false;
     touchEnded_ = true;
+    tell(engine.resolve(pressed_), "PointerUp");
     // A click is a press and a release on the same control, as on a touch screen.
     if (control && pressed_.valid() && control->handle() == pressed_) {
         clickPending_ = true;
