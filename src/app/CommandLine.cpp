@@ -55,6 +55,8 @@ CommandLine CommandLine::parse(int argc, char** argv) {
                     c.after = s;
                 }
             }
+        } else if (arg == "--autoplay") {
+            c.autoplay = next("levels (e.g. 1-50, 3 or 2,4,8-9)");
         } else if (arg == "--help" || arg == "-h") {
             c.help = true;
         } else {
@@ -63,12 +65,13 @@ CommandLine CommandLine::parse(int argc, char** argv) {
     }
     if (c.after && !c.screenshot) c.errors.push_back("--after goes with --screenshot");
     if (c.screenshot && c.headless) c.errors.push_back("--screenshot needs the window (no --headless)");
+    if (c.autoplay && c.script) c.errors.push_back("--autoplay and --script do not go together");
     return c;
 }
 
 const char* CommandLine::usage() {
     return "usage: loamvale [--headless] [--script FILE|-] [--data-dir DIR] [--seed N] [--seconds S]\n"
-           "                [--screenshot FILE [--after S]]\n"
+           "                [--screenshot FILE [--after S]] [--autoplay LEVELS]\n"
            "  (no option)       play in a window\n"
            "  --headless        run the game loop without a window at a fixed 1/60 s frame\n"
            "  --script FILE     drive the game with automation commands (docs/automation.md)\n"
@@ -76,7 +79,9 @@ const char* CommandLine::usage() {
            "  --seed N          seed the game's random numbers\n"
            "  --seconds S       stop after S seconds of game time\n"
            "  --screenshot FILE save the window as a PNG after --after S seconds (default 0), then quit\n"
-           "  --after S         when to take the screenshot, in seconds of game time at 1/60 s frames\n";
+           "  --after S         when to take the screenshot, in seconds of game time at 1/60 s frames\n"
+           "  --autoplay LEVELS play LEVELS (1-50, 3, 2,4,8-9) from the level map as a player would, one\n"
+           "                    row per level, at 1/60 s frames without a window\n";
 }
 
 }  // namespace lv

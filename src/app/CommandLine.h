@@ -14,6 +14,7 @@ struct CommandLine {
     std::optional<float> seconds;        // how long a plain headless run lasts
     std::optional<std::string> screenshot;  // the window saves a PNG at --after seconds
     std::optional<float> after;
+    std::optional<std::string> autoplay;  // the levels the autopilot plays, e.g. "1-50"
     bool help = false;
     std::vector<std::string> errors;
 

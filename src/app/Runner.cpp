@@ -8,6 +8,8 @@
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
 #include "app/ScriptDriver.h"
+#include "app/autopilot/Autopilot.h"
+#include "app/autopilot/LevelList.h"
 
 namespace lv {
 
@@ -60,6 +62,17 @@ int runHeadless(GameHost& host, std::optional<float> seconds) {
     return 0;
 }
 
+int runAutoplay(GameHost& host, const std::string& levels) {
+    std::string error;
+    const auto list = LevelList::parse(levels, error);
+    if (!list) {
+        std::fprintf(stderr, "loamvale: --autoplay: %s\n", error.c_str());
+        return 2;
+    }
+    Autopilot autopilot(host);
+    return autopilot.run(*list) == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int runMain(int argc, char** argv, WindowedRun windowed) {
@@ -73,7 +86,8 @@ int runMain(int argc, char** argv, WindowedRun windowed) {
         std::fprintf(stderr, "%s", CommandLine::usage());
         return 2;
     }
-    const bool window = !cl.headless && windowed != nullptr;
+    // The autopilot runs its own frames, so it plays without the window.
+    const bool window = !cl.headless && windowed != nullptr && !cl.autoplay;
     if (cl.screenshot && !window) {
         std::fprintf(stderr, "loamvale: --screenshot needs the window, which this build has not\n");
         return 2;
@@ -81,11 +95,12 @@ int runMain(int argc, char** argv, WindowedRun windowed) {
     HostOptions options;
     options.dataDir = cl.dataDir;
     options.headless = !window;
-    options.printNotices = !window && !cl.script.has_value();
+    options.printNotices = !window && !cl.script.has_value() && !cl.autoplay.has_value();
     GameHost host(options);
     if (cl.seed) host.engine().random().seed(*cl.seed);
     if (window) return windowed(host, cl);
     if (cl.script) return runScript(host, *cl.script);
+    if (cl.autoplay) return runAutoplay(host, *cl.autoplay);
     return runHeadless(host, cl.seconds);
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace lv {
+
+class GameLogic;
+class PlayerHands;
+
+// Plays the open level scene to its outcome as a player would. The kind of work is told by what
+// the player's machine carries (an implement, a harvester's cutter, a drone's controller ...);
+// each kind has its own plan of waypoints read from the scene. Each phase has a time limit, so a
+// machine that gets stuck ends in a failed level, never a hang.
+class LevelPlay {
+public:
+    explicit LevelPlay(PlayerHands& hands) : hands_(hands) {}
+
+    // True once the level controller has reached an outcome (clear or fail).
+    bool play();
+    // What was played, for the log ("cultivation", "harvest" ...), and why a plan gave up.
+    const std::string& kind() const { return kind_; }
+    const std::string& note() const { return note_; }
+
+private:
+    bool cultivate(GameLogic& logic);
+    bool harvest(GameLogic& logic);
+    bool fly(GameLogic& logic);
+    bool waitForOutcome(GameLogic& logic, float limit);
+    void giveUp(const std::string& why);
+
+    PlayerHands& hands_;
+    std::string kind_;
+    std::string note_;
+};
+
+}  // namespace lv
