@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The autopilot clears one level of every kind whose machines are finished, from the level map
+# through the garage, with the real physics: the three cultivation scenes and the two harvest
+# scenes. The save it starts from has the first twelve rows of the map open, past the tutorials.
+set -u
+binary=$1
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+fail() { echo "autopilot_kinds: $1"; exit 1; }
+
+levels="2,4,6,8,11"
+printf '%s\n' 'store set firsttime 6' 'store set clear 13' 'store set TutorialPref 4' \
+  | "$binary" --headless --data-dir "$data" --script - >/dev/null 2>&1 || fail "could not prepare the save"
+out=$("$binary" --headless --autoplay "$levels" --seed 1 --data-dir "$data" 2>&1)
+status=$?
+printf '%s\n' "$out"
+
+for level in ${levels//,/ }; do
+  row=$(grep -E "^level $level  scene " <<<"$out") || fail "no row for level $level"
+  grep -Eq "^level $level  scene [0-9]+  cleared  time-left [0-9.]+  coins [0-9]+  stars [0-3]$" <<<"$row" \
+    || fail "level $level was not cleared: $row"
+done
+[ "$(grep -c '^level ' <<<"$out")" -eq 5 ] || fail "expected five rows"
+grep -Eq '^campaign: 5/5 cleared, simulated [0-9]+ s in [0-9.]+ s wall$' <<<"$out" || fail "no campaign line"
+[ "$status" -eq 0 ] || fail "exit status $status"
+
+# The coins of the rows are the store's: the next run reads the last row's coins back.
+coins=$(grep -E '^level 11 ' <<<"$out" | sed -E 's/.*coins ([0-9]+).*/\1/')
+check=$(printf '%s\n' "expect store:coins == $coins" 'expect store:clear == 13' \
+  | "$binary" --headless --data-dir "$data" --script - 2>&1)
+[ "$(tail -n 1 <<<"$check")" = "ok" ] || { printf '%s\n' "$check"; fail "the store does not hold the rows' coins"; }
+exit 0
