@@ -13,6 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -469,4 +471,79 @@ inline LV_REFLECT(HoldProbe) inline void HoldProbe::reflect(TypeBuilder<HoldProb
     t.op("PointerDown", &HoldProbe::PointerDown).op("PointerUp", &HoldProbe::PointerUp);
 }
 
+}  // namespace lv
+
+namespace lv {
+namespace {
+
+TEST_F(ClientRenderTest, ShadowsFallOnTheGroundBelowThings) {
+    auto px = show([](Scene& s) {
+        GameObject& cam = s.createObject("Main Camera");
+        cam.transform().setPosition({0, 10, -10});
+        cam.transform().lookAt({0, 0, 0});
+        Camera& c = cam.addComponent<Camera>();
+        c.clearFlags = CameraClear::SolidColor;
+        GameObject& sun = s.createObject("Sun");
+        sun.transform().setEulerAngles({90, 0, 0});
+        sun.addComponent<Light>();
+        GameObject& ground = s.createObject("Ground");
+        ground.transform().setLocalScale({30, 1, 30});
+        MeshRenderer& g = ground.addComponent<MeshRenderer>();
+        g.mesh = MeshKind::Plane;
+        g.setMaterial(std::make_shared<Material>("White", Color::white()));
+        // A slab held up high: from straight above, its shadow lies right under it.
+        GameObject& slab = s.createObject("Slab");
+        slab.transform().setPosition({4, 3, 0});
+        slab.transform().setLocalScale({2, 0.2f, 2});
+        slab.addComponent<MeshRenderer>().setMaterial(std::make_shared<Material>("Grey", Color::gray()));
+    });
+    auto brightness = [&](Vec3 world) {
+        const Mat4 vp = Mat4::perspective(60.0f, 1280.0f / 720.0f, 0.3f, 1000.0f) * Mat4::lookAt({0, 10, -10}, {0, 0, 0});
+        const Vec3 ndc = vp.projectPoint(world);
+        const int x = static_cast<int>((ndc.x * 0.5f + 0.5f) * 1280.0f);
+        const int y = static_cast<int>((0.5f - ndc.y * 0.5f) * 720.0f);
+        const std::uint8_t* p = px.at(x, y);
+        return p[0] + p[1] + p[2];
+    };
+    const int shaded = brightness({4, 0, -0.5f});  // under the slab, seen past its edge
+    const int open = brightness({-4, 0, -0.5f});
+    EXPECT_GT(open, 3 * 200);
+    EXPECT_LT(shaded, open - 150);
+}
+
+TEST_F(ClientRenderTest, ParticlesAndTrailsDraw) {
+    ParticleSystem* smoke = nullptr;
+    GameObject* mover = nullptr;
+    auto px = show([&](Scene& s) {
+        camera(s);
+        GameObject& chimney = s.createObject("Chimney");
+        chimney.transform().setPosition({-2, 0, 0});
+        smoke = &chimney.addComponent<ParticleSystem>();
+        smoke->startColor = Color::white();
+        smoke->emissionRate = 40;
+        smoke->startSpeed = 2;
+        mover = &s.createObject("Plough");
+        mover->transform().setPosition({1, 0, 0});
+        TrailRenderer& t = mover->addComponent<TrailRenderer>();
+        t.startColor = t.endColor = Color{0, 1, 0, 1};
+        t.startWidth = t.endWidth = 0.5f;
+    });
+    auto whiteish = [](int r, int g, int b) { return r > 60 && g > 60 && b > 60 && std::abs(r - b) < 20; };
+    auto greenish = [](int r, int g, int b) { return g > 60 && g > 2 * r && g > 2 * b; };
+    EXPECT_EQ(px.count(0, 0, width, height, greenish), 0);
+    for (int i = 0; i < 30; ++i) {
+        mover->transform().setPosition({1.0f + 0.05f * static_cast<float>(i), 0, 0});
+        draw();
+    }
+    px = draw();
+    EXPECT_GT(px.count(0, 0, 640, 400, whiteish), 200);   // smoke on the left, rising
+    EXPECT_GT(px.count(640, 0, width, height, greenish), 100);  // the ribbon behind the plough
+
+    smoke->Stop();
+    smoke->Clear();
+    px = draw(2);
+    EXPECT_EQ(px.count(0, 0, 640, 400, whiteish), 0);
+}
+
+}  // namespace
 }  // namespace lv
