@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -234,4 +236,22 @@ TEST(OlderLevelMap, ButtonsWriteTheirLevelAndNextOpensTheOlderGarage) {
     map->next();
     f.step();
     EXPECT_EQ(f.engine.activeSceneName(), "garage");
+}
+
+TEST(LevelMap, OpeningAppliesTheSoundSettingAndResumesTheAudio) {
+    struct Case {
+        std::optional<int> sound;
+        float volume;
+    };
+    for (const Case c : {Case{2, 1.0f}, Case{3, 0.0f}, Case{std::nullopt, 0.4f}, Case{7, 0.4f}}) {
+        LevelMap f;
+        if (c.sound) f.store.setInt("Sound", *c.sound);
+        lv::AudioListener::setPause(f.engine, true);
+        f.engine.openScene("LevelSelect");
+        f.map().AudioSrce->setVolume(0.4f);  // as the scene left it
+        f.step();
+        EXPECT_FLOAT_EQ(f.map().AudioSrce->volume(), c.volume);
+        EXPECT_FALSE(lv::AudioListener::paused(f.engine));
+        EXPECT_FALSE(f.store.hasKey("Sound") && !c.sound) << "the map writes no default";
+    }
 }
