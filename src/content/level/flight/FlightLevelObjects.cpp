@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "flight/HeliController.h"
+#include "flight/HeliControllerButton.h"
 #include "level/GameLogic.h"
 #include "platform/vehicle/VehicleCamera.h"
 
@@ -209,10 +210,22 @@ void controls(Scene& scene, HeliController& h) {
     slider.maxValue = 1.0f;
     slider.onValueChanged.add(heli, kHeli, "ChangingSliderValue");
     h.slidval = &slider;
-    // Held buttons: the phone's controls report press and release to the *_Down / *_Up
-    // operations; a plain click has no release, so these carry no click action.
-    for (const char* name : {"RightButton", "LeftButton", "UpButton", "DownButton", "ForwardButton", "BackButton"}) {
-        heliButton(scene, name, canvas, heli, nullptr);
+    struct Held {
+        const char* name;
+        const char* down;
+        const char* up;
+    };
+    for (const Held& b : {Held{"RightButton", "RightButton_Down", "RightButton_Up"},
+                          Held{"LeftButton", "LeftButton_Down", "LeftButton_Up"},
+                          Held{"UpButton", "UP_Down", "UP_Up"}, Held{"DownButton", "Down_Down", "Down_Up"},
+                          Held{"ForwardButton", "ForwardMovementDown", "ForwardMovementUP"},
+                          Held{"BackButton", "BackMovementDown", "BackMovementUP"}}) {
+        GameObject& o = heliButton(scene, b.name, canvas, heli, nullptr).gameObject();
+        HeliControllerButton& hold = o.addComponent<HeliControllerButton>();
+        hold.Target = &h;
+        hold.DownOperation = b.down;
+        hold.UpOperation = b.up;
+        o.getComponent<Button>()->onClick.add(o, "HeliControllerButton", "Press");
     }
     h.StartButton = &heliButton(scene, "SprayStartButton", canvas, heli, "StartEffectDrop");
     h.StopButton = &heliButton(scene, "SprayStopButton", canvas, heli, "StopEffectDrop");

@@ -1,0 +1,47 @@
+#include "flight/HeliControllerButton.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
+#include "flight/HeliController.h"
+
+namespace lv {
+
+LV_REFLECT(HeliControllerButton)
+
+void HeliControllerButton::reflect(TypeBuilder<HeliControllerButton>& t) {
+    using B = HeliControllerButton;
+    t.field("Target", &B::Target)
+        .field("DownOperation", &B::DownOperation)
+        .field("UpOperation", &B::UpOperation)
+        .field("holdSeconds", &B::holdSeconds)
+        .op("Press", &B::Press)
+        .op("PointerDown", &B::PointerDown)
+        .op("PointerUp", &B::PointerUp)
+        .op("Release", &B::Release);
+}
+
+void HeliControllerButton::send(const std::string& op) {
+    if (!Target || !Target->call(op)) Log::warn("HeliControllerButton: the drone has no operation " + op);
+}
+
+void HeliControllerButton::Press() {
+    send(DownOperation);
+    // A later tap extends the burst rather than cutting it short.
+    cancelInvoke("Release");
+    invoke("Release", holdSeconds);
+}
+
+void HeliControllerButton::PointerDown() {
+    cancelInvoke("Release");
+    send(DownOperation);
+}
+
+void HeliControllerButton::PointerUp() {
+    Release();
+}
+
+void HeliControllerButton::Release() {
+    send(UpOperation);
+}
+
+}  // namespace lv
