@@ -9,8 +9,9 @@
 namespace lv {
 
 // Textures by a material's asset name: data/textures/<name>.png when the game ships one, else a
-// soft procedural grain, so tiling and offset still show on untextured ground. Loaded once;
-// a missing file is logged once.
+// tileable texture made from what the name says (grass, cultivated soil, crop, water, road, wood,
+// or a plain grain), so a field reads as grass or furrows and tiling and offset still show.
+// Each is made or loaded once.
 class TextureLibrary {
 public:
     explicit TextureLibrary(std::filesystem::path dir) : dir_(std::move(dir)) {}
@@ -23,10 +24,13 @@ public:
     unsigned get(std::string_view name);
     // The shipped file only; 0 when there is none (UI sprites then draw as plain colour).
     unsigned find(std::string_view name);
+    // What a name without a file is made as: "grass", "soil", "crop", "water", "road", "wood"
+    // or "grain".
+    static std::string_view kindOf(std::string_view name);
 
 private:
     unsigned upload(const unsigned char* rgba, int width, int height, bool repeat);
-    unsigned grain();
+    unsigned procedural(std::string_view name);
 
     std::filesystem::path dir_;
     unsigned load(std::string_view name);
@@ -38,7 +42,8 @@ private:
     // Looked up by view every frame for every renderer: no string is built for a lookup.
     std::unordered_map<std::string, unsigned, NameHash, std::equal_to<>> textures_;
     unsigned white_ = 0;
-    unsigned grain_ = 0;
+    std::unordered_map<std::string, unsigned, NameHash, std::equal_to<>> made_;  // by kind
+    std::unordered_map<std::string, unsigned, NameHash, std::equal_to<>> resolved_;  // what get() gave
 };
 
 }  // namespace lv
