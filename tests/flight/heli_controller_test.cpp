@@ -53,7 +53,9 @@ TEST(HeliController, ModelsByDroneIndex) {
         const char* model;
     };
     for (const Case c : {Case{1, 6, 14, 4, "Drone1"}, Case{4, 8, 15, 8, "Drone2"}, Case{5, 14, 18, 8, "Drone3"},
-                         Case{8, 17, 21, 8, "Drone4"}, Case{9, 19, 24, 4, "Drone5"}, Case{11, 23, 26, 13, "Drone6"}}) {
+                         Case{8, 17, 21, 8, "Drone4"}, Case{10, 19, 24, 4, "Drone5"}, Case{11, 23, 26, 13, "Drone6"},
+                         // No model of that number: the scene's limits stay and the first model flies.
+                         Case{0, 10, 20, 4, "Drone1"}}) {
         FlightLevel f;
         HeliController& h = f.open("4", 1, c.droneIndex);
         EXPECT_EQ(h.MaxSpeed, c.maxSpeed) << c.droneIndex;
@@ -71,6 +73,10 @@ TEST(HeliController, NoLiftForOneSecondThenClimbs) {
     f.seconds(0.5f);  // settled on the ground
     const float ground = f.height();
     f.throttle(1.0f);
+    // The rotors spin by speedMovPar x |throttle| degrees a frame.
+    const Quat before = h.HeliPar[0]->transform().localRotation();
+    f.frames(1);
+    EXPECT_NEAR(Quat::angle(before, h.HeliPar[0]->transform().localRotation()), h.speedMovPar, 0.01f);
     f.seconds(0.9f);
     EXPECT_FALSE(h._takeOff);
     EXPECT_NEAR(f.height(), ground, 0.02f);
