@@ -68,6 +68,7 @@ void UiRenderer::draw(Engine& engine, ImDrawList& list, Vec2 screen, Vec2 mouseT
     if (Platform* p = Platform::find(engine); p && p->localization) {
         arabic = p->localization->currentLanguage() == "Arabic";
     }
+    arabic_ = arabic;
     for (Canvas* canvas : canvases_) {
         if (!canvas->enabled()) continue;
         Context ctx{&list, screen, canvas->scaleFactor(screen), arabic,
@@ -246,6 +247,7 @@ void UiRenderer::drawToast(ImDrawList& list, const std::string* text, Vec2 scree
     style.pixelSize = std::max(8, static_cast<int>(std::lround(22.0f * scale)));
     style.wrapWidth = std::floor(screen.x * 0.7f);
     style.align = TextAlign::Center;
+    style.visualRightToLeft = arabic_ && hasArabic(*text);
     const LabelCache::Label& label = labels_.get(*text, style);
     if (!label.texture) return;
     const float lw = static_cast<float>(label.width), lh = static_cast<float>(label.height);

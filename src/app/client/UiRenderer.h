@@ -72,6 +72,7 @@ private:
     std::vector<const GameObject*> hiddenGraphics_;
     std::size_t widgets_ = 0;
     Vec2 screen_{};
+    bool arabic_ = false;
 };
 
 }  // namespace lv
