@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The autopilot clears one level of every kind whose machines are finished, from the level map
-# through the garage, with the real physics: the three cultivation scenes and the two harvest
-# scenes. The save it starts from has the first twelve rows of the map open, past the tutorials.
+# through the garage, with the real physics: the four drone scenes (spraying and fires), the
+# three cultivation scenes and the two harvest scenes. The save it starts from has the first
+# twelve rows of the map open, past the tutorials.
 set -u
 binary=$1
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 fail() { echo "autopilot_kinds: $1"; exit 1; }
 
-levels="2,4,6,8,11"
+levels="1,2,3,4,5,6,7,8,11"
 printf '%s\n' 'store set firsttime 6' 'store set clear 13' 'store set TutorialPref 4' \
   | "$binary" --headless --data-dir "$data" --script - >/dev/null 2>&1 || fail "could not prepare the save"
 out=$("$binary" --headless --autoplay "$levels" --seed 1 --data-dir "$data" 2>&1)
@@ -20,8 +21,9 @@ for level in ${levels//,/ }; do
   grep -Eq "^level $level  scene [0-9]+  cleared  time-left [0-9.]+  coins [0-9]+  stars [0-3]$" <<<"$row" \
     || fail "level $level was not cleared: $row"
 done
-[ "$(grep -c '^level ' <<<"$out")" -eq 5 ] || fail "expected five rows"
-grep -Eq '^campaign: 5/5 cleared, simulated [0-9]+ s in [0-9.]+ s wall$' <<<"$out" || fail "no campaign line"
+count=$(tr ',' '\n' <<<"$levels" | wc -l)
+[ "$(grep -c '^level ' <<<"$out")" -eq "$count" ] || fail "expected $count rows"
+grep -Eq "^campaign: $count/$count cleared, simulated [0-9]+ s in [0-9.]+ s wall\$" <<<"$out" || fail "no campaign line"
 [ "$status" -eq 0 ] || fail "exit status $status"
 
 # The coins of the rows are the store's: the next run reads the last row's coins back.

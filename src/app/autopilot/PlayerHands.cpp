@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 
@@ -84,6 +85,17 @@ bool PlayerHands::slide(std::string_view name, float value) {
     GameObject* o = findControl(name, nullptr);
     Slider* s = o ? o->getComponent<Slider>() : nullptr;
     return s && s->slideTo(value);
+}
+
+bool PlayerHands::hold(std::string_view name, bool down) {
+    GameObject* o = findControl(name, nullptr);
+    if (!o) return false;
+    const char* op = down ? "PointerDown" : "PointerUp";
+    bool told = false;
+    for (const auto& c : o->components()) {
+        if (c->type().findOp(op)) told = c->call(op) || told;
+    }
+    return told;
 }
 
 void PlayerHands::drive(float throttle, float steer) {

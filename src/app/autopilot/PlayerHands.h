@@ -38,6 +38,10 @@ public:
     // Whether such a control is on screen and can be worked.
     bool canPress(std::string_view name, GameObject* parent = nullptr) const;
     bool slide(std::string_view name, float value);
+    // Puts a finger on a control that acts while held, or lifts it, as the phone reports it:
+    // through the control's PointerDown / PointerUp operations. False when there is no such
+    // control on screen.
+    bool hold(std::string_view name, bool down);
 
     // Held until changed: the vehicle service's throttle and steering.
     void drive(float throttle, float steer);
