@@ -71,3 +71,33 @@ TEST_F(ClientScenesTest, TheGarageInArabicAndInJapanese) {
 
 }  // namespace
 }  // namespace lv
+
+#include <SDL.h>
+
+namespace lv {
+namespace {
+
+void tap(SDL_Scancode code) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = code;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    SDL_PushEvent(&e);
+}
+
+// A player with only a keyboard gets past the start screen: Tab to its button, Return.
+TEST_F(ClientScenesTest, TheStartScreenAnswersTheKeyboard) {
+    ASSERT_TRUE(host->boot());
+    const std::string start = host->engine().activeSceneName();
+    draw(10);
+    ASSERT_GT(client->drawnWidgets(), 0u);
+    tap(SDL_SCANCODE_TAB);
+    draw();
+    tap(SDL_SCANCODE_RETURN);
+    draw(120);
+    EXPECT_NE(host->engine().activeSceneName(), start);
+}
+
+}  // namespace
+}  // namespace lv
