@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/core/TypeBuilder.h"
 #include "platform/ads/SimulatedAdsPlatform.h"
@@ -543,6 +544,48 @@ TEST_F(ClientRenderTest, ParticlesAndTrailsDraw) {
     smoke->Clear();
     px = draw(2);
     EXPECT_EQ(px.count(0, 0, 640, 400, whiteish), 0);
+}
+
+}  // namespace
+}  // namespace lv
+
+namespace lv {
+namespace {
+
+TEST_F(ClientRenderTest, SlidersFollowTheDragAndTogglesFlipOnClick) {
+    Slider* volume = nullptr;
+    Toggle* music = nullptr;
+    int changes = 0;
+    show([&](Scene& s) {
+        camera(s);
+        GameObject& ui = canvas(s);
+        volume = &widget(s, ui, "Volume", {100, 300}, {400, 40}).addComponent<Slider>();
+        volume->onValueChanged.add([&] { ++changes; });
+        music = &widget(s, ui, "Music", {100, 100}, {60, 60}).addComponent<Toggle>();
+    });
+    const int y = height - 320;
+    mouse(true, 200, y);  // a quarter along the track
+    draw();
+    EXPECT_NEAR(volume->value(), 0.25f, 0.01f);
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 400;
+    move.motion.y = y;
+    SDL_PushEvent(&move);
+    draw();
+    EXPECT_NEAR(volume->value(), 0.75f, 0.01f);
+    move.motion.x = 900;  // past the end: held at the maximum
+    SDL_PushEvent(&move);
+    draw();
+    EXPECT_FLOAT_EQ(volume->value(), 1.0f);
+    mouse(false, 900, y);
+    draw();
+    EXPECT_EQ(changes, 3);
+
+    ASSERT_TRUE(music->isOn());
+    click(130, height - 130);
+    draw();
+    EXPECT_FALSE(music->isOn());
 }
 
 }  // namespace
