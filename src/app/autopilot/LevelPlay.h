@@ -24,6 +24,8 @@ public:
 private:
     bool cultivate(GameLogic& logic);
     bool harvest(GameLogic& logic);
+    bool cutTree(GameLogic& logic);
+    bool deliver(GameLogic& logic);
     bool fly(GameLogic& logic);
     bool waitForOutcome(GameLogic& logic, float limit);
     void giveUp(const std::string& why);
