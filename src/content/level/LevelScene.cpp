@@ -9,6 +9,7 @@
 #include "content/level/forestry/ForestryLevelObjects.h"
 #include "content/level/forestry/TransportLevelObjects.h"
 #include "content/level/fieldwork/FieldWorkLayout.h"
+#include "content/level/tutorial/TutorialLevelObjects.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -146,6 +147,7 @@ void buildLevelScene(Scene& scene, const LevelSceneSetup& setup) {
     if (setup.name == "10") addForestryObjects(scene, logic);
     if (setup.name == "11" || setup.name == "13") addTransportObjects(scene, logic, setup.name == "13");
     if (setup.work == LevelSceneSetup::Work::Drone) addFlightObjects(scene, logic, setup.name == "9");
+    addTutorialObjects(scene, logic, setup);
 }
 
 }  // namespace lv

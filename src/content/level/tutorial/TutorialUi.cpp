@@ -1,0 +1,106 @@
+#include "content/level/tutorial/TutorialUi.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Text.h"
+#include "level/GameLogic.h"
+#include "tutorial/Tutorial.h"
+
+namespace lv {
+
+namespace {
+
+constexpr char kTutorial[] = "Tutorial";
+
+RectLayout& placed(GameObject& o, Vec2 anchor, Vec2 position, Vec2 size) {
+    RectLayout& r = o.addComponent<RectLayout>();
+    r.place(anchor, position, size);
+    return r;
+}
+
+Button* buttonNamed(Scene& scene, const char* name) {
+    GameObject* o = scene.find(name, true);
+    return o ? o->getComponent<Button>() : nullptr;
+}
+
+}  // namespace
+
+Tutorial& TutorialUi::build(Scene& scene, GameLogic& logic) {
+    GameObject& holder = scene.createObject("Tutorial");
+    Tutorial& t = holder.addComponent<Tutorial>();
+    t.GameCode = &logic;
+    t.ObjectivePanel = logic.objectivePanel;
+    t.PausePanel = logic.PauseCanvas;
+    t.Resawnpanel = logic.RespawnPanel;
+    t.FadeInFadeOut = logic.FadeInFadeOut;
+    t.PauseButton = buttonNamed(scene, "PauseButton");
+    t.SettingButton = buttonNamed(scene, "SettingsButton");
+    t.NormalImg = "ui/tutorial_panel";
+    t.FlipImg = "ui/tutorial_panel_flipped";
+
+    // Above the level's screens and the driving controls.
+    GameObject& canvas = scene.createObject("TutorialCanvas");
+    canvas.addComponent<Canvas>().sortingOrder = 5;
+
+    GameObject& hint = scene.createObject("TutorialHint", &canvas);
+    placed(hint, {0.5f, 1.0f}, {0, -70}, {900, 60});
+    Text& hintText = hint.addComponent<Text>();
+    hintText.fontSize = 24;
+    hintText.alignment = TextAlignment::MiddleCenter;
+    hintText.color = Color::white();
+    t.TutorialText = &hintText;
+
+    GameObject& panel = scene.createObject("TutorialPanel", &canvas);
+    placed(panel, {0.5f, 0.5f}, {0, 120}, {panelWidth, panelHeight});
+    Image& panelImage = panel.addComponent<Image>();
+    panelImage.sprite = t.NormalImg;
+    t.tutorialImg = &panelImage;
+    GameObject& character = scene.createObject("GuideCharacter", &panel);
+    placed(character, {0.0f, 0.5f}, {-40, 0}, {140, 180});
+    character.addComponent<Image>().sprite = "ui/guide_character";
+    t.NormalTutorialImageChar = &character;
+    GameObject& flipped = scene.createObject("GuideCharacterFlipped", &panel);
+    placed(flipped, {1.0f, 0.5f}, {40, 0}, {140, 180});
+    flipped.addComponent<Image>().sprite = "ui/guide_character_flipped";
+    flipped.setActive(false);
+    t.FlippedTutorialImageChar = &flipped;
+    GameObject& text = scene.createObject("TutorialPanelText", &panel);
+    placed(text, {0.5f, 0.5f}, {0, 20}, {panelWidth - 180, panelHeight - 70});
+    Text& panelText = text.addComponent<Text>();
+    panelText.fontSize = 22;
+    panelText.alignment = TextAlignment::MiddleCenter;
+    t.TutorialTextLatest = &panelText;
+    GameObject& gotIt = scene.createObject("TutorialGotIt", &panel);
+    placed(gotIt, {0.5f, 0.0f}, {0, 30}, {160, 50});
+    gotIt.addComponent<Image>().sprite = "ui/button_got_it";
+    gotIt.addComponent<Button>().onClick.add(holder, kTutorial, "gotItMessageClick");
+    panel.setActive(false);
+    return t;
+}
+
+void TutorialUi::bindClick(Scene& scene, Tutorial& tutorial, const char* button, const char* op) {
+    Button* b = buttonNamed(scene, button);
+    if (!b) {
+        Log::warn(std::string("tutorial: no button ") + button + " to teach with");
+        return;
+    }
+    b->onClick.add(tutorial.gameObject(), kTutorial, op);
+}
+
+GameObject& TutorialUi::hintObject(Scene& scene, const char* name, const char* sprite) {
+    GameObject* canvas = scene.find("TutorialCanvas", true);
+    GameObject& o = scene.createObject(name, canvas);
+    placed(o, {0.5f, 1.0f}, {0, -130}, {80, 80});
+    o.addComponent<Image>().sprite = sprite;
+    o.setActive(false);
+    return o;
+}
+
+}  // namespace lv

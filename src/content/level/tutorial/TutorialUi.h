@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Vec3.h"
+
+namespace lv {
+
+class GameLogic;
+class GameObject;
+class Scene;
+class Tutorial;
+
+// The tutorial's screen: the hint label across the top, the panel with its text, the guide
+// character facing either way and the got-it button, wired to the level's own panels and buttons.
+class TutorialUi {
+public:
+    static constexpr float panelWidth = 520.0f;
+    static constexpr float panelHeight = 190.0f;
+
+    static Tutorial& build(Scene& scene, GameLogic& logic);
+    // Binds `op` of the tutorial to a click of the named button, after its own actions.
+    static void bindClick(Scene& scene, Tutorial& tutorial, const char* button, const char* op);
+    // A small UI object under the tutorial's canvas, hidden until a step shows it.
+    static GameObject& hintObject(Scene& scene, const char* name, const char* sprite);
+};
+
+}  // namespace lv

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace lv {
+
+class Rigidbody;
+
+// The player on foot in the tractor level: an upright capsule on the physics, walked forward and
+// back and turned by the walking joystick, the arrow keys or the driving controls (whatever
+// feeds the vehicle service while no vehicle is driven yet).
+class WalkingCharacter : public Component {
+    LV_COMPONENT(WalkingCharacter)
+public:
+    float moveSpeed = 3.5f;    // metres per second at full stick
+    float turnSpeed = 120.0f;  // degrees per second at full stick
+    // The on-screen joystick, -1..1: forward and turn right.
+    float joystickForward = 0.0f;
+    float joystickTurn = 0.0f;
+
+    void awake() override;
+    void fixedUpdate() override;
+
+private:
+    Rigidbody* body_ = nullptr;
+};
+
+}  // namespace lv
