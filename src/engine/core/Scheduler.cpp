@@ -104,16 +104,22 @@ void Scheduler::killSlot(Slot& slot) {
     if (runningDepth_ == 0 && !inPass_) collectDeadSlots();
 }
 
+// Killing a slot may collect the dead ones, which reorders slots_: the loops below pick their
+// slots first and kill them after.
 void Scheduler::stop(SequenceId id) {
+    std::vector<Slot*> doomed;
     for (auto& s : slots_) {
-        if (s->id == id && !s->dead) killSlot(*s);
+        if (s->id == id && !s->dead) doomed.push_back(s.get());
     }
+    for (Slot* s : doomed) killSlot(*s);
 }
 
 void Scheduler::stopAll(const Component& owner) {
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
-        if (slots_[i]->owner == &owner && !slots_[i]->dead) killSlot(*slots_[i]);
+    std::vector<Slot*> doomed;
+    for (auto& s : slots_) {
+        if (s->owner == &owner && !s->dead) doomed.push_back(s.get());
     }
+    for (Slot* s : doomed) killSlot(*s);
 }
 
 void Scheduler::forget(const Component& owner) {
@@ -123,18 +129,17 @@ void Scheduler::forget(const Component& owner) {
 
 void Scheduler::forgetScene(const Scene& scene) {
     removeInvokesIf(nullptr, &scene);
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
-        Slot& s = *slots_[i];
-        if (!s.dead && &s.owner->gameObject().scene() == &scene) killSlot(s);
+    std::vector<Slot*> doomed;
+    for (auto& s : slots_) {
+        if (!s->dead && &s->owner->gameObject().scene() == &scene) doomed.push_back(s.get());
     }
+    for (Slot* s : doomed) killSlot(*s);
 }
 
 void Scheduler::collectDeadSlots() {
-    auto alive = std::remove_if(slots_.begin(), slots_.end(), [&](const auto& s) {
-        return s->dead;
-    });
-    if (alive == slots_.end()) return;
-    // Wake-ups of dead slots must not outlive them.
+    if (std::none_of(slots_.begin(), slots_.end(), [](const auto& s) { return s->dead; })) return;
+    // Wake-ups of dead slots go first, while the slots they point at still exist: moving the
+    // live slots down frees the dead ones.
     auto stale = std::remove_if(heap_.begin(), heap_.end(), [&](const Entry& e) {
         return e.slot && e.slot->dead;
     });
@@ -142,6 +147,9 @@ void Scheduler::collectDeadSlots() {
         heap_.erase(stale, heap_.end());
         std::make_heap(heap_.begin(), heap_.end(), Later{});
     }
+    auto alive = std::remove_if(slots_.begin(), slots_.end(), [&](const auto& s) {
+        return s->dead;
+    });
     slots_.erase(alive, slots_.end());
 }
 
