@@ -9,13 +9,8 @@
 
 #include "app/client/FrameStats.h"
 #include "app/client/Inspector.h"
-#include "app/client/KeyMap.h"
 #include "app/client/VehicleControls.h"
-#include "engine/core/ObjectHandle.h"
-#include "engine/input/Input.h"
 
-union SDL_Event;
-struct _SDL_GameController;
 
 namespace lv {
 
@@ -30,6 +25,7 @@ class SceneRenderer;
 class UiRenderer;
 class SoundBank;
 class AdsView;
+class PlayerInput;
 class AudioMixer;
 struct CommandLine;
 
@@ -71,12 +67,6 @@ public:
 private:
     void render();
     void pollEvents(bool feedGame);
-    void handleEvent(const SDL_Event& e, bool feedGame);
-    void mouseButton(bool down, float x, float y);
-    void applyUiInput();
-    void drive();
-    // Tab, arrows, Return and the pad's D-pad and A over the UI; true when the key was used.
-    bool navigate(KeyCode key);
     void drawOverlay();
     void printFrameTimes() const;
     void showNoticeOfScreenshot(const std::filesystem::path& file);
@@ -92,13 +82,11 @@ private:
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
     std::unique_ptr<AdsView> ads_;
-    bool closeAdPending_ = false;
+    std::unique_ptr<PlayerInput> input_;
     std::unique_ptr<SoundBank> sounds_;
     std::unique_ptr<AudioMixer> mixer_;
     Inspector inspector_;
-    KeyMap keys_;
     VehicleControls controls_;
-    bool controlsShown_ = false;
     FrameStats stats_;
     bool imgui_ = false;
     bool quit_ = false;
@@ -107,20 +95,6 @@ private:
     bool scripted_ = false;
     std::uint64_t lastCounter_ = 0;
     std::uint64_t frameStart_ = 0;
-
-    // Mouse as the game sees it (y up) and the tap in progress.
-    float mouseX_ = 0, mouseY_ = 0;
-    bool mouseDown_ = false;
-    bool touchBegan_ = false, touchEnded_ = false;
-    ObjectHandle pressed_;
-    ObjectHandle focus_;  // keyboard / controller focus on a UI control
-    bool clickPending_ = false;
-    ObjectHandle clicked_;
-    std::vector<Touch> touches_;
-
-    _SDL_GameController* controller_ = nullptr;
-    float padThrottle_ = 0, padSteer_ = 0;
-    bool driving_ = false;
 
     std::shared_ptr<Client*> alive_;
     std::optional<std::filesystem::path> screenshotFile_;
