@@ -24,6 +24,7 @@ struct FlightLevel : LevelSceneFixture {
 
     HeliController& open(const std::string& scene, int level, int droneIndex) {
         store.setInt(ProgressKeys::droneindex, droneIndex);
+        store.setInt(ProgressKeys::TutorialPrefdRONE, 2);  // past the drone tutorial of scene "4"
         openLevel(scene, level);
         heli = engine.findObjectOfType<HeliController>();
         EXPECT_NE(heli, nullptr);
