@@ -171,6 +171,34 @@ TEST(HeliController, SprayedPiecesReachNinetyPercent) {
     }
 }
 
+TEST(HeliController, FieldMarkerStartsAndStopsTheSpray) {
+    FlightLevel f;
+    HeliController& h = f.open("4", 1, 3);
+    GameObject& heli = h.gameObject();
+    GameObject& marker = *f.engine.find("fieldindication");
+    MeshRenderer& look = *marker.getComponent<MeshRenderer>();
+    f.engine.sendTriggerEnter(heli, marker);
+    EXPECT_TRUE(h.IsStarted);
+    EXPECT_TRUE(h.fieldindication);
+    EXPECT_TRUE(h.ThrowEffect->activeSelf());
+    EXPECT_FALSE(h.LookAtScript->activeSelf());
+    EXPECT_FALSE(look.enabled());
+    EXPECT_TRUE(f.logic->isInvoking("ForDelayProgressBar"));
+    f.engine.sendTriggerExit(heli, marker);
+    EXPECT_FALSE(h.IsStarted);
+    EXPECT_FALSE(h.ThrowEffect->activeSelf());
+    EXPECT_TRUE(h.LookAtScript->activeSelf());
+    EXPECT_TRUE(look.enabled());
+    // Outside the drone tutorial the flag stays as the entry left it.
+    EXPECT_TRUE(h.fieldindication);
+    // Once the work is done the marker means nothing.
+    h.onceTime = true;
+    f.engine.sendTriggerEnter(heli, marker);
+    EXPECT_FALSE(h.IsStarted);
+    f.engine.sendTriggerExit(heli, marker);
+    EXPECT_TRUE(look.enabled());
+}
+
 TEST(HeliController, EachFireGoesOutAfter501StepsAndTheThirdEndsTheWork) {
     FlightLevel f;
     HeliController& h = f.open("9", 7, 3);
