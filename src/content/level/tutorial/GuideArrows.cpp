@@ -13,6 +13,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "fieldwork/HarvesterTest.h"
 #include "fieldwork/combinerScript.h"
 #include "flight/HeliController.h"
 #include "level/GameLogic.h"
@@ -63,6 +64,13 @@ GameObject& arrowOver(Scene& scene, GameObject& vehicle) {
     return arrow;
 }
 
+// The field work's own arrow, standing in the open, gives way to one over each machine.
+void retirePlaceholder(Scene& scene) {
+    if (GameObject* placeholder = scene.find("GuideArrow", true); placeholder && !placeholder->parent()) {
+        placeholder->setActive(false);
+    }
+}
+
 Vec3 placeOf(Scene& scene, const char* name, Vec3 fallback) {
     if (GameObject* o = scene.find(name, true)) return o->transform().position();
     Log::warn(std::string("guide arrow: no ") + name + " in this level; its waypoint stands in the open");
@@ -79,10 +87,7 @@ void cultivation(Scene& scene, GameLogic& logic) {
     const Vec3 last = logic.LastDes ? logic.LastDes->transform().position() : Vec3{22, 0, 10};
     const auto points = waypoints(scene, {{stand, {8, 0, 10}}, {entrance, {20, 0, 4}}, {field, {20, 0, 20}},
                                           {detach, {8, 0, 8}}, {last, {8, 0, 8}}});
-    // The field work's own placeholder arrow gives way to one over each tractor.
-    if (GameObject* placeholder = scene.find("GuideArrow", true); placeholder && !placeholder->parent()) {
-        placeholder->setActive(false);
-    }
+    retirePlaceholder(scene);
     for (GameObject* tractor : logic.AllTractor) {
         if (!tractor) continue;
         LookAtGuide& g = guide(arrowOver(scene, *tractor), points, {0, 2, 3, 4});
@@ -126,12 +131,16 @@ void byVehicle(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) {
         return;
     }
     const auto points = waypoints(scene, list);
+    if (harvest) retirePlaceholder(scene);
     std::vector<GameObject*> seen;
     for (GameObject* vehicle : logic.AllTractor) {
         if (!vehicle || std::find(seen.begin(), seen.end(), vehicle) != seen.end()) continue;
         seen.push_back(vehicle);
-        LookAtGuide& g = guide(arrowOver(scene, *vehicle), points, stops);
+        GameObject& arrow = arrowOver(scene, *vehicle);
+        LookAtGuide& g = guide(arrow, points, stops);
         g.IsItHarvest = harvest;
+        // The harvester shows and hides the arrow over itself.
+        if (HarvesterTest* h = vehicle->getComponentInChildren<HarvesterTest>(true)) h->GuideArrow = &arrow;
         g.transportlevel = !harvest;
     }
 }
