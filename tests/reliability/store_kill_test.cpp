@@ -80,10 +80,22 @@ std::optional<Value> readBack(SqliteProgressStore& store, const std::string& key
     }
 }
 
-std::uint32_t drainReports(int fd) {
-    std::uint32_t last = 0, n = 0;
+std::uint32_t drainReports(int fd, std::uint32_t last) {
+    std::uint32_t n = 0;
     while (read(fd, &n, sizeof n) == static_cast<ssize_t>(sizeof n)) last = n;
     return last;
+}
+
+// Waits until the writer has reported `count` writes; false if it stalls for a long time.
+bool awaitReports(int fd, std::uint32_t count, std::uint32_t& last) {
+    while (last < count) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 20000) != 1) return false;
+        std::uint32_t n = 0;
+        if (read(fd, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) return false;
+        last = n;
+    }
+    return true;
 }
 
 // Many short runs of a writer, each ended by SIGKILL at a random moment: during its open (the
@@ -110,15 +122,19 @@ TEST(StoreKill, EveryReturnedWriteSurvivesSigkill) {
             writeUntilKilled(dir.path(), seed, fds[1]);
         }
         close(fds[1]);
-        // Mostly a few milliseconds in; sometimes at once, while the child is still opening.
-        const int micros = timing() % 5 == 0 ? static_cast<int>(timing() % 400)
-                                             : static_cast<int>(timing() % 12000);
-        std::this_thread::sleep_for(std::chrono::microseconds(micros));
+        // The moment is counted from the writer's progress, so a slow or busy machine still
+        // sees kills in every phase: some at once, while the store is opening; the others after
+        // a random number of writes and a random pause, landing inside or between writes.
+        std::uint32_t reported = 0;
+        if (timing() % 5 != 0) {
+            ASSERT_TRUE(awaitReports(fds[0], timing() % 80, reported)) << "the writer stalled";
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(timing() % 1500));
         ASSERT_EQ(kill(pid, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
-        const std::uint32_t done = drainReports(fds[0]);
+        const std::uint32_t done = drainReports(fds[0], reported);
         close(fds[0]);
 
         WritePlan plan(seed);
