@@ -1,0 +1,40 @@
+#include "app/client/SkyLook.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Material.h"
+
+namespace lv {
+namespace {
+
+TEST(SkyLook, TheGamesSkiesByName) {
+    const SkyLook day = SkyLook::forMaterial(nullptr);
+    EXPECT_GT(day.zenith.z, day.zenith.x);  // blue above
+    EXPECT_GT(day.sun, 0.5f);
+
+    Material noon("Sky Clear Noon");
+    noon.mainTexture = "skies/clear_noon";
+    const SkyLook n = SkyLook::forMaterial(&noon);
+    EXPECT_EQ(n.zenith, day.zenith);  // a white tint keeps the sky as it is
+
+    Material clouds("Sky Light Clouds");
+    clouds.mainTexture = "skies/light_clouds";
+    EXPECT_GT(SkyLook::forMaterial(&clouds).clouds, 0.2f);
+
+    Material golden("Sky Golden Hour");
+    golden.mainTexture = "skies/golden_hour";
+    const SkyLook g = SkyLook::forMaterial(&golden);
+    EXPECT_GT(g.horizon.x, g.horizon.z);  // warm horizon
+
+    Material night("NightSkyBox");
+    const SkyLook dark = SkyLook::forMaterial(&night);
+    EXPECT_LT(dark.zenith.x + dark.zenith.y + dark.zenith.z, 0.2f);
+    EXPECT_EQ(dark.sun, 0.0f);
+    EXPECT_GT(dark.stars, 0.0f);
+
+    Material tinted("Sky", Color{0.5f, 0.5f, 0.5f, 1});
+    EXPECT_NEAR(SkyLook::forMaterial(&tinted).zenith.z, day.zenith.z * 0.5f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace lv
