@@ -16,3 +16,21 @@ TEST(TextureLibrary, TheGamesSurfacesByName) {
 
 }  // namespace
 }  // namespace lv
+
+#include "app/client/UiRenderer.h"
+
+namespace lv {
+namespace {
+
+TEST(UiRenderer, CaptionsForPicturesThatDidNotShip) {
+    EXPECT_EQ(UiRenderer::captionFor("ui/PauseButton"), "Pause");
+    EXPECT_EQ(UiRenderer::captionFor("ui/CameraButton"), "Camera");
+    EXPECT_EQ(UiRenderer::captionFor("ui/SteerLeft"), "Steer Left");
+    EXPECT_EQ(UiRenderer::captionFor("ui/button_no"), "Button no");
+    EXPECT_EQ(UiRenderer::captionFor("ads/native_icon"), "Native");
+    EXPECT_EQ(UiRenderer::captionFor("HUD"), "HUD");
+    EXPECT_EQ(UiRenderer::captionFor(""), "");
+}
+
+}  // namespace
+}  // namespace lv

@@ -105,7 +105,7 @@ void UiRenderer::walk(GameObject& object, Context& ctx) {
         bool target = control != nullptr;
         const ImVec2 a = topLeft(r, ctx.screen.y), b = bottomRight(r, ctx.screen.y);
         if (image && image->enabled()) {
-            drawImage(*image, r, ctx, dim);
+            drawImage(*image, r, ctx, dim, button && !object.getComponentInChildren<Text>());
             target = target || image->raycastTarget;
         } else if (button) {
             // A button the scene gave no picture still has to be seen.
@@ -148,8 +148,51 @@ void UiRenderer::walk(GameObject& object, Context& ctx) {
     for (GameObject* child : object.children()) walk(*child, ctx);
 }
 
-void UiRenderer::drawImage(const Image& image, const Rect& r, Context& ctx, float dim) {
+std::string UiRenderer::captionFor(std::string_view sprite) {
+    std::string_view name = sprite;
+    if (const auto slash = name.find_last_of('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+    for (std::string_view suffix : {"Button", "Btn", "Icon", "Sprite", "_button", "_btn", "_icon"}) {
+        if (name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix) {
+            name.remove_suffix(suffix.size());
+            break;
+        }
+    }
+    std::string out;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        char c = name[i];
+        if (c == '_' || c == '-') c = ' ';
+        const bool upper = c >= 'A' && c <= 'Z';
+        if (upper && !out.empty() && out.back() != ' ' && !(name[i - 1] >= 'A' && name[i - 1] <= 'Z')) out += ' ';
+        if (!out.empty() || c != ' ') out += c;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 'a' + 'A');
+    return out;
+}
+
+void UiRenderer::drawImage(const Image& image, const Rect& r, Context& ctx, float dim, bool captionless) {
     unsigned tex = sprites_.find(image.sprite);
+    if (!tex && captionless && !image.sprite.empty() && r.height >= 12.0f) {
+        auto it = captions_.find(image.sprite);
+        if (it == captions_.end()) it = captions_.emplace(image.sprite, captionFor(image.sprite)).first;
+        if (!it->second.empty()) {
+            const ImVec2 a = topLeft(r, ctx.screen.y), b = bottomRight(r, ctx.screen.y);
+            ctx.list->AddRectFilled(a, b, colour(Color{0.92f, 0.92f, 0.9f, 0.9f}, dim), 8.0f * ctx.scale);
+            TextStyle style;
+            style.pixelSize = std::clamp(static_cast<int>(std::min(r.height * 0.35f, 22.0f * ctx.scale)), 8, 64);
+            style.wrapWidth = std::floor(r.width * 0.9f);
+            style.align = TextAlign::Center;
+            const LabelCache::Label& label = labels_.get(it->second, style);
+            if (label.texture) {
+                const float x = std::round((a.x + b.x - static_cast<float>(label.width)) * 0.5f);
+                const float y = std::round((a.y + b.y - static_cast<float>(label.height)) * 0.5f);
+                ctx.list->AddImage(texId(label.texture), {x, y},
+                                   {x + static_cast<float>(label.width), y + static_cast<float>(label.height)},
+                                   {0, 0}, {1, 1}, colour(Color{0.15f, 0.15f, 0.15f, 1}, dim));
+            }
+            return;
+        }
+    }
     if (!tex) tex = sprites_.white();
     const ImU32 col = colour(image.color, dim);
     if ((col >> IM_COL32_A_SHIFT) == 0) return;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ObjectHandle.h"
@@ -46,6 +49,10 @@ public:
     ObjectHandle nearestControl(ObjectHandle from, Vec2 direction) const;
     bool isControl(ObjectHandle h) const;
 
+    // What a picture is called when the game ships no file for it: "ui/PauseButton" -> "Pause".
+    // Drawn on a captionless button, so the player still sees what it does.
+    static std::string captionFor(std::string_view sprite);
+
 private:
     struct Target {
         ObjectHandle object;
@@ -61,7 +68,7 @@ private:
     };
 
     void walk(GameObject& object, Context& ctx);
-    void drawImage(const Image& image, const Rect& r, Context& ctx, float dim);
+    void drawImage(const Image& image, const Rect& r, Context& ctx, float dim, bool captionless);
     void drawText(const Text& text, const Rect& r, Context& ctx, float dim);
 
     LabelCache& labels_;
@@ -72,6 +79,11 @@ private:
     std::vector<const GameObject*> hiddenGraphics_;
     std::size_t widgets_ = 0;
     Vec2 screen_{};
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> captions_;
     bool arabic_ = false;
 };
 
