@@ -38,6 +38,14 @@ bool AdSettings::fallbackReady(const std::string& placement) const {
     return settings_.getBool("ads.fallback.ready", true);
 }
 
+bool AdSettings::chaos() const {
+    return settings_.getBool("ads.chaos", false);
+}
+
+unsigned AdSettings::chaosSeed() const {
+    return static_cast<unsigned>(settings_.getInt("ads.chaos.seed", 20240601));
+}
+
 ShowResult AdSettings::fallbackOutcome() const {
     const std::string outcome = settings_.getString("ads.fallback.outcome", "finished");
     if (outcome == "skipped") return ShowResult::Skipped;

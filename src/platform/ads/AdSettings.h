@@ -17,6 +17,10 @@ class Settings;
 //   ads.fallback.ready    true | false, for every placement; ads.fallback.ready.<placement>
 //                         (and .default for the default placement) override it
 //   ads.fallback.outcome  finished | skipped | failed
+//   ads.chaos             true: the settings above give way to chance, and events come in any
+//                         order (see SimulatedPrimaryAds and SimulatedFallbackAds), as a flaky
+//                         network and a hurried player would bring them; ads.chaos.seed picks
+//                         the run
 class AdSettings {
 public:
     explicit AdSettings(const Settings& settings) : settings_(settings) {}
@@ -26,6 +30,8 @@ public:
     bool primaryEarns() const;
     bool fallbackReady(const std::string& placement) const;
     ShowResult fallbackOutcome() const;
+    bool chaos() const;
+    unsigned chaosSeed() const;
 
 private:
     const Settings& settings_;

@@ -14,7 +14,8 @@ SimulatedFallbackAds::SimulatedFallbackAds(const Settings& settings, Journal& jo
       journal_(journal),
       queue_(queue),
       screen_(screen),
-      fullScreenSeconds_(fullScreenSeconds) {}
+      fullScreenSeconds_(fullScreenSeconds),
+      random_(settings_.chaosSeed() + 1u) {}
 
 void SimulatedFallbackAds::record(const std::string& call) { journal_.record("sdk", "fallback " + call); }
 
@@ -26,11 +27,13 @@ void SimulatedFallbackAds::Initialize(const std::string& gameId, bool testMode) 
 
 bool SimulatedFallbackAds::IsReady() {
     record("IsReady");
+    if (settings_.chaos()) return random_() % 4 != 0;
     return settings_.fallbackReady(kDefaultPlacement);
 }
 
 bool SimulatedFallbackAds::IsReady(const std::string& placement) {
     record("IsReady " + placement);
+    if (settings_.chaos()) return random_() % 4 != 0;
     return settings_.fallbackReady(placement);
 }
 
@@ -38,7 +41,9 @@ void SimulatedFallbackAds::Show(const std::string& placement) { Show(placement, 
 
 void SimulatedFallbackAds::Show(const std::string& placement, ResultCallback onResult) {
     record("Show " + placement);
-    const bool ready = settings_.fallbackReady(placement);
+    const bool chaos = settings_.chaos();
+    // In chaos a placement said to be ready may still fail to show.
+    const bool ready = chaos ? random_() % 4 != 0 : settings_.fallbackReady(placement);
     if (!ready || screen_.busy()) {
         Log::info("fallback placement " + placement + (ready ? ": another ad is on screen" : " is not ready"));
         queue_.post(0.0, [this, placement, onResult] {
@@ -47,13 +52,21 @@ void SimulatedFallbackAds::Show(const std::string& placement, ResultCallback onR
         });
         return;
     }
-    const ShowResult outcome = settings_.fallbackOutcome();
+    static constexpr ShowResult kOutcomes[] = {ShowResult::Finished, ShowResult::Skipped, ShowResult::Failed};
+    const ShowResult outcome = chaos ? kOutcomes[random_() % 3] : settings_.fallbackOutcome();
+    // In chaos the service sometimes reports the same show twice, a moment apart.
+    const bool twice = chaos && random_() % 5 == 0;
+    const double later = chaos ? std::uniform_real_distribution<double>(0.0, 0.5)(random_) : 0.0;
     screen_.open(
         "fallback " + placement, fullScreenSeconds_, [] {},
-        [this, placement, outcome, onResult](bool completed) {
+        [this, placement, outcome, onResult, twice, later](bool completed) {
             const ShowResult result = completed ? outcome : ShowResult::Skipped;
-            record("result " + placement + " " + showResultName(result));
-            if (onResult) onResult(result);
+            auto report = [this, placement, result, onResult] {
+                record("result " + placement + " " + showResultName(result));
+                if (onResult) onResult(result);
+            };
+            report();
+            if (twice) queue_.post(later, report);
         });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <random>
 #include <string>
 
 #include "platform/ads/AdSettings.h"
@@ -37,6 +38,7 @@ private:
     AdScreen& screen_;
     double fullScreenSeconds_;
     bool initialized_ = false;
+    std::mt19937 random_;  // chaos mode only
 };
 
 }  // namespace lv

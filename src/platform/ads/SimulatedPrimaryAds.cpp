@@ -1,5 +1,8 @@
 #include "platform/ads/SimulatedPrimaryAds.h"
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "platform/ads/AdEventQueue.h"
 #include "platform/ads/AdScreen.h"
@@ -14,7 +17,9 @@ SimulatedPrimaryAds::SimulatedPrimaryAds(const Settings& settings, Journal& jour
       journal_(journal),
       queue_(queue),
       screen_(screen),
-      fullScreenSeconds_(fullScreenSeconds) {}
+      fullScreenSeconds_(fullScreenSeconds) {
+    random_.seed(settings_.chaosSeed());
+}
 
 void SimulatedPrimaryAds::recordSdk(std::string_view call) {
     journal_.record("sdk", std::string("primary ") + std::string(call));
@@ -78,10 +83,11 @@ void SimulatedPrimaryAds::displayedBanners(std::vector<const BannerView*>& out) 
 
 void SimulatedPrimaryAds::load(AdObject& ad, const AdRequest&) {
     if (!initialized_) Log::warn(ad.label() + " loads before the ads SDK was started");
-    const bool filled = settings_.primaryFills(random_);
+    const bool chaos = settings_.chaos();
+    const bool filled = chaos ? random_() % 3 != 0 : settings_.primaryFills(random_);
     const int generation = ad.loadGeneration();
     auto self = ad.shared_from_this();
-    queue_.post(settings_.primaryLatency(),
+    queue_.post(chaos ? chaosDelay(1.5) : settings_.primaryLatency(),
                 [this, self, generation, filled] { deliverLoad(self, generation, filled); });
 }
 
@@ -123,6 +129,7 @@ void SimulatedPrimaryAds::show(AdObject& ad) {
     if (screen_.busy()) return refuse("another ad is on screen");
     ad.setState(AdObject::State::Showing);
     const bool earns = settings_.primaryEarns();
+    if (settings_.chaos() && random_() % 4 == 0) failLoadLater(self);
     screen_.open(
         ad.label(), fullScreenSeconds_,
         [this, self] {
@@ -131,17 +138,58 @@ void SimulatedPrimaryAds::show(AdObject& ad) {
             self->raiseStarted();
         },
         [this, self, earns](bool completed) {
+            if (settings_.chaos()) return endInChaos(self, completed);
             if (completed && earns) {
                 record(*self, "event earned-reward");
                 self->raiseRewarded(Reward{});
             }
-            if (!self->destroyed()) {
-                self->setState(self->loadedBehindShow ? AdObject::State::Loaded : AdObject::State::Shown);
-            }
-            self->loadedBehindShow = false;
-            record(*self, "event closed");
-            self->OnAdClosed.raise();
+            closeShown(self);
         });
+}
+
+void SimulatedPrimaryAds::closeShown(const std::shared_ptr<AdObject>& ad) {
+    if (!ad->destroyed()) {
+        ad->setState(ad->loadedBehindShow ? AdObject::State::Loaded : AdObject::State::Shown);
+    }
+    ad->loadedBehindShow = false;
+    record(*ad, "event closed");
+    ad->OnAdClosed.raise();
+}
+
+double SimulatedPrimaryAds::chaosDelay(double most) {
+    return std::uniform_real_distribution<double>(0.0, most)(random_);
+}
+
+void SimulatedPrimaryAds::endInChaos(const std::shared_ptr<AdObject>& ad, bool completed) {
+    // What real networks have been seen to send: no reward for a video watched to the end, two
+    // rewards for one, a reward only after the close, each at a frame boundary of its own.
+    int rewards = completed ? 1 : 0;
+    switch (random_() % 6) {
+        case 0: rewards = 0; break;
+        case 1: rewards = 2; break;
+        default: break;
+    }
+    const bool rewardsAfterClose = random_() % 3 == 0;
+    std::vector<std::function<void()>> steps;
+    auto reward = [this, ad] {
+        record(*ad, "event earned-reward");
+        ad->raiseRewarded(Reward{});
+    };
+    if (!rewardsAfterClose) steps.insert(steps.end(), rewards, reward);
+    steps.push_back([this, ad] { closeShown(ad); });
+    if (rewardsAfterClose) steps.insert(steps.end(), rewards, reward);
+    // The first now, at this boundary; the rest later, in this order.
+    steps.front()();
+    double at = 0.0;
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        at += chaosDelay(0.4);
+        queue_.post(at, steps[i]);
+    }
+}
+
+void SimulatedPrimaryAds::failLoadLater(const std::shared_ptr<AdObject>& ad) {
+    // A load the SDK still had under way reports its failure while the ad shows, or after.
+    queue_.post(chaosDelay(1.0), [this, ad] { deliverLoad(ad, ad->loadGeneration(), false); });
 }
 
 std::shared_ptr<NativeAd> SimulatedPrimaryAds::testNativeAd() {

@@ -47,6 +47,11 @@ public:
 private:
     void recordSdk(std::string_view call);
     void deliverLoad(const std::shared_ptr<AdObject>& ad, int generation, bool filled);
+    void closeShown(const std::shared_ptr<AdObject>& ad);
+    // Chaos mode (ads.chaos): how a shown ad ends, and a late failed load, left to chance.
+    void endInChaos(const std::shared_ptr<AdObject>& ad, bool completed);
+    void failLoadLater(const std::shared_ptr<AdObject>& ad);
+    double chaosDelay(double most);
     static std::shared_ptr<NativeAd> testNativeAd();
 
     AdSettings settings_;
