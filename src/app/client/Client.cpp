@@ -106,7 +106,10 @@ bool Client::open(bool hidden, std::string& error) {
     alive_ = std::make_shared<Client*>(this);
     std::weak_ptr<Client*> weak = alive_;
     host_.engine().addSceneListener([weak](Scene&) {
-        if (auto p = weak.lock(); p && *p) (*p)->effects_->clear();
+        if (auto p = weak.lock(); p && *p) {
+            (*p)->effects_->clear();
+            (*p)->scene_->forgetScene();
+        }
     });
     lastCounter_ = SDL_GetPerformanceCounter();
     return true;

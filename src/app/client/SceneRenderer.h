@@ -32,6 +32,8 @@ public:
     ~SceneRenderer();
 
     void draw(Engine& engine, int width, int height);
+    // A new scene: what was worked out from the last one's settings goes.
+    void forgetScene() { skyKnown_ = false; }
     int drawnLastFrame() const { return drawn_; }
     int culledLastFrame() const { return culled_; }
 
