@@ -300,6 +300,13 @@ int Client::run(const ClientOptions& options) {
         }
         frame(dt);
         elapsed += dt;
+        if (!options.screenshot) {
+            // Without vsync (or on a display that ignores it) a frame is never shorter than 4 ms:
+            // faster only burns the player's battery.
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) /
+                                 static_cast<double>(SDL_GetPerformanceFrequency());
+            if (spent < 0.004) SDL_Delay(static_cast<Uint32>((0.004 - spent) * 1000.0));
+        }
         if (options.seconds && elapsed >= *options.seconds) break;
         if (screenshotPath_ && screenshotSaved_) break;
     }
