@@ -10,6 +10,7 @@
 #include "engine/math/Quat.h"
 #include "engine/physics/Rigidbody.h"
 #include "platform/Platform.h"
+#include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleService.h"
 
 namespace lv {
@@ -33,7 +34,23 @@ void WalkingCharacter::awake() {
     body_->constraints |= RigidbodyConstraints::FreezeRotation;
 }
 
+VehicleController* WalkingCharacter::playerVehicle() const {
+    VehicleService* vehicles = Platform::of(*this).vehicles;
+    return vehicles ? vehicles->activePlayerVehicle() : nullptr;
+}
+
+void WalkingCharacter::onDisable() {
+    if (!heldVehicle_) return;
+    heldVehicle_ = false;
+    if (VehicleController* vehicle = playerVehicle()) vehicle->canControl = true;
+}
+
 void WalkingCharacter::fixedUpdate() {
+    // Every step: the level hands the vehicle its controls when it switches it on.
+    if (VehicleController* vehicle = playerVehicle()) {
+        vehicle->canControl = false;
+        heldVehicle_ = true;
+    }
     if (!body_) return;
     const Input& in = engine().input();
     float forward = joystickForward + in.getAxis("Vertical");
