@@ -44,10 +44,14 @@ constexpr float kFixedStep = 1.0f / 60.0f;
 
 }  // namespace
 
-Client::Client(GameHost& host) : host_(host) {}
+Client::Client(GameHost& host) : host_(host) {
+    quitHook_.quit = [this] { quit_ = true; };
+    host_.engine().services().provide(&quitHook_);
+}
 
 Client::~Client() {
     host_.engine().setRenderCallback(nullptr);
+    host_.engine().services().provide<ApplicationQuit>(nullptr);
     if (alive_) *alive_ = nullptr;
     input_.reset();  // it points at the UI and the ads view
     mixer_.reset();  // the device stops before the samples it reads go

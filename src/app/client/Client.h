@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/client/FrameStats.h"
+#include "menus/ApplicationQuit.h"
 #include "app/client/Inspector.h"
 #include "app/client/VehicleControls.h"
 
@@ -90,6 +91,7 @@ private:
     FrameStats stats_;
     bool imgui_ = false;
     bool quit_ = false;
+    ApplicationQuit quitHook_;  // the main menu's quit button closes the window through this
     bool overlay_ = false;
     bool inspectorOpen_ = false;
     bool scripted_ = false;

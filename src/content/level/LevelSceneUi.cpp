@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/level/LevelSceneSetup.h"
+#include "content/level/LevelUiLayout.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Animator.h"
@@ -259,6 +260,7 @@ void LevelSceneUi::build(Scene& scene, GameObject& logicObject, GameLogic& logic
     fade.addComponent<Image>().sprite = "ui/fade";
     fade.setActive(false);
     logic.FadeInFadeOut = &fade;
+    LevelUiLayout::apply(root);
 
     // The driving controls have a canvas of their own, so the vehicle offer can hide them alone.
     GameObject& controls = scene.createObject("VehicleControls");
