@@ -6,7 +6,13 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "app/GameHost.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/ui/Button.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/SqliteProgressStore.h"
 #include "platform/store/TestEnv.h"
@@ -46,7 +52,10 @@ TEST_F(StoreFullDisk, RefusedWritesKeepTheOldValuesAndTheFile) {
 
     test::FaultyDisk::fillNow();
     const long failedBefore = test::FaultyDisk::failedWrites();
+
     for (int i = 0; i < 20; ++i) {
+        // Rewriting what is held changes nothing on disk, and must not read as space regained.
+        store.setInt(ProgressKeys::LevelReal, 7);
         store.setInt(ProgressKeys::coins, 5000 + i);
         store.setString(ProgressKeys::HELLO, "01/01/2027 00:00:00");
         store.setInt(ProgressKeys::clear, i);
@@ -135,6 +144,47 @@ TEST_F(StoreFullDisk, WhatTheStoreAcceptedIsWhatTheFileHolds) {
     }
     EXPECT_GT(refused, 0);
     EXPECT_EQ(log.warningsContaining("moved it aside"), 0);
+}
+
+// The whole game on a disk that filled up after launch: every screen opens and answers its
+// buttons, the failure is told once, and the progress from before is there next time.
+TEST_F(StoreFullDisk, TheGameGoesOnAndKeepsTheProgress) {
+    {
+        HostOptions options;
+        options.dataDir = dir.path().string();
+        GameHost host(options);
+        ProgressStore& store = *host.platform().store;
+        store.setInt(ProgressKeys::coins, 777);
+        store.setInt(ProgressKeys::LevelReal, 3);
+        // The host logs to its file; this test listens instead from here on.
+        test::LogCapture gameLog;
+        test::FaultyDisk::fillNow();
+        for (const std::string& scene : host.engine().sceneRegistry().names()) {
+            SCOPED_TRACE("scene " + scene);
+            ASSERT_TRUE(host.open(scene));
+            for (int round = 0; round < 2; ++round) {
+                std::vector<Button*> buttons;
+                host.engine().findObjectsOfType<Button>(buttons);
+                std::vector<ObjectHandle> handles;
+                for (Button* b : buttons) handles.push_back(b->gameObject().handle());
+                for (const ObjectHandle& h : handles) {
+                    GameObject* o = host.engine().resolve(h);
+                    if (!o || !o->activeInHierarchy()) continue;
+                    if (Button* b = o->getComponent<Button>(); b && b->interactable) b->click();
+                }
+                for (int i = 0; i < 20; ++i) host.frame(1.0f / 60.0f);
+            }
+        }
+        EXPECT_EQ(store.getInt(ProgressKeys::coins), 777);
+        EXPECT_EQ(gameLog.warningsContaining("write failed"), 1);
+        test::FaultyDisk::freeSpace();
+    }
+    SqliteProgressStore store(dir.path());
+    EXPECT_EQ(store.getInt(ProgressKeys::coins), 777);
+    EXPECT_EQ(store.getInt(ProgressKeys::LevelReal), 3);
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos);
+    }
 }
 
 // A data directory the player cannot write to (a read-only home, a copied folder): the progress

@@ -343,6 +343,13 @@ int SqliteProgressStore::getInt(const std::string& key, int def) {
 }
 
 void SqliteProgressStore::setInt(const std::string& key, int value) {
+    // Already held: SQLite would touch no page, and a "success" that wrote nothing must not end
+    // a spell of failures on a full disk (the next real write would log it all over again).
+    auto held = values_.find(key);
+    if (held != values_.end() && held->second.kind() == StoredValue::Kind::Int &&
+        held->second.intValue() == value) {
+        return;
+    }
     if (db_ != nullptr) {
         upsertInt_.bindText(1, key);
         upsertInt_.bindInt(2, value);
@@ -360,6 +367,11 @@ std::string SqliteProgressStore::getString(const std::string& key, const std::st
 }
 
 void SqliteProgressStore::setString(const std::string& key, const std::string& value) {
+    auto held = values_.find(key);
+    if (held != values_.end() && held->second.kind() == StoredValue::Kind::String &&
+        held->second.stringValue() == value) {
+        return;
+    }
     if (db_ != nullptr) {
         upsertString_.bindText(1, key);
         upsertString_.bindText(2, value);
