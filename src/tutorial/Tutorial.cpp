@@ -204,6 +204,11 @@ void Tutorial::panelStep(bool flippedFacesLeft) {
             if (panel) panel->sprite = FlipImg;
             show(FlippedTutorialImageChar, flippedFacesLeft);
             show(NormalTutorialImageChar, !flippedFacesLeft);
+        } else {
+            // Back on the normal sprite the guide faces the normal way again, or a step after a
+            // flipped one would point at the wrong side of the screen.
+            show(FlippedTutorialImageChar, false);
+            show(NormalTutorialImageChar, true);
         }
         showPanel(static_cast<std::size_t>(CounterOfInt), static_cast<std::size_t>(CounterOfInt));
         setPaused(true);

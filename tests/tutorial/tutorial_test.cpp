@@ -254,10 +254,10 @@ TEST(TractorTutorial, PanelStepsFlipMoveAndEndOnTheObjective) {
         t.firstLEvel = true;
         t.LengthOfInitialTutorial = 3;
         t.forflipindex = {2};
-        t.TurnOfObjectiveIndex = {5};
+        t.TurnOfObjectiveIndex = {6};
         t.NormalImg = "normal";
         t.FlipImg = "flipped";
-        t.alltutPos = {{0, 0, 0}, {10, 20, 0}, {30, 40, 0}};
+        t.alltutPos = {{0, 0, 0}, {10, 20, 0}, {30, 40, 0}, {50, 60, 0}};
         t.NormalTutorialImageChar = &t.scene().createObject("Normal");
         t.FlippedTutorialImageChar = &t.scene().createObject("Flipped");
         objective = &t.scene().createObject("Objective");
@@ -274,6 +274,11 @@ TEST(TractorTutorial, PanelStepsFlipMoveAndEndOnTheObjective) {
     EXPECT_EQ(t.tutorialImg->sprite, "flipped");
     EXPECT_TRUE(t.FlippedTutorialImageChar->activeSelf());
     EXPECT_FALSE(t.NormalTutorialImageChar->activeSelf());
+    t.LengthOfInitialTutorial = 4;  // one more step, after the flipped one
+    t.gotItMessageClick();
+    EXPECT_EQ(t.tutorialImg->sprite, "normal");
+    EXPECT_FALSE(t.FlippedTutorialImageChar->activeSelf());
+    EXPECT_TRUE(t.NormalTutorialImageChar->activeSelf());
     t.gotItMessageClick();
     EXPECT_FALSE(t.tutorialImg->gameObject().activeSelf());
     EXPECT_TRUE(objective->activeSelf());

@@ -55,12 +55,15 @@ LookAtGuide& guide(GameObject& arrow, const std::vector<GameObject*>& points, st
     return g;
 }
 
+// The arrow turns its forward axis to the waypoint, so the cone's tip is laid along it.
 GameObject& arrowOver(Scene& scene, GameObject& vehicle) {
-    GameObject& arrow = LayoutKit::object(scene, "GuideArrow", &vehicle, {0, 4.0f, 0});
-    MeshRenderer& look = arrow.addComponent<MeshRenderer>();
+    GameObject& arrow = LayoutKit::object(scene, "GuideArrow", &vehicle, {0, 3.2f, 0});
+    GameObject& tip = LayoutKit::object(scene, "GuideArrowTip", &arrow, {});
+    tip.transform().setLocalEulerAngles({90, 0, 0});
+    tip.transform().setLocalScale({0.35f, 0.9f, 0.35f});
+    MeshRenderer& look = tip.addComponent<MeshRenderer>();
     look.mesh = MeshKind::Cone;
     look.sharedMaterial = std::make_shared<Material>("GuideArrow", Color{1, 0.2f, 0.2f, 1});
-    arrow.transform().setLocalScale({0.6f, 1.2f, 0.6f});
     return arrow;
 }
 

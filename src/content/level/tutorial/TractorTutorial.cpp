@@ -76,7 +76,7 @@ void walkDialog(Scene& scene, Tutorial& t) {
     dialog.addComponent<Image>().sprite = "ui/walk_to_tractor";
     GameObject& ok = scene.createObject("WalkDialogGotIt", &dialog);
     ok.addComponent<RectLayout>().place({0.5f, 0.0f}, {0, 34}, {160, 50});
-    ok.addComponent<Image>().sprite = "ui/button_got_it";
+    ok.addComponent<Image>().sprite = "ui/got_it";
     ok.addComponent<Button>().onClick.add(dialog, "GameObject", "SetActive", false);
     t.GotItThirdPErsonDialog = &dialog;
 }

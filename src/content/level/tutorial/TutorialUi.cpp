@@ -62,12 +62,14 @@ Tutorial& TutorialUi::build(Scene& scene, GameLogic& logic) {
     Image& panelImage = panel.addComponent<Image>();
     panelImage.sprite = t.NormalImg;
     t.tutorialImg = &panelImage;
+    // The guide stands on the side of the panel facing the control it explains: on the right
+    // edge normally, on the left edge on a flipped panel.
     GameObject& character = scene.createObject("GuideCharacter", &panel);
-    placed(character, {0.0f, 0.5f}, {-40, 0}, {140, 180});
+    placed(character, {1.0f, 0.5f}, {40, 0}, {140, 180});
     character.addComponent<Image>().sprite = "ui/guide_character";
     t.NormalTutorialImageChar = &character;
     GameObject& flipped = scene.createObject("GuideCharacterFlipped", &panel);
-    placed(flipped, {1.0f, 0.5f}, {40, 0}, {140, 180});
+    placed(flipped, {0.0f, 0.5f}, {-40, 0}, {140, 180});
     flipped.addComponent<Image>().sprite = "ui/guide_character_flipped";
     flipped.setActive(false);
     t.FlippedTutorialImageChar = &flipped;
@@ -79,7 +81,7 @@ Tutorial& TutorialUi::build(Scene& scene, GameLogic& logic) {
     t.TutorialTextLatest = &panelText;
     GameObject& gotIt = scene.createObject("TutorialGotIt", &panel);
     placed(gotIt, {0.5f, 0.0f}, {0, 30}, {160, 50});
-    gotIt.addComponent<Image>().sprite = "ui/button_got_it";
+    gotIt.addComponent<Image>().sprite = "ui/got_it";
     gotIt.addComponent<Button>().onClick.add(holder, kTutorial, "gotItMessageClick");
     panel.setActive(false);
     return t;
