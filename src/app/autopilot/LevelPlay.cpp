@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "fieldwork/HarvesterTest.h"
@@ -22,7 +23,9 @@
 #include "fieldwork/TransportTruck.h"
 #include "fieldwork/combinerScript.h"
 #include "flight/HeliController.h"
+#include "engine/physics/Rigidbody.h"
 #include "level/GameLogic.h"
+#include "tutorial/Tutorial.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace lv {
@@ -54,10 +57,12 @@ bool LevelPlay::play() {
         giveUp("no level controller in scene " + engine.activeSceneName());
         return false;
     }
-    // The opening objective: the watcher closes it once it has been read.
-    hands_.waitUntil([logic] { return !held(*logic) || logic->onceTimeComp; }, 10.0f);
     // Give the scene's delayed start-up (the vehicle's activation, the camera) its moment.
     hands_.seconds(0.6f);
+    walkToTractor();
+    // The opening objective: the watcher closes it once it has been read.
+    hands_.waitUntil([logic] { return !held(*logic) || logic->onceTimeComp; }, 10.0f);
+    tourDrivingControls();
 
     bool outcome = false;
     Drive drive(hands_);
@@ -84,6 +89,64 @@ bool LevelPlay::play() {
     hands_.release();
     hands_.releaseKeys();
     return outcome || logic->onceTimeComp;
+}
+
+void LevelPlay::walkToTractor() {
+    Engine& engine = hands_.engine();
+    Tutorial* tutorial = engine.findObjectOfType<Tutorial>();
+    GameObject* walker = tutorial ? tutorial->ThirdPErsonController : nullptr;
+    if (!walker) return;
+    // The walk dialog comes first; the watcher acknowledges it.
+    hands_.waitUntil([tutorial] { return !tutorial->GotItThirdPErsonDialog ||
+                                         !tutorial->GotItThirdPErsonDialog->activeInHierarchy(); },
+                     5.0f);
+    if (!walker->activeInHierarchy()) return;
+    Drive drive(hands_);
+    VehicleController* tractor = drive.vehicle();
+    if (!tractor) return;
+    PathFollower::Tuning walk;
+    walk.cruiseKmh = 10.0f;
+    walk.cornerKmh = 4.0f;
+    walk.lookAhead = 2.0f;
+    walk.stopAtEnd = false;
+    PathFollower path({tractor->transform().position()}, walk, walker->transform().position());
+    // The driving inputs walk the player while nobody is in the tractor.
+    const double end = hands_.simulatedSeconds() + 40.0;
+    while (walker->activeInHierarchy() && hands_.simulatedSeconds() < end) {
+        // On foot the stick sets the pace directly: only the steering comes from the pursuit,
+        // and the pace eases off in sharp turns.
+        const PathFollower::Command c = path.step(walker->transform().position(), walker->transform().forward(), 0.0f);
+        const float pace = std::fabs(c.steer) > 0.8f ? 0.4f : 1.0f;
+        hands_.drive(pace, c.steer);
+        hands_.frame();
+    }
+    hands_.drive(0.0f, 0.0f);
+    hands_.frame();
+    if (walker->activeInHierarchy()) giveUp("the walk did not reach the tractor");
+}
+
+void LevelPlay::tourDrivingControls() {
+    Tutorial* tutorial = hands_.engine().findObjectOfType<Tutorial>();
+    if (!tutorial || !tutorial->IsItTutorial) return;
+    Drive drive(hands_);
+    // The first hint wants the accelerator while moving: a little way straight on, then each
+    // control the hints name, in the order they unlock.
+    const double end = hands_.simulatedSeconds() + 6.0;
+    while (hands_.simulatedSeconds() < end) {
+        VehicleController* v = drive.vehicle();
+        if (v && v->forwardSpeedKmh() > Tutorial::drivingSpeedKmh + 1.0f) break;
+        hands_.drive(0.5f, 0.0f);
+        hands_.frame();
+    }
+    for (const char* control : {"Accelerate", "SteerLeft", "SteerRight", "Brake"}) {
+        hands_.waitUntil([&] { return hands_.canPress(control); }, 2.0f);
+        hands_.press(control);
+        hands_.frames(6);
+    }
+    drive.stop();
+    hands_.waitUntil([&] { return hands_.canPress("CameraButton"); }, 2.0f);
+    hands_.press("CameraButton");
+    hands_.frames(6);
 }
 
 bool LevelPlay::cultivate(GameLogic& logic) {
@@ -115,13 +178,15 @@ bool LevelPlay::cultivate(GameLogic& logic) {
         toward.y = 0;
         const Vec3 dir = toward.sqrLength() > 0.01f ? toward.normalized() : Vec3::forward();
         const Vec3 spot = zone->transform().position() + dir * hitch;
-        drive.along({spot}, careful, 40.0f, [&] { return hands_.canPress("AttachButton"); });
+        // The tutorial's attach panel is answered by the watcher, with the same button.
+        const auto ready = [&] { return hands_.canPress("AttachButton") || implement->IsMachineAttached; };
+        drive.along({spot}, careful, 40.0f, ready);
         drive.stop();
-        if (!hands_.waitUntil([&] { return hands_.canPress("AttachButton"); }, 3.0f)) {
+        if (!hands_.waitUntil(ready, 3.0f)) {
             giveUp("the attach button did not come up at the stand");
             return false;
         }
-        hands_.press("AttachButton");
+        if (!implement->IsMachineAttached) hands_.press("AttachButton");
         hands_.frame();
         if (!implement->IsMachineAttached) {
             giveUp("the implement did not attach");
@@ -172,14 +237,14 @@ bool LevelPlay::cultivate(GameLogic& logic) {
     }
     const Vec3 p = park->transform().position();
     const Vec3 here = drive.position();
-    drive.along({Vec3{p.x, 0, std::max(here.z, p.z + 16.0f)}, Vec3{p.x, 0, p.z - hitch}}, careful, 60.0f,
-                [&] { return hands_.canPress("DetachButton"); });
+    const auto parked = [&] { return hands_.canPress("DetachButton") || implement->onceTimeDeattach; };
+    drive.along({Vec3{p.x, 0, std::max(here.z, p.z + 16.0f)}, Vec3{p.x, 0, p.z - hitch}}, careful, 60.0f, parked);
     drive.stop();
-    if (!hands_.waitUntil([&] { return hands_.canPress("DetachButton"); }, 3.0f)) {
+    if (!hands_.waitUntil(parked, 3.0f)) {
         giveUp("the detach button did not come up in the zone");
         return false;
     }
-    hands_.press("DetachButton");
+    if (!implement->onceTimeDeattach) hands_.press("DetachButton");
     hands_.frame();
 
     // The last destination.
@@ -394,6 +459,25 @@ bool LevelPlay::fly(GameLogic& logic) {
         flight.letGo();
         return false;
     }
+    Tutorial* tutorial = engine.findObjectOfType<Tutorial>();
+    const bool lesson = tutorial && tutorial->IsItTutorialforDrone;
+    if (lesson) {
+        // Each flight button as its hint asks for it, well up in the air as the hints want;
+        // a press the hint does not take is tried again once the drone is steady.
+        constexpr float lessonHeight = Tutorial::airborneHeight + 2.5f;
+        flight.flyTo(pad, lessonHeight, 2.5f, true, 15.0f, done);
+        for (const char* control : {"UpButton", "LeftButton", "RightButton", "DownButton", "ForwardButton", "BackButton"}) {
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                hands_.waitUntil([&] { return hands_.canPress(control); }, 2.0f);
+                const std::string before = tutorial->TutorialText ? tutorial->TutorialText->text : std::string();
+                hands_.press(control);
+                flight.hover(pad, lessonHeight, 1.0f);
+                const std::string after = tutorial->TutorialText ? tutorial->TutorialText->text : std::string();
+                if (after != before) break;
+            }
+        }
+        flight.flyTo(pad, workHeight, 2.5f, true, 15.0f, done);
+    }
 
     std::vector<GameObject*> fires;
     for (const char* name : {"fire1", "fire2", "fire3"}) {
@@ -424,11 +508,19 @@ bool LevelPlay::fly(GameLogic& logic) {
             return false;
         }
         bool north = true;
+        bool first = true;
         for (float x : FieldPlan::laneGroups(pieces, 1.0f)) {
             const float from = north ? field.south + 1.0f : field.north - 1.0f;
             const float to = north ? field.north - 1.0f : field.south + 1.0f;
             // A lane missed is left behind: the next ones are worth as much.
-            flight.flyTo(Vec3{x, 0, from}, workHeight, 1.5f, true, 40.0f, done);
+            // Only the first lane is started from a standstill; the next ones are turned into.
+            flight.flyTo(Vec3{x, 0, from}, workHeight, first ? 1.5f : 2.0f, first, 40.0f, done);
+            first = false;
+            // The lesson's spray buttons: the first press over the field explains spraying.
+            if (lesson && hands_.canPress("SprayStartButton")) {
+                hands_.press("SprayStartButton");
+                hands_.seconds(1.5f);
+            }
             flight.flyTo(Vec3{x, 0, to}, workHeight, 1.5f, false, 40.0f, done);
             if (done()) break;
             north = !north;

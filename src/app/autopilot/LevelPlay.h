@@ -22,6 +22,9 @@ public:
     const std::string& note() const { return note_; }
 
 private:
+    // The tractor tutorial: on foot to the tractor, then each driving control as its hint asks.
+    void walkToTractor();
+    void tourDrivingControls();
     bool cultivate(GameLogic& logic);
     bool harvest(GameLogic& logic);
     bool cutTree(GameLogic& logic);

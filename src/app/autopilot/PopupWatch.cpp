@@ -3,7 +3,9 @@
 #include "app/autopilot/PlayerHands.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "level/GameLogic.h"
+#include "tutorial/Tutorial.h"
 
 namespace lv {
 
@@ -18,6 +20,7 @@ void PopupWatch::look(PlayerHands& hands) {
     if (!logic) {
         objectiveSince_ = -1.0;
         respawnSince_ = -1.0;
+        tutorialSince_ = -1.0;
         return;
     }
     const double now = hands.simulatedSeconds();
@@ -33,6 +36,23 @@ void PopupWatch::look(PlayerHands& hands) {
         return;
     }
     respawnSince_ = -1.0;
+
+    // The tutorial's panels pause the game until they are acknowledged; the ones that ask for
+    // the attach or detach button wait for that button instead.
+    if (Tutorial* tutorial = hands.engine().findObjectOfType<Tutorial>()) {
+        GameObject* panel = tutorial->tutorialImg ? &tutorial->tutorialImg->gameObject() : nullptr;
+        if (shown(panel) || shown(tutorial->GotItThirdPErsonDialog)) {
+            if (tutorialSince_ < 0) tutorialSince_ = now;
+            if (now - tutorialSince_ >= readingSeconds) {
+                const bool acted = hands.press("AttachButton") || hands.press("DetachButton") ||
+                                   (shown(panel) && hands.press("TutorialGotIt", panel)) ||
+                                   hands.press("WalkDialogGotIt");
+                if (acted) tutorialSince_ = -1.0;
+            }
+            return;
+        }
+    }
+    tutorialSince_ = -1.0;
 
     if (shown(logic->objectivePanel)) {
         if (objectiveSince_ < 0) objectiveSince_ = now;
