@@ -1,10 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace lv {
 
+class Engine;
 class GameLogic;
+class GameObject;
 class PlayerHands;
 
 // Plays the open level scene to its outcome as a player would. The kind of work is told by what
@@ -31,6 +34,10 @@ private:
     bool deliver(GameLogic& logic);
     bool fly(GameLogic& logic);
     bool waitForOutcome(GameLogic& logic, float limit);
+    // The level holds the machine (an objective on screen, the timer stopped).
+    static bool held(const GameLogic& logic);
+    // A volume of the scene by its name, else by its tag.
+    static GameObject* sceneVolume(Engine& engine, std::string_view name, std::string_view tag);
     void giveUp(const std::string& why);
 
     PlayerHands& hands_;
