@@ -21,7 +21,9 @@ void WalkingCharacter::reflect(TypeBuilder<WalkingCharacter>& t) {
     t.field("moveSpeed", &W::moveSpeed)
         .field("turnSpeed", &W::turnSpeed)
         .field("joystickForward", &W::joystickForward)
-        .field("joystickTurn", &W::joystickTurn);
+        .field("joystickTurn", &W::joystickTurn)
+        .field("startBesideVehicle", &W::startBesideVehicle)
+        .field("offsetFromVehicle", &W::offsetFromVehicle);
 }
 
 void WalkingCharacter::awake() {
@@ -47,11 +49,22 @@ void WalkingCharacter::onDisable() {
 
 void WalkingCharacter::fixedUpdate() {
     // Every step: the level hands the vehicle its controls when it switches it on.
-    if (VehicleController* vehicle = playerVehicle()) {
+    VehicleController* vehicle = playerVehicle();
+    if (vehicle) {
         vehicle->canControl = false;
         heldVehicle_ = true;
     }
     if (!body_) return;
+    // The level switches its machine on as it starts; a second is ample to find it.
+    constexpr int kPlacingSteps = 50;
+    if (startBesideVehicle && placingSteps_ < kPlacingSteps) {
+        ++placingSteps_;
+        if (vehicle) {
+            body_->MovePosition(vehicle->transform().position() + offsetFromVehicle);
+            placingSteps_ = kPlacingSteps;
+            return;
+        }
+    }
     const Input& in = engine().input();
     float forward = joystickForward + in.getAxis("Vertical");
     float turn = joystickTurn + in.getAxis("Horizontal");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/Vec3.h"
 
 namespace lv {
 
@@ -20,6 +21,10 @@ public:
     // The on-screen joystick, -1..1: forward and turn right.
     float joystickForward = 0.0f;
     float joystickTurn = 0.0f;
+    // Where the walk starts from the machine the player chose (the machines stand in a row, so
+    // a fixed start would make the walk to a far one long). Off: the walk starts where it stands.
+    bool startBesideVehicle = false;
+    Vec3 offsetFromVehicle{};
 
     void awake() override;
     void fixedUpdate() override;
@@ -30,6 +35,7 @@ private:
 
     Rigidbody* body_ = nullptr;
     bool heldVehicle_ = false;
+    int placingSteps_ = 0;  // physics steps spent looking for the machine to start beside
 };
 
 }  // namespace lv

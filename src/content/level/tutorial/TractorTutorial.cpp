@@ -24,8 +24,9 @@ namespace lv {
 
 namespace {
 
-// Where the player starts on foot: west of the row of tractors, facing them.
+// Where the player starts on foot: a few steps west of the chosen tractor, facing it.
 constexpr Vec3 kWalkStart{-7.0f, 1.0f, 0.0f};
+constexpr Vec3 kFromTractor{-7.0f, 0.4f, 0.0f};
 
 GameObject& walker(Scene& scene, Tutorial& t) {
     GameObject& rig = scene.createObject("WalkingControlsRig");
@@ -38,7 +39,9 @@ GameObject& walker(Scene& scene, Tutorial& t) {
     capsule.radius = 0.35f;
     capsule.height = 1.8f;
     body.addComponent<Rigidbody>().mass = 70.0f;
-    body.addComponent<WalkingCharacter>();
+    WalkingCharacter& walking = body.addComponent<WalkingCharacter>();
+    walking.startBesideVehicle = true;
+    walking.offsetFromVehicle = kFromTractor;
     body.addComponent<TutorialThird>().tutorial = &t;
     body.addComponent<TutorialColliderForPlayer>();
     LayoutKit::look(body, MeshKind::Capsule, Color{0.2f, 0.35f, 0.8f, 1}, {0.7f, 1.8f, 0.7f});
