@@ -133,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Flows, AdsChaos,
                          [](const ::testing::TestParamInfo<ChaosCase>& info) { return std::string(info.param.name); });
 
 // The whole game with chaotic ads: every screen opened, every button pressed while videos fill,
-// fail and end out of order. No screen may crash, and once the player stops no ad stays up.
+// fail and end out of order. No screen may crash, and once the player stops no ad stays up and
+// the screen left showing still has a button to press.
 TEST(AdsChaosGame, EveryScreenCopesAndNoAdStaysUp) {
     test::ScratchDir dir;
     HostOptions options;
@@ -164,6 +165,22 @@ TEST(AdsChaosGame, EveryScreenCopesAndNoAdStaysUp) {
         }
         for (int i = 0; i < 600; ++i) host.frame(kFrame);
         EXPECT_FALSE(ads->screen().busy()) << "an ad is stuck on screen";
+        {
+            // Panels: whatever screen the presses led to still answers the player.
+            std::vector<Button*> shown;
+            host.engine().findObjectsOfType<Button>(shown);
+            int active = 0, usable = 0;
+            for (Button* b : shown) {
+                if (!b->gameObject().activeInHierarchy()) continue;
+                ++active;
+                if (b->interactable) ++usable;
+            }
+            // A screen that waits for a reward which never came must not leave the player with
+            // nothing to press.
+            if (active > 0) {
+                EXPECT_GT(usable, 0) << "every button on " << host.engine().activeSceneName() << " is disabled";
+            }
+        }
     }
     EXPECT_GT(clicks, 0);
     std::printf("[ figures ] chaos over every scene: %d buttons pressed\n", clicks);
