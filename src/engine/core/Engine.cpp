@@ -12,6 +12,11 @@ namespace {
 constexpr int kMaxFixedStepsPerFrame = 8;
 }
 
+// A component told onEnable, and not onDisable since, is on an object active in the hierarchy:
+// every change of activation in a loaded scene goes through the components it reaches. Only the
+// others need the walk up the parents, which is most of what a frame of a deep UI would cost.
+bool Engine::surelyActive(const Component& c) { return c.enableCalled_; }
+
 Engine::Engine() : kept_(std::make_unique<Scene>(*this, "DontDestroyOnLoad")) {
     kept_->loaded_ = true;
     slots_.reserve(1024);
@@ -45,7 +50,7 @@ void Engine::forEachLive(Fn&& fn) {
         for (std::size_t i = 0; i < count; ++i) {
             Component* c = s->components_[i];
             if (!c || c->destroyed_ || !c->started_ || !c->enabled_) continue;
-            if (!c->gameObject_->activeInHierarchy()) continue;
+            if (!surelyActive(*c) && !c->gameObject_->activeInHierarchy()) continue;
             fn(*c);
         }
     }
@@ -54,13 +59,23 @@ void Engine::forEachLive(Fn&& fn) {
 void Engine::runStarts() {
     for (Scene* s : loadedScenes()) {
         if (!s) continue;
-        for (std::size_t i = 0; i < s->components_.size(); ++i) {
-            Component* c = s->components_[i];
-            if (!c || c->destroyed_ || c->started_ || !c->enabled_ || !c->awoken_) continue;
-            if (!c->gameObject_->activeInHierarchy()) continue;
+        // Only components not started yet are listed, in the scene's order; ones added by a
+        // start join the end of the list and start in this same pass.
+        std::vector<Component*>& waiting = s->unstarted_;
+        for (std::size_t i = 0; i < waiting.size(); ++i) {
+            Component* c = waiting[i];
+            if (!c) continue;
+            if (c->destroyed_ || c->started_) {
+                waiting[i] = nullptr;
+                continue;
+            }
+            if (!c->enabled_ || !c->awoken_) continue;
+            if (!surelyActive(*c) && !c->gameObject_->activeInHierarchy()) continue;
             c->started_ = true;
+            waiting[i] = nullptr;
             c->start();
         }
+        s->compactUnstarted();
     }
 }
 

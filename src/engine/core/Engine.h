@@ -115,6 +115,7 @@ private:
     };
 
     std::array<Scene*, 2> loadedScenes() const { return {kept_.get(), active_.get()}; }
+    static bool surelyActive(const Component& c);
     void runStarts();
     template <class Fn>
     void forEachLive(Fn&& fn);

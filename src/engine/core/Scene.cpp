@@ -11,6 +11,7 @@ Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::mo
 Scene::~Scene() {
     // Children first would not matter: objects hold no ownership of each other.
     components_.clear();
+    unstarted_.clear();
     roots_.clear();
     objects_.clear();
 }
@@ -75,6 +76,9 @@ void Scene::unregisterComponent(Component& c) {
         *it = nullptr;
         needsCompaction_ = true;
     }
+    // Cleared, not erased: the start pass may be walking this list by index.
+    auto waiting = std::find(unstarted_.begin(), unstarted_.end(), &c);
+    if (waiting != unstarted_.end()) *waiting = nullptr;
 }
 
 std::unique_ptr<GameObject> Scene::release(GameObject& object) {
@@ -94,6 +98,10 @@ void Scene::adopt(std::unique_ptr<GameObject> object) {
     if (!o.parent_) roots_.push_back(&o);
     for (auto& c : o.components_) registerComponent(*c);
     objects_.push_back(std::move(object));
+}
+
+void Scene::compactUnstarted() {
+    unstarted_.erase(std::remove(unstarted_.begin(), unstarted_.end(), nullptr), unstarted_.end());
 }
 
 void Scene::compact() {

@@ -58,11 +58,16 @@ private:
     void markLoaded();
     void addRoot(GameObject& object);
     void removeRoot(GameObject& object);
-    void registerComponent(Component& c) { components_.push_back(&c); }
+    void registerComponent(Component& c) {
+        components_.push_back(&c);
+        unstarted_.push_back(&c);
+    }
     void unregisterComponent(Component& c);
     std::unique_ptr<GameObject> release(GameObject& object);
     void adopt(std::unique_ptr<GameObject> object);
     void compact();
+    // Drops the entries of unstarted_ the engine has cleared (started or gone).
+    void compactUnstarted();
 
     Engine* engine_;
     std::string name_;
@@ -70,6 +75,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;  // null where a component was destroyed
+    // The components not started yet, in the order of components_: the start pass looks at
+    // these only, not at every component of the scene twice a frame.
+    std::vector<Component*> unstarted_;
     bool needsCompaction_ = false;
 };
 

@@ -16,6 +16,7 @@ struct Scheduler::Slot {
     double realDue = 0.0;
     std::uint64_t readyFrame = 0;
     std::uint64_t order = 0;  // a wake-up pushed before this order belongs to an older wait
+    bool polled = false;      // waits on real time or a frame: runDue looks at it every pass
 };
 
 Scheduler::Scheduler() {
@@ -69,6 +70,7 @@ SequenceId Scheduler::start(Component& owner, Sequence sequence, const Time& tim
 }
 
 void Scheduler::resume(Slot& slot, const Time& time) {
+    setPolled(slot, false);
     ++runningDepth_;
     slot.sequence.resume();
     --runningDepth_;
@@ -89,16 +91,30 @@ void Scheduler::schedule(Slot& slot, const Time& time) {
             break;
         case SequenceWait::RealSeconds:
             slot.realDue = time.unscaledTime + slot.sequence.seconds();
+            setPolled(slot, true);
             break;
         case SequenceWait::Frame:
         case SequenceWait::None:
             slot.readyFrame = time.frameCount + 1;
+            setPolled(slot, true);
             break;
     }
 }
 
+void Scheduler::setPolled(Slot& slot, bool polled) {
+    if (slot.polled == polled) return;
+    slot.polled = polled;
+    if (polled) {
+        ++polledSlots_;
+    } else {
+        --polledSlots_;
+    }
+}
+
 void Scheduler::killSlot(Slot& slot) {
+    if (!slot.dead) ++deadSlots_;
     slot.dead = true;
+    setPolled(slot, false);
     // A stopped sequence may still be on the stack (it stopped itself, or the one that started
     // it): frames are freed only once no sequence is running.
     if (runningDepth_ == 0 && !inPass_) collectDeadSlots();
@@ -137,7 +153,9 @@ void Scheduler::forgetScene(const Scene& scene) {
 }
 
 void Scheduler::collectDeadSlots() {
-    if (std::none_of(slots_.begin(), slots_.end(), [](const auto& s) { return s->dead; })) return;
+    // Counted as they die, so that the usual pass, which ends no sequence, looks at none.
+    if (deadSlots_ == 0) return;
+    deadSlots_ = 0;
     // Wake-ups of dead slots go first, while the slots they point at still exist: moving the
     // live slots down frees the dead ones.
     auto stale = std::remove_if(heap_.begin(), heap_.end(), [&](const Entry& e) {
@@ -169,7 +187,9 @@ void Scheduler::runDue(const Time& time) {
             }
         }
     }
-    const std::size_t count = slots_.size();
+    // Sequences waiting on scaled time are woken from the heap above; the walk over every
+    // sequence is for those waiting on real time or a frame, and is skipped when there are none.
+    const std::size_t count = polledSlots_ > 0 ? slots_.size() : 0;
     for (std::size_t i = 0; i < count; ++i) {
         Slot& s = *slots_[i];
         if (s.dead || s.order >= passStart) continue;

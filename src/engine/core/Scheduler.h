@@ -60,6 +60,7 @@ private:
     void schedule(Slot& slot, const Time& time);
     void resume(Slot& slot, const Time& time);
     void killSlot(Slot& slot);
+    void setPolled(Slot& slot, bool polled);
     void removeInvokesIf(const Component* owner, const Scene* scene);
     void collectDeadSlots();
 
@@ -67,6 +68,8 @@ private:
     std::vector<std::unique_ptr<Slot>> slots_;
     std::uint64_t nextOrder_ = 1;
     SequenceId nextSequence_ = 1;
+    std::size_t polledSlots_ = 0;  // live sequences waiting on real time or a frame
+    std::size_t deadSlots_ = 0;    // ended sequences not yet collected
     int runningDepth_ = 0;
     bool inPass_ = false;
 };
