@@ -128,36 +128,36 @@ void buildCamera(Scene& scene, CharacterSlectorNewCombined& garage) {
 }
 
 void buildGarageCanvas(Scene& scene, CharacterSlectorNewCombined& garage, const GarageVehicles& data) {
-    Canvas& canvas = GarageUi::canvas(scene, "GarageCanvas", 0);
+    Canvas& canvas = UiKit::canvas(scene, "GarageCanvas", 0);
     GameObject& root = canvas.gameObject();
     GameObject& self = garage.gameObject();
     garage.GarageCanvas = &canvas;
 
-    GarageUi::button(scene, root, "BackButton", "Back", {{0, 1}, {24, -24}, {150, 64}}, GarageUi::kGrey, self, kGarage, "back");
-    GarageUi::label(scene, root, "GarageTitle", "Garage", {{0.5f, 1}, {0, -20}, {420, 60}}, 40);
+    UiKit::button(scene, root, "BackButton", "Back", {{0, 1}, {24, -24}, {150, 64}}, GarageUi::kGrey, self, kGarage, "back");
+    UiKit::caption(scene, root, "GarageTitle", "Garage", {{0.5f, 1}, {0, -20}, {420, 60}}, 40);
 
-    Image& coinBar = GarageUi::panel(scene, root, "CoinBar", {{1, 1}, {-24, -24}, {260, 64}}, GarageUi::kPanel);
-    GarageUi::panel(scene, coinBar.gameObject(), "CoinIcon", {{0, 0.5f}, {14, 0}, {40, 40}}, GarageUi::kGold);
-    garage.coinss = &GarageUi::label(scene, coinBar.gameObject(), "CoinsText", "0", {{1, 0.5f}, {-16, 0}, {180, 50}}, 30,
+    Image& coinBar = UiKit::panel(scene, root, "CoinBar", {{1, 1}, {-24, -24}, {260, 64}}, GarageUi::kPanel);
+    UiKit::panel(scene, coinBar.gameObject(), "CoinIcon", {{0, 0.5f}, {14, 0}, {40, 40}}, GarageUi::kGold);
+    garage.coinss = &UiKit::label(scene, coinBar.gameObject(), "CoinsText", "0", {{1, 0.5f}, {-16, 0}, {180, 50}}, 30,
                                      TextAlignment::MiddleRight, GarageUi::kGold);
-    GarageUi::button(scene, root, "WatchVideoButton", "+250  Watch video", {{1, 1}, {-24, -100}, {260, 60}},
+    UiKit::button(scene, root, "WatchVideoButton", "Watch video", {{1, 1}, {-24, -100}, {260, 60}},
                      GarageUi::kBlue, self, kGarage, "WatchRewardedVideo");
 
-    GarageUi::button(scene, root, "PreviousButton", "<", {{0, 0.5f}, {24, 40}, {96, 140}}, GarageUi::kPanel, self, kGarage,
+    UiKit::signButton(scene, root, "PreviousButton", "<", {{0, 0.5f}, {24, 40}, {96, 140}}, GarageUi::kPanel, self, kGarage,
                      "Previous");
-    GarageUi::button(scene, root, "NextButton", ">", {{1, 0.5f}, {-24, 40}, {96, 140}}, GarageUi::kPanel, self, kGarage,
+    UiKit::signButton(scene, root, "NextButton", ">", {{1, 0.5f}, {-24, 40}, {96, 140}}, GarageUi::kPanel, self, kGarage,
                      "Next");
 
     // Play and buy share the spot: only one of them shows at a time.
-    garage.NextButtonGO = &GarageUi::button(scene, root, "PlayButton", "PLAY", {{0.5f, 0}, {0, 28}, {300, 88}},
+    garage.NextButtonGO = &UiKit::button(scene, root, "PlayButton", "Play", {{0.5f, 0}, {0, 28}, {300, 88}},
                                             GarageUi::kGreen, self, kGarage, "NextRace")
                                .gameObject();
-    garage.lockButton = &GarageUi::button(scene, root, "BuyButton", "BUY", {{0.5f, 0}, {0, 28}, {300, 88}},
+    garage.lockButton = &UiKit::button(scene, root, "BuyButton", "Buy", {{0.5f, 0}, {0, 28}, {300, 88}},
                                           GarageUi::kAmber, self, kGarage, "LockButtonPressToUnlock")
                              .gameObject();
-    Image& tag = GarageUi::panel(scene, root, "PriceTag", {{0.5f, 0}, {0, 130}, {240, 58}}, GarageUi::kPanel);
-    GarageUi::panel(scene, tag.gameObject(), "PriceCoin", {{0, 0.5f}, {14, 0}, {36, 36}}, GarageUi::kGold);
-    garage.PriceText = &GarageUi::label(scene, tag.gameObject(), "PriceText", "", {{1, 0.5f}, {-16, 0}, {170, 48}}, 30,
+    Image& tag = UiKit::panel(scene, root, "PriceTag", {{0.5f, 0}, {0, 130}, {240, 58}}, GarageUi::kPanel);
+    UiKit::panel(scene, tag.gameObject(), "PriceCoin", {{0, 0.5f}, {14, 0}, {36, 36}}, GarageUi::kGold);
+    garage.PriceText = &UiKit::label(scene, tag.gameObject(), "PriceText", "", {{1, 0.5f}, {-16, 0}, {170, 48}}, 30,
                                         TextAlignment::MiddleRight, GarageUi::kGold);
     garage.PriceTag = &tag.gameObject();
 
@@ -167,15 +167,15 @@ void buildGarageCanvas(Scene& scene, CharacterSlectorNewCombined& garage, const 
     }
 
     // Drawn over the rest of the garage screen.
-    Image& low = GarageUi::cover(scene, root, "PanelOfLowCoins", GarageUi::kDim);
-    Image& box = GarageUi::panel(scene, low.gameObject(), "LowCoinsBox", {{0.5f, 0.5f}, {0, 0}, {620, 330}}, GarageUi::kPanel);
-    GarageUi::label(scene, box.gameObject(), "LowCoinsTitle", "Not enough coins", {{0.5f, 1}, {0, -24}, {560, 56}}, 38,
+    Image& low = UiKit::cover(scene, root, "PanelOfLowCoins", GarageUi::kDim);
+    Image& box = UiKit::panel(scene, low.gameObject(), "LowCoinsBox", {{0.5f, 0.5f}, {0, 0}, {620, 330}}, GarageUi::kPanel);
+    UiKit::caption(scene, box.gameObject(), "LowCoinsTitle", "Not enough coins", {{0.5f, 1}, {0, -24}, {560, 56}}, 38,
                     TextAlignment::MiddleCenter, GarageUi::kGold);
-    GarageUi::label(scene, box.gameObject(), "LowCoinsBody",
+    UiKit::caption(scene, box.gameObject(), "LowCoinsBody",
                     "Clear more levels, or watch a video for 250 coins.", {{0.5f, 1}, {0, -96}, {560, 80}}, 24);
-    GarageUi::button(scene, box.gameObject(), "LowCoinsVideoButton", "Watch video", {{0, 0}, {40, 32}, {250, 76}},
+    UiKit::button(scene, box.gameObject(), "LowCoinsVideoButton", "Watch video", {{0, 0}, {40, 32}, {250, 76}},
                      GarageUi::kBlue, self, kGarage, "WatchRewardedVideo");
-    GarageUi::button(scene, box.gameObject(), "LowCoinsCloseButton", "Close", {{1, 0}, {-40, 32}, {250, 76}},
+    UiKit::button(scene, box.gameObject(), "LowCoinsCloseButton", "Close", {{1, 0}, {-40, 32}, {250, 76}},
                      GarageUi::kGrey, self, kGarage, "OpenLowNumberOfCoinPanelClose");
     low.gameObject().setActive(false);
     garage.PanelOfLowCoins = &low.gameObject();
@@ -183,24 +183,24 @@ void buildGarageCanvas(Scene& scene, CharacterSlectorNewCombined& garage, const 
 
 // On its own canvas: the garage's canvas is switched off while the offer is up.
 void buildRecommendationPanel(Scene& scene, CharacterSlectorNewCombined& garage, const GarageVehicles& data) {
-    Canvas& canvas = GarageUi::canvas(scene, "RecommendationCanvas", 5);
+    Canvas& canvas = UiKit::canvas(scene, "RecommendationCanvas", 5);
     GameObject& self = garage.gameObject();
-    Image& dim = GarageUi::cover(scene, canvas.gameObject(), "TractorObjects", GarageUi::kDim);
-    Image& box = GarageUi::panel(scene, dim.gameObject(), "RecommendationBox", {{0.5f, 0.5f}, {0, 0}, {760, 520}},
+    Image& dim = UiKit::cover(scene, canvas.gameObject(), "TractorObjects", GarageUi::kDim);
+    Image& box = UiKit::panel(scene, dim.gameObject(), "RecommendationBox", {{0.5f, 0.5f}, {0, 0}, {760, 520}},
                                  GarageUi::kPanel);
     GameObject& b = box.gameObject();
-    GarageUi::label(scene, b, "RecommendationTitle", "Recommended for this level", {{0.5f, 1}, {0, -20}, {700, 56}}, 36,
+    UiKit::caption(scene, b, "RecommendationTitle", "Recommended for this level", {{0.5f, 1}, {0, -20}, {700, 56}}, 36,
                     TextAlignment::MiddleCenter, GarageUi::kGold);
     for (int n = 0; n < 12; ++n) {
         garage.RecomandationTractor.push_back(&VehiclePanels::card(scene, b, data.vehicles[n],
                                                                    "Recommendation" + std::to_string(n),
                                                                    {{0.5f, 1}, {0, -86}, {360, 220}}));
     }
-    garage.TexTOfRecomendation = &GarageUi::label(scene, b, "RecommendationQuestion",
+    garage.TexTOfRecomendation = &UiKit::label(scene, b, "RecommendationQuestion",
                                                   "This vehicle suits this level best.", {{0.5f, 0}, {0, 118}, {700, 80}}, 26);
-    GarageUi::button(scene, b, "YesButton", "Use it", {{0, 0}, {50, 28}, {300, 80}}, GarageUi::kGreen, self, kGarage,
+    UiKit::button(scene, b, "YesButton", "Use it", {{0, 0}, {50, 28}, {300, 80}}, GarageUi::kGreen, self, kGarage,
                      "REcomendedFunYes");
-    GarageUi::button(scene, b, "NoButton", "Keep mine", {{1, 0}, {-50, 28}, {300, 80}}, GarageUi::kGrey, self, kGarage,
+    UiKit::button(scene, b, "NoButton", "Keep mine", {{1, 0}, {-50, 28}, {300, 80}}, GarageUi::kGrey, self, kGarage,
                      "LoadingAndNextEqual");
     dim.gameObject().setActive(false);
     garage.TractorObjects = &dim.gameObject();

@@ -48,38 +48,37 @@ void buildStage(Scene& scene, Vec3 spot) {
 
 void buildScreen(Scene& scene, SingleKindGarage& garage, const char* cls, bool drone, const GarageVehicles& data) {
     GameObject& self = garage.gameObject();
-    Canvas& canvas = GarageUi::canvas(scene, "GarageCanvas", 0);
+    Canvas& canvas = UiKit::canvas(scene, "GarageCanvas", 0);
     GameObject& root = canvas.gameObject();
 
-    GarageUi::button(scene, root, "BackButton", "Back", {{0, 1}, {24, -24}, {150, 64}}, GarageUi::kGrey, self, cls, "back");
-    GarageUi::label(scene, root, "GarageTitle", drone ? "Drone hangar" : "Tractor shed", {{0.5f, 1}, {0, -20}, {420, 60}},
+    UiKit::button(scene, root, "BackButton", "Back", {{0, 1}, {24, -24}, {150, 64}}, GarageUi::kGrey, self, cls, "back");
+    UiKit::caption(scene, root, "GarageTitle", drone ? "Drone hangar" : "Tractor shed", {{0.5f, 1}, {0, -20}, {420, 60}},
                     40);
-    Image& coinBar = GarageUi::panel(scene, root, "CoinBar", {{1, 1}, {-24, -24}, {260, 64}}, GarageUi::kPanel);
-    GarageUi::panel(scene, coinBar.gameObject(), "CoinIcon", {{0, 0.5f}, {14, 0}, {40, 40}}, GarageUi::kGold);
-    garage.coinss = &GarageUi::label(scene, coinBar.gameObject(), "CoinsText", "0", {{1, 0.5f}, {-16, 0}, {180, 50}}, 30,
+    Image& coinBar = UiKit::panel(scene, root, "CoinBar", {{1, 1}, {-24, -24}, {260, 64}}, GarageUi::kPanel);
+    UiKit::panel(scene, coinBar.gameObject(), "CoinIcon", {{0, 0.5f}, {14, 0}, {40, 40}}, GarageUi::kGold);
+    garage.coinss = &UiKit::label(scene, coinBar.gameObject(), "CoinsText", "0", {{1, 0.5f}, {-16, 0}, {180, 50}}, 30,
                                      TextAlignment::MiddleRight, GarageUi::kGold);
     // Shop captions follow the language through the shared term.
-    GarageUi::caption(GarageUi::button(scene, root, "ShopButton", "Shop", {{1, 1}, {-24, -100}, {260, 60}},
-                                       GarageUi::kAmber, self, cls, "GoToShop"))
-        .term = "Shop";
+    UiKit::button(scene, root, "ShopButton", "Shop", {{1, 1}, {-24, -100}, {260, 60}},
+                                       GarageUi::kAmber, self, cls, "GoToShop");
     if (!drone) {
-        GarageUi::button(scene, root, "WatchVideoButton", "Watch video", {{1, 1}, {-24, -170}, {260, 60}}, GarageUi::kBlue,
+        UiKit::button(scene, root, "WatchVideoButton", "Watch video", {{1, 1}, {-24, -170}, {260, 60}}, GarageUi::kBlue,
                          self, cls, "WatchRewardedVideo");
     }
-    GarageUi::button(scene, root, "PreviousButton", "<", {{0, 0.5f}, {24, 40}, {96, 140}}, GarageUi::kPanel, self, cls,
+    UiKit::signButton(scene, root, "PreviousButton", "<", {{0, 0.5f}, {24, 40}, {96, 140}}, GarageUi::kPanel, self, cls,
                      "Previous");
-    GarageUi::button(scene, root, "NextButton", ">", {{1, 0.5f}, {-24, 40}, {96, 140}}, GarageUi::kPanel, self, cls, "Next");
+    UiKit::signButton(scene, root, "NextButton", ">", {{1, 0.5f}, {-24, 40}, {96, 140}}, GarageUi::kPanel, self, cls, "Next");
 
-    GameObject& play = GarageUi::button(scene, root, "PlayButton", "PLAY", {{0.5f, 0}, {210, 28}, {280, 88}},
+    GameObject& play = UiKit::button(scene, root, "PlayButton", "Play", {{0.5f, 0}, {210, 28}, {280, 88}},
                                         GarageUi::kGreen, self, cls, "NextRace")
                            .gameObject();
     play.setActive(false);
     garage.NextB = &play;
-    garage.Unlock = &GarageUi::button(scene, root, "BuyButton", "BUY", {{0.5f, 0}, {-90, 28}, {280, 88}},
+    garage.Unlock = &UiKit::button(scene, root, "BuyButton", "Buy", {{0.5f, 0}, {-90, 28}, {280, 88}},
                                       GarageUi::kAmber, self, cls, "unlock");
-    Image& tag = GarageUi::panel(scene, root, "PriceTag", {{0.5f, 0}, {-90, 130}, {240, 58}}, GarageUi::kPanel);
-    GarageUi::panel(scene, tag.gameObject(), "PriceCoin", {{0, 0.5f}, {14, 0}, {36, 36}}, GarageUi::kGold);
-    garage.CoinsNeededForCar = &GarageUi::label(scene, tag.gameObject(), "PriceText", "", {{1, 0.5f}, {-16, 0}, {170, 48}},
+    Image& tag = UiKit::panel(scene, root, "PriceTag", {{0.5f, 0}, {-90, 130}, {240, 58}}, GarageUi::kPanel);
+    UiKit::panel(scene, tag.gameObject(), "PriceCoin", {{0, 0.5f}, {14, 0}, {36, 36}}, GarageUi::kGold);
+    garage.CoinsNeededForCar = &UiKit::label(scene, tag.gameObject(), "PriceText", "", {{1, 0.5f}, {-16, 0}, {170, 48}},
                                                 30, TextAlignment::MiddleRight, GarageUi::kGold);
     garage.CarPriceBgImg = &tag.gameObject();
 
@@ -89,25 +88,24 @@ void buildScreen(Scene& scene, SingleKindGarage& garage, const char* cls, bool d
             &VehiclePanels::stats(scene, root, v, "CarSpecs" + std::to_string(k), {{0, 0}, {24, 24}, {360, 200}}));
     }
 
-    Image& low = GarageUi::cover(scene, root, "PanelOfLowCoins", GarageUi::kDim);
-    Image& box = GarageUi::panel(scene, low.gameObject(), "LowCoinsBox", {{0.5f, 0.5f}, {0, 0}, {620, 330}}, GarageUi::kPanel);
-    GarageUi::label(scene, box.gameObject(), "LowCoinsTitle", "Not enough coins", {{0.5f, 1}, {0, -24}, {560, 56}}, 38,
+    Image& low = UiKit::cover(scene, root, "PanelOfLowCoins", GarageUi::kDim);
+    Image& box = UiKit::panel(scene, low.gameObject(), "LowCoinsBox", {{0.5f, 0.5f}, {0, 0}, {620, 330}}, GarageUi::kPanel);
+    UiKit::caption(scene, box.gameObject(), "LowCoinsTitle", "Not enough coins", {{0.5f, 1}, {0, -24}, {560, 56}}, 38,
                     TextAlignment::MiddleCenter, GarageUi::kGold);
-    GarageUi::label(scene, box.gameObject(), "LowCoinsBody", "Clear more levels, or get coins in the shop.",
+    UiKit::caption(scene, box.gameObject(), "LowCoinsBody", "Clear more levels, or get coins in the shop.",
                     {{0.5f, 1}, {0, -96}, {560, 80}}, 24);
-    GarageUi::caption(GarageUi::button(scene, box.gameObject(), "LowCoinsShopButton", "Shop", {{0, 0}, {40, 32}, {250, 76}},
-                                       GarageUi::kAmber, self, cls, "GoToShop"))
-        .term = "Shop";
-    GarageUi::button(scene, box.gameObject(), "LowCoinsCloseButton", "Close", {{1, 0}, {-40, 32}, {250, 76}},
+    UiKit::button(scene, box.gameObject(), "LowCoinsShopButton", "Shop", {{0, 0}, {40, 32}, {250, 76}},
+                                       GarageUi::kAmber, self, cls, "GoToShop");
+    UiKit::button(scene, box.gameObject(), "LowCoinsCloseButton", "Close", {{1, 0}, {-40, 32}, {250, 76}},
                      GarageUi::kGrey, self, cls, "CloseLowNumberOfCoinPanel");
     low.gameObject().setActive(false);
     garage.PanelOfLowCoins = &low.gameObject();
 
-    Canvas& offer = GarageUi::canvas(scene, "RecommendationCanvas", 5);
-    Image& dim = GarageUi::cover(scene, offer.gameObject(), "TractorObjects", GarageUi::kDim);
-    Image& panel = GarageUi::panel(scene, dim.gameObject(), "RecommendationBox", {{0.5f, 0.5f}, {0, 0}, {760, 520}},
+    Canvas& offer = UiKit::canvas(scene, "RecommendationCanvas", 5);
+    Image& dim = UiKit::cover(scene, offer.gameObject(), "TractorObjects", GarageUi::kDim);
+    Image& panel = UiKit::panel(scene, dim.gameObject(), "RecommendationBox", {{0.5f, 0.5f}, {0, 0}, {760, 520}},
                                    GarageUi::kPanel);
-    GarageUi::label(scene, panel.gameObject(), "RecommendationTitle", "Recommended for this level",
+    UiKit::caption(scene, panel.gameObject(), "RecommendationTitle", "Recommended for this level",
                     {{0.5f, 1}, {0, -20}, {700, 56}}, 36, TextAlignment::MiddleCenter, GarageUi::kGold);
     for (int k = 0; k < 6; ++k) {
         const GarageVehicle& v = data.vehicles[2 * k + (drone ? 1 : 0)];
@@ -115,11 +113,11 @@ void buildScreen(Scene& scene, SingleKindGarage& garage, const char* cls, bool d
                                                                    "Recommendation" + std::to_string(k),
                                                                    {{0.5f, 1}, {0, -86}, {360, 220}}));
     }
-    garage.TexTOfRecomendation = &GarageUi::label(scene, panel.gameObject(), "RecommendationQuestion", "",
+    garage.TexTOfRecomendation = &UiKit::label(scene, panel.gameObject(), "RecommendationQuestion", "",
                                                   {{0.5f, 0}, {0, 118}, {700, 80}}, 24);
-    GarageUi::button(scene, panel.gameObject(), "YesButton", "Use it", {{0, 0}, {50, 28}, {300, 80}}, GarageUi::kGreen,
+    UiKit::button(scene, panel.gameObject(), "YesButton", "Use it", {{0, 0}, {50, 28}, {300, 80}}, GarageUi::kGreen,
                      self, cls, "REcomendedFunYes");
-    GarageUi::button(scene, panel.gameObject(), "NoButton", "Keep mine", {{1, 0}, {-50, 28}, {300, 80}}, GarageUi::kGrey,
+    UiKit::button(scene, panel.gameObject(), "NoButton", "Keep mine", {{1, 0}, {-50, 28}, {300, 80}}, GarageUi::kGrey,
                      self, cls, "LoadingAndNext");
     dim.gameObject().setActive(false);
     garage.TractorObjects = &dim.gameObject();
@@ -165,8 +163,8 @@ void buildOlderGarageScene(Scene& scene) {
         buildStage(scene, Vec3{0, 0, 0});
     } else {
         auto& g = host.addComponent<CharacterSelector>();
-        Canvas& black = GarageUi::canvas(scene, "BlackScreenCanvas", 20);
-        Image& cover = GarageUi::cover(scene, black.gameObject(), "BlackScreen", Color::black());
+        Canvas& black = UiKit::canvas(scene, "BlackScreenCanvas", 20);
+        Image& cover = UiKit::cover(scene, black.gameObject(), "BlackScreen", Color::black());
         cover.gameObject().setActive(false);
         g.BlackScreen = &cover.gameObject();
         garage = &g;

@@ -5,6 +5,7 @@
 #include "content/garage/GarageUi.h"
 #include "content/garage/GarageVehicles.h"
 #include "content/garage/VehicleModels.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -13,12 +14,21 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "garage/Recomended_LogicGamePlay.h"
+#include "platform/Platform.h"
+#include "platform/localization/Localization.h"
 
 namespace lv {
 
 namespace {
+
 constexpr char kScreen[] = "Recomended_LogicGamePlay";
+
+std::string inPlayersLanguage(Scene& scene, const std::string& term) {
+    const Platform* p = Platform::find(scene.engine());
+    return p && p->localization ? p->localization->translate(term) : term;
 }
+
+}  // namespace
 
 void buildRecomendedScene(Scene& scene) {
     const GarageVehicles& data = GarageVehicles::shipped();
@@ -53,17 +63,20 @@ void buildRecomendedScene(Scene& scene) {
         screen.RecomandationTractor.push_back(&model);
     }
 
-    Canvas& canvas = GarageUi::canvas(scene, "RecommendationCanvas", 0);
+    Canvas& canvas = UiKit::canvas(scene, "RecommendationCanvas", 0);
     GameObject& root = canvas.gameObject();
-    GarageUi::label(scene, root, "RecommendationTitle", "Recommended for this level", {{0.5f, 1}, {0, -24}, {800, 64}}, 40,
+    UiKit::caption(scene, root, "RecommendationTitle", "Recommended for this level", {{0.5f, 1}, {0, -24}, {800, 64}}, 40,
                     TextAlignment::MiddleCenter, GarageUi::kGold);
-    Image& bar = GarageUi::panel(scene, root, "OfferBar", {{0.5f, 0}, {0, 24}, {900, 220}}, GarageUi::kPanel);
-    screen.TexTOfRecomendation = &GarageUi::label(scene, bar.gameObject(), "RecommendationQuestion",
-                                                  "This vehicle suits this level best.", {{0.5f, 1}, {0, -16}, {860, 80}}, 28);
-    GarageUi::button(scene, bar.gameObject(), "YesButton", "Use it", {{0, 0}, {60, 24}, {330, 84}}, GarageUi::kGreen, host,
+    Image& bar = UiKit::panel(scene, root, "OfferBar", {{0.5f, 0}, {0, 24}, {900, 220}}, GarageUi::kPanel);
+    // The screen words this itself only for an owned vehicle, and a term would take the words
+    // back the first time the label shows: it starts in the player's language instead.
+    screen.TexTOfRecomendation = &UiKit::label(scene, bar.gameObject(), "RecommendationQuestion",
+                                               inPlayersLanguage(scene, "This vehicle suits this level best."),
+                                               {{0.5f, 1}, {0, -16}, {860, 80}}, 28);
+    UiKit::button(scene, bar.gameObject(), "YesButton", "Use it", {{0, 0}, {60, 24}, {330, 84}}, GarageUi::kGreen, host,
                      kScreen, "REcomendedFunYes");
     // Going on keeps the vehicle the garage stored.
-    GarageUi::button(scene, bar.gameObject(), "ContinueButton", "Keep my choice", {{1, 0}, {-60, 24}, {330, 84}},
+    UiKit::button(scene, bar.gameObject(), "ContinueButton", "Keep my choice", {{1, 0}, {-60, 24}, {330, 84}},
                      GarageUi::kGrey, host, kScreen, "CheckDroneAndTractorLevel");
 
     GameObject& loading = GarageUi::loadingPanel(scene);

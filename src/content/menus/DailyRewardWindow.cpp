@@ -35,14 +35,14 @@ MenuWindows::Daily MenuWindows::buildDailyReward(Scene& scene, GameObject& menu,
     window.cardClaimedSprite = "daily/card_claimed";
 
     // The first child: the window's own canvas, switched on by the menu after it opens.
-    Canvas& canvas = MenuUi::canvas(scene, "DailyRewardWindow", 20, &root);
+    Canvas& canvas = UiKit::canvas(scene, "DailyRewardWindow", 20, &root);
     canvas.setEnabled(false);
     GameObject& w = canvas.gameObject();
-    MenuUi::cover(scene, w, "Dim", MenuUi::kDim);
-    Image& frame = MenuUi::panel(scene, w, "Frame", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1180.0f, 640.0f}},
+    UiKit::cover(scene, w, "Dim", MenuUi::kDim);
+    Image& frame = UiKit::panel(scene, w, "Frame", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1180.0f, 640.0f}},
                                  MenuUi::kPanel, "daily/frame");
     GameObject& f = frame.gameObject();
-    MenuUi::caption(scene, f, "Title", "Daily Rewards",
+    UiKit::caption(scene, f, "Title", "Daily Rewards",
                     {{0.5f, 1.0f}, {0.0f, -16.0f}, {600.0f, 60.0f}}, 40,
                     TextAlignment::MiddleCenter, MenuUi::kGold);
 
@@ -53,16 +53,16 @@ MenuWindows::Daily MenuWindows::buildDailyReward(Scene& scene, GameObject& menu,
             -gridW / 2 + static_cast<float>(k % kColumns) * (kCardW + kGap) + kCardW / 2;
         const float y = 150.0f - static_cast<float>(k / kColumns) * (kCardH + kGap);
         Image& card =
-            MenuUi::panel(scene, f, "Day" + std::to_string(day),
+            UiKit::panel(scene, f, "Day" + std::to_string(day),
                           {{0.5f, 0.5f}, {x, y}, {kCardW, kCardH}}, MenuUi::kGreen, "daily/card");
         card.raycastTarget = false;
         // In this order: day label, reward label, claimed mark.
-        MenuUi::label(scene, card.gameObject(), "DayNumber", std::to_string(day),
+        UiKit::label(scene, card.gameObject(), "DayNumber", std::to_string(day),
                       {{0.5f, 1.0f}, {0.0f, -6.0f}, {kCardW, 34.0f}}, 24);
-        MenuUi::label(scene, card.gameObject(), "Reward", "",
+        UiKit::label(scene, card.gameObject(), "Reward", "",
                       {{0.5f, 0.0f}, {0.0f, 10.0f}, {kCardW - 8.0f, 50.0f}}, 18,
                       TextAlignment::MiddleCenter, MenuUi::kGold);
-        Image& mark = MenuUi::panel(scene, card.gameObject(), "Claimed",
+        Image& mark = UiKit::panel(scene, card.gameObject(), "Claimed",
                                     {{0.5f, 0.5f}, {0.0f, 0.0f}, {60.0f, 60.0f}}, MenuUi::kCream,
                                     "daily/check");
         mark.raycastTarget = false;
@@ -70,16 +70,16 @@ MenuWindows::Daily MenuWindows::buildDailyReward(Scene& scene, GameObject& menu,
         window.cards.push_back(&card);
     }
 
-    window.claimButton = &MenuUi::button(
+    window.claimButton = &UiKit::button(
         scene, f, "ClaimButton", "Claim", {{0.5f, 0.0f}, {0.0f, 30.0f}, {260.0f, 80.0f}},
         MenuUi::kAmber, root, "DailyRewardsInterface", "ClaimPrize", "ui/button_claim");
-    MenuUi::caption(scene, f, "NextRewardCaption", "Next reward in",
+    UiKit::caption(scene, f, "NextRewardCaption", "Next reward in",
                     {{1.0f, 0.0f}, {-200.0f, 50.0f}, {260.0f, 40.0f}}, 22,
                     TextAlignment::MiddleRight);
-    window.timeLabel = &MenuUi::label(scene, f, "NextRewardTime", "",
+    window.timeLabel = &UiKit::label(scene, f, "NextRewardTime", "",
                                       {{1.0f, 0.0f}, {-30.0f, 50.0f}, {160.0f, 40.0f}}, 24,
                                       TextAlignment::MiddleRight, MenuUi::kGold);
-    MenuUi::button(scene, f, "CloseButton", "", {{1.0f, 1.0f}, {-10.0f, -10.0f}, {64.0f, 64.0f}},
+    UiKit::button(scene, f, "CloseButton", "", {{1.0f, 1.0f}, {-10.0f, -10.0f}, {64.0f, 64.0f}},
                    MenuUi::kRed, menu, "MainMenuController", "DailyRewardCanvasClose",
                    "ui/button_close");
 

@@ -36,18 +36,18 @@ void buildLevelSelectScene(Scene& scene) {
     effects.clip = AudioClip::make("sfx/click", 0.2f);
     effects.playOnAwake = false;
 
-    Canvas& canvas = MenuUi::canvas(scene, "LevelSelectCanvas", 0);
+    Canvas& canvas = UiKit::canvas(scene, "LevelSelectCanvas", 0);
     GameObject& root = canvas.gameObject();
-    MenuUi::cover(scene, root, "Background", MenuUi::kSoil, "levels/background");
-    MenuUi::caption(scene, root, "Title", "Select Level",
+    UiKit::cover(scene, root, "Background", MenuUi::kSoil, "levels/background");
+    UiKit::caption(scene, root, "Title", "Select Level",
                     {{0.5f, 1.0f}, {0.0f, -20.0f}, {600.0f, 70.0f}}, 44);
-    MenuUi::panel(scene, root, "CoinIcon", {{1.0f, 1.0f}, {-190.0f, -30.0f}, {48.0f, 48.0f}},
+    UiKit::panel(scene, root, "CoinIcon", {{1.0f, 1.0f}, {-190.0f, -30.0f}, {48.0f, 48.0f}},
                   MenuUi::kGold, "ui/coin");
     Text& coins =
-        MenuUi::label(scene, root, "Coins", "0", {{1.0f, 1.0f}, {-30.0f, -30.0f}, {150.0f, 48.0f}},
+        UiKit::label(scene, root, "Coins", "0", {{1.0f, 1.0f}, {-30.0f, -30.0f}, {150.0f, 48.0f}},
                       32, TextAlignment::MiddleRight, MenuUi::kGold);
 
-    Image& grid = MenuUi::panel(scene, root, "LevelGrid",
+    Image& grid = UiKit::panel(scene, root, "LevelGrid",
                                 {{0.5f, 0.5f}, {0.0f, -20.0f}, {kColumns * kCell, 5 * kCell}},
                                 Color{0.0f, 0.0f, 0.0f, 0.25f});
     auto& map = mapObject.addComponent<levenew>();
@@ -58,7 +58,7 @@ void buildLevelSelectScene(Scene& scene) {
         const float x = (static_cast<float>(k % kColumns) + 0.5f) * kCell;
         const float y = -(static_cast<float>(k / kColumns) + 0.5f) * kCell;
         Button& b =
-            MenuUi::button(scene, grid.gameObject(), std::to_string(level), "",
+            UiKit::button(scene, grid.gameObject(), std::to_string(level), "",
                            {{0.0f, 1.0f}, {x - kButton / 2, y + kButton / 2}, {kButton, kButton}},
                            MenuUi::kGreen, mapObject, "levenew", "levelclickall", "levels/button");
         b.onClick.clear();
@@ -66,33 +66,33 @@ void buildLevelSelectScene(Scene& scene) {
         // The map only ever enables buttons: level 1 starts open, the rest locked.
         b.interactable = level == 1;
         // The first child is the label; the map appends the level number to its text.
-        MenuUi::label(scene, b.gameObject(), "Label", "Level",
+        UiKit::label(scene, b.gameObject(), "Label", "Level",
                       {{0.5f, 0.5f}, {0.0f, 10.0f}, {kButton, 40.0f}}, 20);
-        Image& starImage = MenuUi::panel(scene, b.gameObject(), "Stars",
+        Image& starImage = UiKit::panel(scene, b.gameObject(), "Stars",
                                          {{0.5f, 0.0f}, {0.0f, 6.0f}, {70.0f, 22.0f}},
                                          MenuUi::kGold, "ui/stars_0");
         starImage.raycastTarget = false;
         stars.allImages.push_back(&starImage);
         map.btn.push_back(&b);
         if (level > 1) {
-            Image& lock = MenuUi::cover(scene, b.gameObject(), "Lock",
+            Image& lock = UiKit::cover(scene, b.gameObject(), "Lock",
                                         Color{0.0f, 0.0f, 0.0f, 0.55f}, "ui/lock");
             lock.raycastTarget = false;
             map.img.push_back(&lock);
         }
     }
 
-    MenuUi::button(scene, root, "BackButton", "Back",
+    UiKit::button(scene, root, "BackButton", "Back",
                    {{0.0f, 1.0f}, {20.0f, -20.0f}, {160.0f, 70.0f}}, MenuUi::kRed, mapObject,
                    "levenew", "back", "ui/button_back");
 
     // Drawn over the map while the next screen loads.
-    Canvas& loadingCanvas = MenuUi::canvas(scene, "LoadingPanel", 40);
+    Canvas& loadingCanvas = UiKit::canvas(scene, "LoadingPanel", 40);
     GameObject& loading = loadingCanvas.gameObject();
-    MenuUi::cover(scene, loading, "LoadingBackground", MenuUi::kDim, "ui/loading");
-    MenuUi::caption(scene, loading, "LoadingCaption", "Loading",
+    UiKit::cover(scene, loading, "LoadingBackground", MenuUi::kDim, "ui/loading");
+    UiKit::caption(scene, loading, "LoadingCaption", "Loading",
                     {{0.5f, 0.5f}, {0.0f, 40.0f}, {500.0f, 60.0f}}, 40);
-    Text& count = MenuUi::label(scene, loading, "LoadingCount", "0",
+    Text& count = UiKit::label(scene, loading, "LoadingCount", "0",
                                 {{0.5f, 0.5f}, {0.0f, -30.0f}, {300.0f, 60.0f}}, 40,
                                 TextAlignment::MiddleCenter, MenuUi::kGold);
     auto& counter = loading.addComponent<LoadingTime>();

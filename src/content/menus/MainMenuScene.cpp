@@ -26,20 +26,20 @@ constexpr char kMenu[] = "MainMenuController";
 
 Button& menuButton(Scene& s, GameObject& parent, const char* name, const char* caption, P place,
                    Color color, GameObject& menu, const char* op, const char* sprite = "") {
-    return MenuUi::button(s, parent, name, caption, place, color, menu, kMenu, op, sprite);
+    return UiKit::button(s, parent, name, caption, place, color, menu, kMenu, op, sprite);
 }
 
 // A panel in the middle of the screen with a title and a close button bound to `closeOp`.
 GameObject& dialog(Scene& s, GameObject& parent, const char* name, const char* title, Vec2 size,
                    GameObject& menu, const char* closeOp, Value closeArgument = {}) {
-    GameObject& root = MenuUi::cover(s, parent, name, MenuUi::kDim).gameObject();
-    GameObject& frame = MenuUi::panel(s, root, "Frame", {{0.5f, 0.5f}, {0.0f, 0.0f}, size},
+    GameObject& root = UiKit::cover(s, parent, name, MenuUi::kDim).gameObject();
+    GameObject& frame = UiKit::panel(s, root, "Frame", {{0.5f, 0.5f}, {0.0f, 0.0f}, size},
                                       MenuUi::kPanel, "ui/dialog")
                             .gameObject();
-    MenuUi::caption(s, frame, "Title", title,
+    UiKit::caption(s, frame, "Title", title,
                     {{0.5f, 1.0f}, {0.0f, -14.0f}, {size.x - 140.0f, 56.0f}}, 36,
                     TextAlignment::MiddleCenter, MenuUi::kGold);
-    Button& close = MenuUi::button(s, frame, "CloseButton", "",
+    Button& close = UiKit::button(s, frame, "CloseButton", "",
                                    {{1.0f, 1.0f}, {-10.0f, -10.0f}, {60.0f, 60.0f}}, MenuUi::kRed,
                                    menu, kMenu, closeOp, "ui/button_close");
     if (!std::holds_alternative<std::monostate>(closeArgument)) {
@@ -69,13 +69,13 @@ void buildLanguagePanel(Scene& s, GameObject& parent, GameObject& menu, MainMenu
         const float x = (static_cast<float>(i % 3) - 1.0f) * 230.0f;
         const float y = 120.0f - static_cast<float>(i / 3) * 120.0f;
         Image& face =
-            MenuUi::panel(s, frame, "Language" + name, {{0.5f, 0.5f}, {x, y}, {210.0f, 90.0f}},
+            UiKit::panel(s, frame, "Language" + name, {{0.5f, 0.5f}, {x, y}, {210.0f, 90.0f}},
                           MenuUi::kGreen, "ui/button_language");
         auto& b = face.gameObject().addComponent<Button>();
         b.onClick.add(frame, "SetLanguageButton", "SetLanguageNow", Value(name));
-        MenuUi::label(s, face.gameObject(), "Name", shown[i],
+        UiKit::label(s, face.gameObject(), "Name", shown[i],
                       {{0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 80.0f}}, 26);
-        Image& mark = MenuUi::panel(s, face.gameObject(), "Mark" + name,
+        Image& mark = UiKit::panel(s, face.gameObject(), "Mark" + name,
                                     {{1.0f, 1.0f}, {-4.0f, -4.0f}, {30.0f, 30.0f}}, MenuUi::kGold,
                                     "ui/check");
         mark.gameObject().setActive(false);
@@ -88,24 +88,26 @@ void buildLanguagePanel(Scene& s, GameObject& parent, GameObject& menu, MainMenu
 void buildSettings(Scene& s, GameObject& parent, GameObject& menu, MainMenuController& c) {
     GameObject& panel = dialog(s, parent, "Setings", "Settings", {820.0f, 560.0f}, menu, "QuitNo");
     GameObject& f = frameOf(panel);
-    c.SoundToggle = &MenuUi::toggle(s, f, "SoundToggle", "Sound",
-                                    {{0.5f, 0.5f}, {-60.0f, 150.0f}, {380.0f, 70.0f}}, menu, kMenu,
+    c.SoundToggle = &UiKit::toggle(s, f, "SoundToggle", "Sound",
+                                    {{0.5f, 0.5f}, {-60.0f, 150.0f}, {380.0f, 70.0f}}, MenuUi::kGrey,
+                                    MenuUi::kGreen, menu, kMenu,
                                     "SoundSpriteChecfFun");
     c.SoundImage =
-        &MenuUi::panel(s, f, "SoundImage", {{0.5f, 0.5f}, {200.0f, 150.0f}, {64.0f, 64.0f}},
+        &UiKit::panel(s, f, "SoundImage", {{0.5f, 0.5f}, {200.0f, 150.0f}, {64.0f, 64.0f}},
                        MenuUi::kCream, "ui/sound_on");
-    c.MusicToggle = &MenuUi::toggle(s, f, "MusicToggle", "Music",
-                                    {{0.5f, 0.5f}, {-60.0f, 60.0f}, {380.0f, 70.0f}}, menu, kMenu,
+    c.MusicToggle = &UiKit::toggle(s, f, "MusicToggle", "Music",
+                                    {{0.5f, 0.5f}, {-60.0f, 60.0f}, {380.0f, 70.0f}}, MenuUi::kGrey,
+                                    MenuUi::kGreen, menu, kMenu,
                                     "MusicSpriteChecfFun");
     c.MusicImage =
-        &MenuUi::panel(s, f, "MusicImage", {{0.5f, 0.5f}, {200.0f, 60.0f}, {64.0f, 64.0f}},
+        &UiKit::panel(s, f, "MusicImage", {{0.5f, 0.5f}, {200.0f, 60.0f}, {64.0f, 64.0f}},
                        MenuUi::kCream, "ui/music_on");
     c.soundOnSprite = "ui/sound_on";
     c.soundOffSprite = "ui/sound_off";
     c.musicOnSprite = "ui/music_on";
     c.musicOffSprite = "ui/music_off";
 
-    MenuUi::caption(s, f, "ControlsCaption", "Controls",
+    UiKit::caption(s, f, "ControlsCaption", "Controls",
                     {{0.5f, 0.5f}, {0.0f, -40.0f}, {500.0f, 50.0f}}, 28);
     struct Mode {
         const char* name;
@@ -117,7 +119,7 @@ void buildSettings(Scene& s, GameObject& parent, GameObject& menu, MainMenuContr
                           {"TouchButton", "Buttons", "Button Touch", 0.0f},
                           {"SteerButton", "Steering", "Steering", 240.0f}};
     for (const Mode& m : modes) {
-        Button& b = MenuUi::button(s, f, m.name, m.caption,
+        Button& b = UiKit::button(s, f, m.name, m.caption,
                                    {{0.5f, 0.5f}, {m.x, -140.0f}, {210.0f, 110.0f}}, MenuUi::kBlue,
                                    menu, kMenu, "ChangeControls");
         b.onClick.clear();
@@ -139,7 +141,7 @@ void buildSettings(Scene& s, GameObject& parent, GameObject& menu, MainMenuContr
 void buildQuit(Scene& s, GameObject& parent, GameObject& menu, MainMenuController& c) {
     GameObject& panel = dialog(s, parent, "QuitPanel", "Quit", {640.0f, 340.0f}, menu, "QuitNo");
     GameObject& f = frameOf(panel);
-    MenuUi::caption(s, f, "Question", "Do you really want to leave the farm?",
+    UiKit::caption(s, f, "Question", "Do you really want to leave the farm?",
                     {{0.5f, 0.5f}, {0.0f, 30.0f}, {560.0f, 80.0f}}, 28);
     menuButton(s, f, "YesButton", "Yes", {{0.5f, 0.0f}, {-130.0f, 30.0f}, {200.0f, 80.0f}},
                MenuUi::kRed, menu, "QuitYes");
@@ -154,13 +156,13 @@ void buildShop(Scene& s, GameObject& parent, GameObject& menu, MainMenuControlle
     GameObject& f = frameOf(panel);
     for (int i = 0; i < 2; ++i) {
         const float x = i == 0 ? -200.0f : 200.0f;
-        Image& card = MenuUi::panel(s, f, "Offer" + std::to_string(i + 1),
+        Image& card = UiKit::panel(s, f, "Offer" + std::to_string(i + 1),
                                     {{0.5f, 0.5f}, {x, 10.0f}, {320.0f, 300.0f}}, MenuUi::kGreen,
                                     "shop/offer");
-        MenuUi::panel(s, card.gameObject(), "CoinPile",
+        UiKit::panel(s, card.gameObject(), "CoinPile",
                       {{0.5f, 1.0f}, {0.0f, -20.0f}, {140.0f, 110.0f}}, MenuUi::kGold,
                       "shop/coins");
-        MenuUi::label(s, card.gameObject(), "Amount", "+250",
+        UiKit::label(s, card.gameObject(), "Amount", "+250",
                       {{0.5f, 0.5f}, {0.0f, -10.0f}, {300.0f, 50.0f}}, 36,
                       TextAlignment::MiddleCenter, MenuUi::kGold);
         const std::string name = "FreeCoins" + std::to_string(i + 1);
@@ -175,7 +177,7 @@ void buildShop(Scene& s, GameObject& parent, GameObject& menu, MainMenuControlle
 void buildLinks(Scene& s, GameObject& parent, GameObject& menu, MainMenuController& c) {
     GameObject& privacy =
         dialog(s, parent, "PrivacyPanel", "Privacy", {760.0f, 420.0f}, menu, "PrivacyOpenClose");
-    MenuUi::caption(s, frameOf(privacy), "Text", "How we use your data",
+    UiKit::caption(s, frameOf(privacy), "Text", "How we use your data",
                     {{0.5f, 0.5f}, {0.0f, 40.0f}, {660.0f, 120.0f}}, 26);
     menuButton(s, frameOf(privacy), "PolicyButton", "Privacy Policy",
                {{0.5f, 0.0f}, {0.0f, 30.0f}, {320.0f, 80.0f}}, MenuUi::kBlue, menu,
@@ -184,7 +186,7 @@ void buildLinks(Scene& s, GameObject& parent, GameObject& menu, MainMenuControll
 
     GameObject& more = dialog(s, parent, "MorePanel", "More Games", {760.0f, 420.0f}, menu,
                               "ClosePanel", Value(std::string("more")));
-    MenuUi::caption(s, frameOf(more), "Text", "More games from the makers of Loamvale",
+    UiKit::caption(s, frameOf(more), "Text", "More games from the makers of Loamvale",
                     {{0.5f, 0.5f}, {0.0f, 40.0f}, {660.0f, 120.0f}}, 26);
     menuButton(s, frameOf(more), "StoreButton", "Open the store",
                {{0.5f, 0.0f}, {0.0f, 30.0f}, {320.0f, 80.0f}}, MenuUi::kBlue, menu, "MoreGames");
@@ -193,16 +195,16 @@ void buildLinks(Scene& s, GameObject& parent, GameObject& menu, MainMenuControll
 
 // Shown over everything with the main canvas switched off, so it has canvases of its own.
 void buildRate(Scene& s, GameObject& menu, MainMenuController& c) {
-    Canvas& rateCanvas = MenuUi::canvas(s, "RateUSPanel", 30);
+    Canvas& rateCanvas = UiKit::canvas(s, "RateUSPanel", 30);
     GameObject& rate = rateCanvas.gameObject();
-    MenuUi::cover(s, rate, "Dim", MenuUi::kDim);
-    GameObject& f = MenuUi::panel(s, rate, "Frame", {{0.5f, 0.5f}, {0.0f, 80.0f}, {720.0f, 380.0f}},
+    UiKit::cover(s, rate, "Dim", MenuUi::kDim);
+    GameObject& f = UiKit::panel(s, rate, "Frame", {{0.5f, 0.5f}, {0.0f, 80.0f}, {720.0f, 380.0f}},
                                   MenuUi::kPanel, "ui/dialog")
                         .gameObject();
-    MenuUi::caption(s, f, "Title", "Enjoying Loamvale?",
+    UiKit::caption(s, f, "Title", "Enjoying Loamvale?",
                     {{0.5f, 1.0f}, {0.0f, -16.0f}, {600.0f, 56.0f}}, 36,
                     TextAlignment::MiddleCenter, MenuUi::kGold);
-    MenuUi::panel(s, f, "Stars", {{0.5f, 0.5f}, {0.0f, 20.0f}, {400.0f, 80.0f}}, MenuUi::kGold,
+    UiKit::panel(s, f, "Stars", {{0.5f, 0.5f}, {0.0f, 20.0f}, {400.0f, 80.0f}}, MenuUi::kGold,
                   "ui/stars_5");
     menuButton(s, f, "RateButton", "Rate us", {{0.5f, 0.0f}, {-130.0f, 30.0f}, {220.0f, 80.0f}},
                MenuUi::kAmber, menu, "Rate_us");
@@ -214,12 +216,12 @@ void buildRate(Scene& s, GameObject& menu, MainMenuController& c) {
     rate.setActive(false);
     c.RateUSPanel = &rate;
 
-    Canvas& nativeCanvas = MenuUi::canvas(s, "NativeAdsRAteCanvas", 31);
+    Canvas& nativeCanvas = UiKit::canvas(s, "NativeAdsRAteCanvas", 31);
     GameObject& native = nativeCanvas.gameObject();
     Image& area =
-        MenuUi::panel(s, native, "NativeAdArea", {{0.5f, 0.0f}, {0.0f, 20.0f}, {720.0f, 150.0f}},
+        UiKit::panel(s, native, "NativeAdArea", {{0.5f, 0.0f}, {0.0f, 20.0f}, {720.0f, 150.0f}},
                       MenuUi::kCream, "ads/native_frame");
-    MenuUi::label(s, area.gameObject(), "AdMark", "Ad",
+    UiKit::label(s, area.gameObject(), "AdMark", "Ad",
                   {{0.0f, 1.0f}, {6.0f, -6.0f}, {40.0f, 24.0f}}, 16, TextAlignment::MiddleCenter,
                   MenuUi::kSoil);
     native.setActive(false);
@@ -242,23 +244,23 @@ void buildMainMenuScene(Scene& scene) {
 
     c.Environmnet = &buildMenuBackdrop(scene);
 
-    Canvas& main = MenuUi::canvas(scene, "MainCanvas", 0);
+    Canvas& main = UiKit::canvas(scene, "MainCanvas", 0);
     c.MainCanvas = &main;
     GameObject& root = main.gameObject();
 
     // Top bar: coins, language, settings.
-    MenuUi::panel(scene, root, "TopBar", {{0.5f, 1.0f}, {0.0f, 0.0f}, {1280.0f, 90.0f}},
+    UiKit::panel(scene, root, "TopBar", {{0.5f, 1.0f}, {0.0f, 0.0f}, {1280.0f, 90.0f}},
                   Color{0.0f, 0.0f, 0.0f, 0.35f});
-    MenuUi::panel(scene, root, "CoinIcon", {{0.0f, 1.0f}, {24.0f, -20.0f}, {50.0f, 50.0f}},
+    UiKit::panel(scene, root, "CoinIcon", {{0.0f, 1.0f}, {24.0f, -20.0f}, {50.0f, 50.0f}},
                   MenuUi::kGold, "ui/coin");
     c.coins =
-        &MenuUi::label(scene, root, "Coins", "0", {{0.0f, 1.0f}, {84.0f, -20.0f}, {220.0f, 50.0f}},
+        &UiKit::label(scene, root, "Coins", "0", {{0.0f, 1.0f}, {84.0f, -20.0f}, {220.0f, 50.0f}},
                        34, TextAlignment::MiddleLeft, MenuUi::kGold);
 
     GameObject& panel = scene.createObject("MenuPanel", &root);
     panel.addComponent<RectLayout>().stretch();
     c.MenuPanel = &panel;
-    MenuUi::label(scene, panel, "Title", "Loamvale",
+    UiKit::label(scene, panel, "Title", "Loamvale",
                   {{0.5f, 1.0f}, {0.0f, -100.0f}, {700.0f, 110.0f}}, 80);
     menuButton(scene, panel, "PlayButton", "Play", {{0.5f, 0.5f}, {0.0f, -40.0f}, {320.0f, 110.0f}},
                MenuUi::kAmber, menu, "StartGame", "ui/button_play");
@@ -267,14 +269,14 @@ void buildMainMenuScene(Scene& scene) {
     Button& daily = menuButton(scene, panel, "DailyRewardButton", "Daily Reward",
                                {{0.0f, 0.5f}, {30.0f, 120.0f}, {230.0f, 90.0f}}, MenuUi::kGreen,
                                menu, "DailyRewardCanvasOpen", "menu/daily_button");
-    Image& dailyIcon = MenuUi::panel(scene, daily.gameObject(), "DailyRewardIcon",
+    Image& dailyIcon = UiKit::panel(scene, daily.gameObject(), "DailyRewardIcon",
                                      {{0.0f, 1.0f}, {-14.0f, 14.0f}, {48.0f, 48.0f}}, MenuUi::kGold,
                                      "menu/daily_icon");
     Button& spinOuter = menuButton(scene, panel, "SpinButtonRoarttion", "",
                                    {{0.0f, 0.5f}, {70.0f, -20.0f}, {150.0f, 150.0f}},
                                    MenuUi::kCream, menu, "SpinWheelOpen", "menu/wheel_button");
     c.SpinButtonRoarttion = &spinOuter.gameObject();
-    MenuUi::caption(scene, spinOuter.gameObject(), "WheelCaption", "Lucky Wheel",
+    UiKit::caption(scene, spinOuter.gameObject(), "WheelCaption", "Lucky Wheel",
                     {{0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 60.0f}}, 22, TextAlignment::MiddleCenter,
                     MenuUi::kSoil);
     c.SpinWheelBtn1 = spinOuter.gameObject().getComponent<Image>();
@@ -283,7 +285,7 @@ void buildMainMenuScene(Scene& scene) {
                                     {{0.0f, 0.5f}, {100.0f, -165.0f}, {90.0f, 50.0f}},
                                     MenuUi::kAmber, menu, "SpinWheelOpen");
     c.SpinButtonInside = &spinInside.gameObject();
-    c.TimerLabel = &MenuUi::label(scene, panel, "TimerLabel", "",
+    c.TimerLabel = &UiKit::label(scene, panel, "TimerLabel", "",
                                   {{0.0f, 0.5f}, {30.0f, -220.0f}, {230.0f, 40.0f}}, 24,
                                   TextAlignment::MiddleCenter, MenuUi::kCream);
 

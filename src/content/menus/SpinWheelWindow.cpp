@@ -41,16 +41,16 @@ std::vector<AnimationCurve> spinCurves() {
 }  // namespace
 
 GameObject& MenuWindows::buildSpinWheel(Scene& scene, GameObject& menu) {
-    Canvas& canvas = MenuUi::canvas(scene, "SpinWheel", 20);
+    Canvas& canvas = UiKit::canvas(scene, "SpinWheel", 20);
     GameObject& w = canvas.gameObject();
-    MenuUi::cover(scene, w, "Dim", MenuUi::kDim);
-    MenuUi::caption(scene, w, "Title", "Lucky Wheel",
+    UiKit::cover(scene, w, "Dim", MenuUi::kDim);
+    UiKit::caption(scene, w, "Title", "Lucky Wheel",
                     {{0.5f, 1.0f}, {0.0f, -14.0f}, {600.0f, 60.0f}}, 40,
                     TextAlignment::MiddleCenter, MenuUi::kGold);
 
     // The disc turns about its facing axis; segment i sits under the pointer at i x 30 degrees.
     Image& disc =
-        MenuUi::panel(scene, w, "WheelDisc", {{0.5f, 0.5f}, {-120.0f, -20.0f}, {kDisc, kDisc}},
+        UiKit::panel(scene, w, "WheelDisc", {{0.5f, 0.5f}, {-120.0f, -20.0f}, {kDisc, kDisc}},
                       MenuUi::kCream, "wheel/disc");
     disc.raycastTarget = false;
     auto& wheel = disc.gameObject().addComponent<SpinWheel>();
@@ -59,7 +59,7 @@ GameObject& MenuWindows::buildSpinWheel(Scene& scene, GameObject& menu) {
     for (int i = 0; i < kSegments; ++i) {
         const float degrees = -static_cast<float>(i) * 30.0f;
         const float radians = (90.0f + degrees) * 3.14159265f / 180.0f;
-        Text& t = MenuUi::label(
+        Text& t = UiKit::label(
             scene, disc.gameObject(), "Segment" + std::to_string(i), kSegmentLabels[i],
             {{0.5f, 0.5f},
              {std::cos(radians) * kDisc * 0.33f, std::sin(radians) * kDisc * 0.33f},
@@ -67,14 +67,14 @@ GameObject& MenuWindows::buildSpinWheel(Scene& scene, GameObject& menu) {
             24, TextAlignment::MiddleCenter, MenuUi::kSoil);
         t.gameObject().transform().setLocalEulerAngles({0.0f, 0.0f, degrees});
     }
-    MenuUi::panel(scene, w, "Pointer", {{0.5f, 0.5f}, {-120.0f, kDisc / 2 - 10.0f}, {50.0f, 70.0f}},
+    UiKit::panel(scene, w, "Pointer", {{0.5f, 0.5f}, {-120.0f, kDisc / 2 - 10.0f}, {50.0f, 70.0f}},
                   MenuUi::kRed, "wheel/pointer")
         .raycastTarget = false;
 
-    MenuUi::button(scene, w, "SpinButton", "Spin",
+    UiKit::button(scene, w, "SpinButton", "Spin",
                    {{0.5f, 0.5f}, {330.0f, -20.0f}, {240.0f, 90.0f}}, MenuUi::kAmber,
                    disc.gameObject(), "SpinWheel", "SpinTheWheel", "ui/button_spin");
-    MenuUi::button(scene, w, "CloseButton", "", {{1.0f, 1.0f}, {-20.0f, -20.0f}, {64.0f, 64.0f}},
+    UiKit::button(scene, w, "CloseButton", "", {{1.0f, 1.0f}, {-20.0f, -20.0f}, {64.0f, 64.0f}},
                    MenuUi::kRed, menu, "MainMenuController", "SpinWheelClose", "ui/button_close");
 
     GameObject& fireworks = scene.createObject("FireWorks", &w);

@@ -17,17 +17,17 @@ void buildSplashScene(Scene& scene) {
     if (scene.engine().keptScene().findObjectOfType<AdsManager>(true) == nullptr)
         buildAdsManagerObject(scene);
 
-    Canvas& canvas = MenuUi::canvas(scene, "SplashCanvas", 0);
+    Canvas& canvas = UiKit::canvas(scene, "SplashCanvas", 0);
     GameObject& root = canvas.gameObject();
-    MenuUi::cover(scene, root, "SplashBackground", MenuUi::kGreen, "splash/background");
-    MenuUi::panel(scene, root, "SplashLogo", {{0.5f, 0.5f}, {0.0f, 60.0f}, {420.0f, 240.0f}},
+    UiKit::cover(scene, root, "SplashBackground", MenuUi::kGreen, "splash/background");
+    UiKit::panel(scene, root, "SplashLogo", {{0.5f, 0.5f}, {0.0f, 60.0f}, {420.0f, 240.0f}},
                   MenuUi::kCream, "splash/logo");
-    MenuUi::label(scene, root, "SplashTitle", "Loamvale",
+    UiKit::label(scene, root, "SplashTitle", "Loamvale",
                   {{0.5f, 0.5f}, {0.0f, -110.0f}, {800.0f, 90.0f}}, 64);
-    MenuUi::caption(scene, root, "LoadingCaption", "Loading",
+    UiKit::caption(scene, root, "LoadingCaption", "Loading",
                     {{0.5f, 0.0f}, {-40.0f, 60.0f}, {300.0f, 40.0f}}, 26,
                     TextAlignment::MiddleRight);
-    Text& count = MenuUi::label(scene, root, "LoadingCount", "0",
+    Text& count = UiKit::label(scene, root, "LoadingCount", "0",
                                 {{0.5f, 0.0f}, {70.0f, 60.0f}, {120.0f, 40.0f}}, 26,
                                 TextAlignment::MiddleLeft);
     auto& loading = root.addComponent<LoadingTime>();

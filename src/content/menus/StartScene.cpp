@@ -12,32 +12,32 @@ namespace {
 
 // The splash screen's look, shared with the cover of later runs.
 void splashLook(Scene& scene, GameObject& parent) {
-    MenuUi::cover(scene, parent, "SplashBackground", MenuUi::kGreen, "splash/background");
-    MenuUi::panel(scene, parent, "SplashLogo", {{0.5f, 0.5f}, {0.0f, 60.0f}, {420.0f, 240.0f}},
+    UiKit::cover(scene, parent, "SplashBackground", MenuUi::kGreen, "splash/background");
+    UiKit::panel(scene, parent, "SplashLogo", {{0.5f, 0.5f}, {0.0f, 60.0f}, {420.0f, 240.0f}},
                   MenuUi::kCream, "splash/logo");
-    MenuUi::label(scene, parent, "SplashTitle", "Loamvale",
+    UiKit::label(scene, parent, "SplashTitle", "Loamvale",
                   {{0.5f, 0.5f}, {0.0f, -110.0f}, {800.0f, 90.0f}}, 64);
 }
 
 }  // namespace
 
 void buildStartScene(Scene& scene) {
-    Canvas& canvas = MenuUi::canvas(scene, "StartCanvas", 0);
+    Canvas& canvas = UiKit::canvas(scene, "StartCanvas", 0);
     GameObject& root = canvas.gameObject();
-    MenuUi::cover(scene, root, "Background", MenuUi::kSky, "start/fields");
-    MenuUi::label(scene, root, "Title", "Loamvale",
+    UiKit::cover(scene, root, "Background", MenuUi::kSky, "start/fields");
+    UiKit::label(scene, root, "Title", "Loamvale",
                   {{0.5f, 0.5f}, {0.0f, 140.0f}, {900.0f, 120.0f}}, 84);
-    MenuUi::caption(scene, root, "Welcome", "Welcome to the farm",
+    UiKit::caption(scene, root, "Welcome", "Welcome to the farm",
                     {{0.5f, 0.5f}, {0.0f, 40.0f}, {900.0f, 50.0f}}, 30);
 
     GameObject& logic = scene.createObject("GotOSplash");
     auto& gate = logic.addComponent<GotOSplash>();
-    MenuUi::button(scene, root, "StartButton", "Tap to start",
+    UiKit::button(scene, root, "StartButton", "Tap to start",
                    {{0.5f, 0.5f}, {0.0f, -120.0f}, {360.0f, 90.0f}}, MenuUi::kAmber, logic,
                    "GotOSplash", "UpdateScene");
 
     // Drawn above everything, hidden until a later run shows it.
-    Canvas& coverCanvas = MenuUi::canvas(scene, "FakeSplash", 50);
+    Canvas& coverCanvas = UiKit::canvas(scene, "FakeSplash", 50);
     splashLook(scene, coverCanvas.gameObject());
     coverCanvas.gameObject().setActive(false);
     gate.ffakeSplash = &coverCanvas.gameObject();
