@@ -80,7 +80,7 @@ bool Autopilot::reachLevelMap() {
 bool Autopilot::chooseLevel(int level, std::string& why) {
     const std::string button = std::to_string(level);
     if (!hands_.canPress(button)) {
-        why = "level " + button + " is locked on the level map (" + hands_.engine().activeSceneName() + ")";
+        why = "level " + button + " is locked on the level map";
         return false;
     }
     hands_.press(button);
@@ -133,6 +133,13 @@ bool Autopilot::chooseVehicle(std::string& why) {
 }
 
 Autopilot::Row Autopilot::playLevel(int level) {
+    Row row = playUntilLeft(level);
+    // Whatever happened, the coins are what the save holds now.
+    if (ProgressStore* store = host_.platform().store) row.coins = store->getInt(ProgressKeys::coins);
+    return row;
+}
+
+Autopilot::Row Autopilot::playUntilLeft(int level) {
     Row row;
     row.level = level;
     Engine& engine = hands_.engine();
@@ -167,7 +174,6 @@ Autopilot::Row Autopilot::playLevel(int level) {
         row.timeLeft = logic->timer;
         for (GameObject* star : logic->GamesStars) row.stars += active(star) ? 1 : 0;
     }
-    if (ProgressStore* store = host_.platform().store) row.coins = store->getInt(ProgressKeys::coins);
     row.note = play.note();
     if (!row.note.empty()) row.note = play.kind() + ": " + row.note;
     leaveLevel();

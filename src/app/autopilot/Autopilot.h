@@ -41,6 +41,7 @@ private:
     bool chooseLevel(int level, std::string& why);
     bool chooseVehicle(std::string& why);
     Row playLevel(int level);
+    Row playUntilLeft(int level);
     void leaveLevel();
     void print(const std::string& line);
 
