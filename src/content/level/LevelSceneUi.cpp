@@ -132,7 +132,7 @@ void statistics(Scene& scene, GameObject& parent, GameLogic& logic, const char* 
 void clearScreen(Scene& scene, GameObject& root, GameObject& logicObject, GameLogic& logic) {
     GameObject& clear = panel(scene, "ClearCanvas", root, false);
     logic.ClearCanvas = &clear;
-    label(scene, "ClearTitle", clear, "Level Complete");
+    label(scene, "ClearTitle", clear, "Level Complete").term = "Level Complete";
     statistics(scene, clear, logic, "Clear");
     for (const char* name : {"Star1", "Star2", "Star3"}) {
         GameObject& star = scene.createObject(name, &clear);
@@ -149,7 +149,7 @@ void failScreen(Scene& scene, GameObject& root, GameObject& logicObject, GameLog
     GameObject& failed = panel(scene, "FailedCanvas", root, false);
     logic.FailedCanvas = &failed;
     // The message must be the third child: the controller copies the reason into it.
-    label(scene, "FailTitle", failed, "Level Failed");
+    label(scene, "FailTitle", failed, "Level Failed").term = "Level Failed";
     statistics(scene, failed, logic, "Fail");
     label(scene, "FailMessage", failed);
     button(scene, "FailRestartButton", failed, logicObject, kLogic, "Restart");
@@ -208,7 +208,7 @@ void settingPanel(Scene& scene, GameObject& root, GameObject& logicObject, GameL
 void ratePanel(Scene& scene, GameObject& root, GameObject& logicObject, GameLogic& logic) {
     GameObject& rate = panel(scene, "RatePanel", root, false);
     logic.RatePanel = &rate;
-    label(scene, "RateQuestion", rate, "Enjoying the farm? Rate us!");
+    label(scene, "RateQuestion", rate, "Enjoying the farm? Rate us!").term = "Enjoying the farm? Rate us!";
     button(scene, "RateButton", rate, logicObject, kLogic, "RateUsLink");
     button(scene, "RateLaterButton", rate, logicObject, kLogic, "CloseRateUsPanel");
 }
