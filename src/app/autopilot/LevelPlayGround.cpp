@@ -159,8 +159,8 @@ bool LevelPlay::harvest(GameLogic& logic) {
     }
     const float side = FieldPlan::returnSide(engine, field, 10.0f);
     PathFollower::Tuning work;
-    work.cruiseKmh = 16.0f;
-    work.cornerKmh = 7.0f;
+    work.cruiseKmh = 20.0f;
+    work.cornerKmh = 8.0f;
     work.lookAhead = 6.0f;
     work.stopAtEnd = false;
     const auto done = [cutter, &logic] { return cutter->onceTime || logic.onceTimeComp; };
