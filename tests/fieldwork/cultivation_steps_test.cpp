@@ -254,6 +254,8 @@ TEST(CultivationSteps, TutorialPromptsOnceAndArrowByTutorialPref) {
         GameObject& arrow = f.named("GuideArrow");
         EXPECT_EQ(f.store.getInt("TutorialPref"), c.prefAfter);
         EXPECT_EQ(arrow.activeSelf(), c.arrowAtStart);
+        // In scene "1" with the tutorial still to come, the tutorial owns the arrow from here on.
+        if (std::string_view(c.scene) == "1") continue;
         f.seconds(0.35f);
         EXPECT_TRUE(arrow.activeSelf());
     }

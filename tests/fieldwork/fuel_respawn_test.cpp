@@ -15,7 +15,11 @@ struct FuelLevel : LevelSceneFixture {
     lv::TriggerLEvelFailOnFuel* fuel = nullptr;
 
     void start(const std::string& scene, int level) {
+        // Past both tutorials, which hold the level while they teach.
+        store.setInt("TutorialPref", 4);
+        store.setInt("TutorialPrefdRONE", 2);
         g = &openLevel(scene, level);
+        if (scene == "1") walkToTractor();
         fuel = engine.findObjectOfType<lv::TriggerLEvelFailOnFuel>();
         ASSERT_NE(fuel, nullptr);
         g->ObjectivePanelClose();

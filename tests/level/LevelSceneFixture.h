@@ -40,6 +40,17 @@ struct LevelSceneFixture : GameFixture {
         return *logic;
     }
 
+    // Scene "1" opens with the walk to the tractor on every visit: the player reaches the cab.
+    void walkToTractor() {
+        GameObject* walker = engine.find("ThirdPErsonController");
+        GameObject* cab = engine.find("InVehicle", true);
+        ASSERT_NE(walker, nullptr);
+        ASSERT_NE(cab, nullptr);
+        engine.sendTriggerEnter(*walker, *cab);
+        engine.sendTriggerEnter(*cab, *walker);
+        seconds(3.2f);
+    }
+
     std::size_t eventCount(const std::string& name) const { return journal.count("events", name); }
 };
 

@@ -151,8 +151,9 @@ TEST(GameLogicTimer, TimeOutFailsTheLevelOnce) {
 
 TEST(GameLogicCamera, SixPressesCycleThroughFiveViews) {
     LevelSceneFixture f;
+    f.store.setInt("TutorialPref", 4);  // past the tractor tutorial
     lv::GameLogic& g = f.openLevel("1", 2);
-    f.seconds(1.6f);  // the follow view is set 1.5 s in
+    f.walkToTractor();  // the follow view is set 1.5 s after the tractor is reached
     ASSERT_NE(g.vehicle_camera, nullptr);
     EXPECT_FLOAT_EQ(g.vehicle_camera->distance, 7.23f);
     const float distances[] = {10.0f, 0.0f, 7.23f, 15.0f, -8.91f, 10.0f};

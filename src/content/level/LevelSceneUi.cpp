@@ -66,6 +66,22 @@ std::shared_ptr<AnimatorController> emptyingGauge(const char* name, float second
     return controller;
 }
 
+// The cover darkens and clears again over a second, then switches itself off: each replay (the
+// object switched on again) restarts it.
+std::shared_ptr<AnimatorController> fadeThrough() {
+    auto clip = std::make_shared<AnimationClip>("FadeInFadeOut", 1.0f);
+    AnimationCurve alpha;
+    alpha.addKey(0.0f, 0.0f).addKey(0.3f, 0.85f).addKey(1.0f, 0.0f);
+    clip->addCurve("", AnimProperty::ColorA, alpha);
+    AnimationCurve on;
+    on.addKey(0.0f, 1.0f).addKey(0.99f, 1.0f).addKey(1.0f, 0.0f);
+    clip->addCurve("", AnimProperty::Active, on);
+    auto controller = std::make_shared<AnimatorController>();
+    controller->name = "FadeInFadeOut";
+    controller->addState("FadeInFadeOut", clip);
+    return controller;
+}
+
 void playScreen(Scene& scene, GameObject& root, GameObject& logicObject, GameLogic& logic) {
     GameObject& main = panel(scene, "MainCanvas", root, true);
     logic.MainCanvas = &main;
@@ -257,7 +273,10 @@ void LevelSceneUi::build(Scene& scene, GameObject& logicObject, GameLogic& logic
     logic.PanelOfProgressBosster = &offerPanel(scene, root, "PanelOfProgressBosster");
     vehicleOffer(scene, root, logicObject, logic);
     GameObject& fade = scene.createObject("FadeInFadeOut", &root);
-    fade.addComponent<Image>().sprite = "ui/fade";
+    Image& cover = fade.addComponent<Image>();
+    cover.sprite = "ui/fade";
+    cover.color = Color{0.0f, 0.0f, 0.0f, 0.0f};
+    fade.addComponent<Animator>().setController(fadeThrough());
     fade.setActive(false);
     logic.FadeInFadeOut = &fade;
     LevelUiLayout::apply(root);
