@@ -56,15 +56,22 @@ void perCall(benchmark::State& state, Fn&& call) {
         static_cast<double>(lv::bench::allocationCount() - allocs), benchmark::Counter::kAvgIterations);
 }
 
+// Every write below changes the key's value: the store skips writing a value it already holds
+// (Store_SetIntUnchanged is that case).
 void Store_SetInt(benchmark::State& state) {
     perCall(state, [](Store& s, std::size_t k, int v) { s.store.setInt(s.intKeys[k], v); });
 }
 BENCHMARK(Store_SetInt)->Unit(benchmark::kMicrosecond);
 
 void Store_SetString(benchmark::State& state) {
-    perCall(state, [](Store& s, std::size_t k, int v) { s.store.setString(s.textKeys[k], v % 2 ? "French" : "Hindi"); });
+    perCall(state, [](Store& s, std::size_t k, int v) { s.store.setString(s.textKeys[k], (v / kKeys) % 2 ? "French" : "Hindi"); });
 }
 BENCHMARK(Store_SetString)->Unit(benchmark::kMicrosecond);
+
+void Store_SetIntUnchanged(benchmark::State& state) {
+    perCall(state, [](Store& s, std::size_t k, int) { s.store.setInt(s.intKeys[k], static_cast<int>(k)); });
+}
+BENCHMARK(Store_SetIntUnchanged);
 
 void Store_GetInt(benchmark::State& state) {
     perCall(state, [](Store& s, std::size_t k, int) { benchmark::DoNotOptimize(s.store.getInt(s.intKeys[k])); });

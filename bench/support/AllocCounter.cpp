@@ -87,6 +87,10 @@ bool sameStack(const Sample& a, const Sample& b) {
 
 }  // namespace
 
+void recordAllocationIfArmed() {
+    if (armed.load(std::memory_order_relaxed)) record();
+}
+
 std::uint64_t allocationCount() { return count.load(std::memory_order_relaxed); }
 
 void armAllocationTrace(std::size_t limit) {

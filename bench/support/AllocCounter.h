@@ -16,6 +16,9 @@ void armAllocationTrace(std::size_t limit);
 void disarmAllocationTrace();
 void printAllocationSites(const char* title);
 
+// Records the caller's stack like an operator new would, for allocators of their own (Bullet's).
+void recordAllocationIfArmed();
+
 // The LV_ALLOC_TRACE environment variable: how many allocations per scene to trace (0: none).
 std::size_t allocationTraceLimit();
 

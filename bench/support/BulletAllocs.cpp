@@ -1,5 +1,7 @@
 #include "support/BulletAllocs.h"
 
+#include "support/AllocCounter.h"
+
 #include <LinearMath/btAlignedAllocator.h>
 
 #include <atomic>
@@ -13,6 +15,7 @@ std::atomic<std::uint64_t> count{0};
 
 void* counted(std::size_t size) {
     count.fetch_add(1, std::memory_order_relaxed);
+    recordAllocationIfArmed();
     return std::malloc(size);
 }
 
