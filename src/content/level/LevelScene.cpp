@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/level/LevelDressing.h"
 #include "content/level/LevelObjectives.h"
 #include "content/level/LevelSceneUi.h"
 #include "content/level/flight/FlightLevelObjects.h"
@@ -101,6 +102,7 @@ void surroundings(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) 
         env.setActive(false);
         logic.farmingEnv.push_back(&env);
     }
+    LevelDressing::surroundings(scene, logic.farmingEnv);
     logic.NightBox = std::make_shared<Material>("Sky Night");
     logic.NightBox->shader = "Skybox";
     logic.NightBox->mainTexture = "skies/night";

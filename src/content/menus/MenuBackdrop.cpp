@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/scenery/FarmScenery.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -57,6 +58,19 @@ GameObject& buildMenuBackdrop(Scene& scene) {
     }
     shape(scene, root, "Barn", MeshKind::Box, {7.0f, 2.5f, 14.0f}, {6.0f, 5.0f, 5.0f},
           {0.62f, 0.16f, 0.12f, 1.0f});
+
+    // The farm lives while the menu is up: trees behind, a turning windmill, cattle by the
+    // fence, birds over the field and clouds drifting past.
+    FarmScenery::treeRow(scene, root, {-28.0f, 0.0f, 26.0f}, {28.0f, 0.0f, 26.0f}, 5.0f,
+                         {0.22f, 0.48f, 0.20f, 1.0f});
+    FarmScenery::windmill(scene, root, {-13.0f, 0.0f, 20.0f});
+    FarmScenery::fence(scene, root, {-14.0f, 0.0f, 6.0f}, {-4.0f, 0.0f, 6.0f});
+    FarmScenery::cow(scene, root, "Cow1", {-12.0f, 0.0f, 9.0f}, {-6.0f, 0.0f, 11.0f},
+                     {0.35f, 0.24f, 0.18f, 1.0f});
+    FarmScenery::cow(scene, root, "Cow2", {-7.0f, 0.0f, 14.0f}, {-13.0f, 0.0f, 13.0f},
+                     {0.92f, 0.90f, 0.86f, 1.0f});
+    FarmScenery::birds(scene, root, {2.0f, 0.0f, 18.0f}, 12.0f, 6.0f, 4);
+    FarmScenery::clouds(scene, root, {-200.0f, 0.0f, 150.0f}, 400.0f, 200.0f, 30.0f, 6);
     return root;
 }
 

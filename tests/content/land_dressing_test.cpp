@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/ContentFixture.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "level/GameLogic.h"
+#include "scenery/BIRDSCONTROLLER.h"
+#include "scenery/CloudSpawner.h"
+#include "scenery/randomwalk.h"
+
+namespace lv {
+namespace {
+
+using test::ContentHost;
+using test::StoreProfile;
+
+struct Look {
+    int meshes = 0;
+    int colliders = 0;
+    std::set<std::string> pieces;  // names of the drawn pieces
+};
+
+Look lookOf(GameObject& root) {
+    Look look;
+    test::forEachObject(root, [&look](GameObject& o) {
+        if (o.getComponent<MeshRenderer>()) {
+            ++look.meshes;
+            look.pieces.insert(o.name());
+        }
+        if (o.getComponent<BoxCollider>() || o.getComponent<SphereCollider>()) ++look.colliders;
+    });
+    return look;
+}
+
+template <class T>
+int countUnder(GameObject& root) {
+    int n = 0;
+    test::forEachObject(root, [&n](GameObject& o) { n += o.getComponent<T>() ? 1 : 0; });
+    return n;
+}
+
+const char* const kLevelScenes[] = {"1", "2", "3", "4", "7", "8", "9", "10", "11", "12", "13", "15"};
+
+// Each band of the campaign shows land of its own, and none of it gets in the machines' way.
+TEST(LandDressing, EveryLevelSceneHasFiveDistinctSurroundingsForTheEyeOnly) {
+    for (const char* scene : kLevelScenes) {
+        SCOPED_TRACE(std::string("scene ") + scene);
+        ContentHost game("English");
+        game.arriveAt(scene, StoreProfile::Fresh);
+        ASSERT_TRUE(game.host->open(scene));
+        auto* logic = game.engine().findObjectOfType<GameLogic>();
+        ASSERT_NE(logic, nullptr);
+        ASSERT_EQ(logic->farmingEnv.size(), 5u);
+        std::vector<Look> looks;
+        for (GameObject* env : logic->farmingEnv) {
+            ASSERT_NE(env, nullptr);
+            looks.push_back(lookOf(*env));
+            EXPECT_GE(looks.back().meshes, 12) << env->name();
+            EXPECT_EQ(looks.back().colliders, 0) << env->name();
+        }
+        for (std::size_t a = 1; a < looks.size(); ++a) {
+            for (std::size_t b = a + 1; b < looks.size(); ++b) {
+                EXPECT_NE(looks[a].pieces, looks[b].pieces) << "variants " << a << " and " << b << " look alike";
+            }
+        }
+        GameObject& base = *logic->farmingEnv[0];
+        EXPECT_GT(countUnder<BIRDSCONTROLLER>(base), 0);
+        EXPECT_GT(countUnder<randomwalk>(base), 0);
+        EXPECT_EQ(countUnder<CloudSpawner>(base), 1);
+    }
+}
+
+// The level controller shows the base and the band's own variant; the dressing must be there
+// to be shown in every band.
+TEST(LandDressing, TheBandsVariantIsShownAndDrawn) {
+    struct Band {
+        int level;
+        int variant;  // -1: the base alone
+    };
+    for (const Band& band : {Band{2, -1}, Band{14, 1}, Band{26, 2}, Band{38, 3}, Band{50, 4}}) {
+        SCOPED_TRACE("level " + std::to_string(band.level));
+        ContentHost game("English");
+        game.arriveAt("1", StoreProfile::Seasoned);
+        game.store().setInt(ProgressKeys::LevelReal, band.level);
+        ASSERT_TRUE(game.host->open("1"));
+        game.frames(2);
+        auto* logic = game.engine().findObjectOfType<GameLogic>();
+        ASSERT_NE(logic, nullptr);
+        for (int i = 0; i < 5; ++i) {
+            const bool shown = i == 0 || i == band.variant;
+            EXPECT_EQ(logic->farmingEnv[i]->activeInHierarchy(), shown) << "variant " << i;
+        }
+    }
+}
+
+// The menu's farm is alive: its birds fly and its clouds come.
+TEST(LandDressing, TheMainMenuFarmHasBirdsCattleAndClouds) {
+    ContentHost game("English");
+    game.arriveAt("MainMenu", StoreProfile::Fresh);
+    ASSERT_TRUE(game.host->open("MainMenu"));
+    GameObject* farm = game.engine().find("Environmnet");
+    ASSERT_NE(farm, nullptr);
+    EXPECT_GT(countUnder<randomwalk>(*farm), 0);
+    EXPECT_EQ(countUnder<CloudSpawner>(*farm), 1);
+    std::vector<BIRDSCONTROLLER*> birds;
+    test::forEachObject(*farm, [&birds](GameObject& o) {
+        if (auto* b = o.getComponent<BIRDSCONTROLLER>()) birds.push_back(b);
+    });
+    ASSERT_FALSE(birds.empty());
+    const Vec3 before = birds.front()->transform().position();
+    game.frames(240);
+    EXPECT_GT(Vec3::distance(before, birds.front()->transform().position()), 1.0f);
+    EXPECT_GT(game.engine().findObjectOfType<CloudSpawner>()->count, 0);
+}
+
+}  // namespace
+}  // namespace lv
