@@ -13,11 +13,12 @@
 namespace lv {
 
 namespace {
+// Ten cards a row inside a frame narrow enough for a 4:3 window (about 1108 reference pixels).
 constexpr int kDays = 30;
 constexpr int kColumns = 10;
-constexpr float kCardW = 100.0f;
+constexpr float kCardW = 96.0f;
 constexpr float kCardH = 120.0f;
-constexpr float kGap = 10.0f;
+constexpr float kGap = 8.0f;
 }  // namespace
 
 MenuWindows::Daily MenuWindows::buildDailyReward(Scene& scene, GameObject& menu, Image& button1,
@@ -39,7 +40,7 @@ MenuWindows::Daily MenuWindows::buildDailyReward(Scene& scene, GameObject& menu,
     canvas.setEnabled(false);
     GameObject& w = canvas.gameObject();
     UiKit::cover(scene, w, "Dim", MenuUi::kDim);
-    Image& frame = UiKit::panel(scene, w, "Frame", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1180.0f, 640.0f}},
+    Image& frame = UiKit::panel(scene, w, "Frame", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1090.0f, 640.0f}},
                                  MenuUi::kPanel, "daily/frame");
     GameObject& f = frame.gameObject();
     UiKit::caption(scene, f, "Title", "Daily Rewards",
