@@ -24,9 +24,6 @@ struct Window {
 // A wide and a squarer window, and a large wide one.
 constexpr Window kWindows[] = {{"16:9", {1280, 720}}, {"4:3", {1024, 768}}, {"16:9 large", {1920, 1080}}};
 
-// The screens laid out with anchors; the level screens lay theirs out apart.
-const char* const kScreens[] = {"Start", "Splash", "MainMenu", "LevelSelect", "CarSelection", "RecomendedScene",
-                                "garage"};
 
 bool inside(const Rect& r, Vec2 screen) {
     constexpr float slack = 1.0f;  // rounding of the scale
@@ -41,14 +38,14 @@ std::string describe(const Rect& r) {
 // Everything a player reads or presses stays on screen in either shape of window, panels that
 // wait hidden included: a button half off the edge cannot be pressed.
 TEST(Layouts, ButtonsAndWordsStayOnScreenInWideAndSquareWindows) {
-    for (const char* screenName : kScreens) {
+    int checked = 0;
+    for (const std::string& screenName : test::registeredScenes()) {
         for (StoreProfile profile : {StoreProfile::Fresh, StoreProfile::Seasoned}) {
-            SCOPED_TRACE(std::string("scene ") + screenName);
+            SCOPED_TRACE("scene " + screenName);
             ContentHost game("English");
             game.arriveAt(screenName, profile);
             ASSERT_TRUE(game.host->open(screenName));
             game.frames(2);
-            int checked = 0;
             std::vector<std::string> off;
             test::forEachObject(game.engine(), [&](GameObject& o) {
                 const RectLayout* layout = o.getComponent<RectLayout>();
@@ -61,10 +58,11 @@ TEST(Layouts, ButtonsAndWordsStayOnScreenInWideAndSquareWindows) {
                     if (!inside(r, w.size)) off.push_back(std::string(w.name) + ": " + test::pathOf(o) + " at " + describe(r));
                 }
             });
-            EXPECT_GT(checked, 0);
             EXPECT_TRUE(off.empty()) << off.size() << " off screen:" << test::joinLines(off);
         }
     }
+    // A walk that found no laid-out widget would pass without looking at any.
+    EXPECT_GT(checked, 500);
 }
 
 }  // namespace
