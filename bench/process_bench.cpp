@@ -106,9 +106,10 @@ void startup(benchmark::State& state, bool firstLaunch) {
     };
     const std::string menuLine = firstLaunch ? "MainMenu" : "scene: MainMenu";
     if (!firstLaunch) {
-        // A later launch finds the progress and settings an earlier one left.
-        Child c = spawn(argsFor(kept.path()));
-        waitForLine(c.out, menuLine);
+        // A later launch finds the progress and settings a first one left: play that first one,
+        // tap included, on the directory the measured launches use.
+        Child c = spawn({LOAMVALE_BINARY, "--headless", "--data-dir", kept.path().string(), "--script", script});
+        waitForLine(c.out, "MainMenu");
         finish(c);
     }
     long rss = 0;
