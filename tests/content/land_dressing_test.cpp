@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "content/ContentFixture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "level/GameLogic.h"
@@ -116,6 +119,29 @@ TEST(LandDressing, TheMainMenuFarmHasBirdsCattleAndClouds) {
     game.frames(240);
     EXPECT_GT(Vec3::distance(before, birds.front()->transform().position()), 1.0f);
     EXPECT_GT(game.engine().findObjectOfType<CloudSpawner>()->count, 0);
+}
+
+}  // namespace
+}  // namespace lv
+
+namespace lv {
+namespace {
+
+// The horn on the driving controls sounds through the level's own source.
+TEST(LevelScenery, TheHornButtonSoundsTheHorn) {
+    test::ContentHost game("English");
+    game.arriveAt("2", test::StoreProfile::Seasoned);
+    ASSERT_TRUE(game.host->open("2"));
+    game.frames(2);
+    GameObject* horn = game.engine().find("HornButton");
+    ASSERT_NE(horn, nullptr);
+    auto* logic = game.engine().findObjectOfType<GameLogic>();
+    ASSERT_NE(logic, nullptr);
+    ASSERT_NE(logic->AudioSrce, nullptr);
+    const std::size_t before = logic->AudioSrce->pendingOneShots().size();
+    ASSERT_TRUE(horn->getComponent<Button>()->click());
+    ASSERT_EQ(logic->AudioSrce->pendingOneShots().size(), before + 1);
+    EXPECT_EQ(logic->AudioSrce->pendingOneShots().back().clip->name, "sfx/horn");
 }
 
 }  // namespace

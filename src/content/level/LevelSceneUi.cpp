@@ -5,6 +5,7 @@
 #include "content/level/LevelSceneSetup.h"
 #include "content/level/LevelUiLayout.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -12,11 +13,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "fieldwork/RespawnCountdown.h"
 #include "fieldwork/TriggerLEvelFailOnFuel.h"
 #include "level/GameLogic.h"
+#include "scenery/ButtonListnerCheck.h"
 
 namespace lv {
 
@@ -289,6 +292,12 @@ void LevelSceneUi::build(Scene& scene, GameObject& logicObject, GameLogic& logic
         o.addComponent<Image>().sprite = std::string("ui/") + name;
         o.addComponent<Button>();
     }
+    // The horn sits on the right edge, above the attach buttons and clear of the pedals.
+    GameObject& horn = scene.createObject("HornButton", &controls);
+    horn.addComponent<RectLayout>().place({1.0f, 0.5f}, {-24.0f, 200.0f}, {96.0f, 96.0f});
+    horn.addComponent<Image>().sprite = "ui/horn";
+    horn.addComponent<Button>();
+    horn.addComponent<ButtonListnerCheck>().HornSound = AudioClip::make("sfx/horn", 0.9f);
     logic.VehicleControlsCanvas = &controls;
 }
 
