@@ -311,8 +311,8 @@ void CharacterSlectorNewCombined::UnlockCheckIndex() {
 }
 
 void CharacterSlectorNewCombined::CheckSpecsOfVehicle() {
-    for (GameObject* spec : CarSpec) {
-        if (spec) spec->setActive(false);
+    for (GameObject* card : CarSpec) {
+        if (card) card->setActive(false);
     }
     if (CurrentIndex >= 0 && CurrentIndex < static_cast<int>(CarSpec.size()) && CarSpec[CurrentIndex]) {
         CarSpec[CurrentIndex]->setActive(true);

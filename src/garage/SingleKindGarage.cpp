@@ -91,8 +91,8 @@ void SingleKindGarage::start() {
         model.setActive(false);
         characterList.push_back(&model);
     }
-    for (GameObject* spec : CarSpecs) {
-        if (spec) spec->setActive(false);
+    for (GameObject* card : CarSpecs) {
+        if (card) card->setActive(false);
     }
     showModel(index, true);
     showOnlySpec(index);
@@ -146,8 +146,8 @@ void SingleKindGarage::showModel(int n, bool on) {
 }
 
 void SingleKindGarage::showOnlySpec(int n) {
-    for (GameObject* spec : CarSpecs) {
-        if (spec) spec->setActive(false);
+    for (GameObject* card : CarSpecs) {
+        if (card) card->setActive(false);
     }
     if (n >= 0 && n < static_cast<int>(CarSpecs.size()) && CarSpecs[n]) {
         CarSpecs[n]->setActive(true);

@@ -103,15 +103,15 @@ std::vector<float> SoundBank::synthesize(std::string_view kind) {
 }
 
 bool SoundBank::load(const std::filesystem::path& file, std::vector<float>& out) const {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) {
+    if (!SDL_LoadWAV(file.c_str(), &format, &buf, &len)) {
         Log::warn("sound unreadable: " + file.string());
         return false;
     }
     SDL_AudioCVT cvt;
-    SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, rate);
+    SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, 1, rate);
     std::vector<Uint8> data(static_cast<std::size_t>(len) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
     std::copy(buf, buf + len, data.begin());
     SDL_FreeWAV(buf);
