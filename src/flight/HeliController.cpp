@@ -1,5 +1,7 @@
 #include "flight/HeliController.h"
 
+#include <algorithm>
+
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -135,9 +137,17 @@ void HeliController::update() {
     for (GameObject* part : HeliPar) {
         if (part) part->transform().rotate(Vec3{0.0f, spin, 0.0f});
     }
-    if (EnableControls) readControls();
-    _input[2] = forwardpressed ? 1.0f : 0.0f;
-    _input[3] = backpress ? 1.0f : 0.0f;
+    float keyForward = 0.0f;
+    float keyBack = 0.0f;
+    if (EnableControls) {
+        readControls();
+        keyForward = _input[2];
+        keyBack = _input[3];
+    }
+    // The held on-screen buttons and the desktop's keys both pitch the drone; neither may cancel
+    // the other each frame.
+    _input[2] = std::max(keyForward, forwardpressed ? 1.0f : 0.0f);
+    _input[3] = std::max(keyBack, backpress ? 1.0f : 0.0f);
 }
 
 void HeliController::readControls() {

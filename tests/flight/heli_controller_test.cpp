@@ -245,5 +245,22 @@ TEST(HeliController, The34thCollisionOpensTheRepairOfferOnce) {
     EXPECT_FALSE(HeliController::oncetime2);
 }
 
+TEST(HeliController, KeysAndHeldButtonsBothPitchTheDrone) {
+    FlightLevel f;
+    HeliController& h = f.open("4", 1, 3);
+    h.EnableControls = true;
+    h.MouseControl = false;
+    f.engine.input().setKey(KeyCode::I, true);
+    f.frames(2);
+    EXPECT_FLOAT_EQ(h._input[2], 1.0f);  // the key holds, with no button pressed
+    f.engine.input().setKey(KeyCode::I, false);
+    h.ForwardMovementDown();
+    f.frames(2);
+    EXPECT_FLOAT_EQ(h._input[2], 1.0f);  // the button holds, with no key down
+    h.ForwardMovementUP();
+    f.frames(1);
+    EXPECT_FLOAT_EQ(h._input[2], 0.0f);
+}
+
 }  // namespace
 }  // namespace lv::test
