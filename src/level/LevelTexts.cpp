@@ -1,5 +1,7 @@
 #include "level/LevelTexts.h"
 
+#include "garage/GarageTexts.h"
+
 namespace lv {
 
 const TextSet& LevelTexts::timeOver() {
@@ -30,19 +32,7 @@ const TextSet& LevelTexts::playerDamaged() {
     return set;
 }
 
-const TextSet& LevelTexts::alreadyPurchased() {
-    static const TextSet set{
-        .English = "You have already purchased this. Do you want to use it",
-        .French = "Vous l'avez déjà acheté, voulez-vous l'utiliser",
-        .Chinese = "您已经购买了它。要使用它吗？",
-        .Portuguese = "Você já comprou isso. Deseja usá-lo",
-        .Russian = "Вы уже приобрели это. Вы хотите использовать его",
-        .Hindi = "आपने पहले ही यह खरीद लिया है। क्या आप इसका उपयोग करना चाहते हैं",
-        .Spanish = "Ya lo compró .DO desea utilizarlo",
-        .Arabic = "لقد اشتريت هذا بالفعل. هل تريد استخدامه",
-        .japanese = "これはすでに購入しています。 使用しますか",
-    };
-    return set;
-}
+// The in-level offer asks the garage's question, word for word.
+const TextSet& LevelTexts::alreadyPurchased() { return GarageTexts::alreadyPurchased(); }
 
 }  // namespace lv
