@@ -15,6 +15,7 @@
 #include "level/LevelRules.h"
 #include "platform/Platform.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/localization/JoinedText.h"
 #include "platform/localization/LanguageNames.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/ArabicShaper.h"
@@ -22,26 +23,6 @@
 #include "platform/store/ProgressStore.h"
 
 namespace lv {
-
-namespace {
-
-// The Japanese and Arabic messages come joined with "+"; pieces are kept as they are, empty
-// ones included, so that the indices line up with the other languages.
-std::vector<std::string> splitJoined(const std::string& joined) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t plus = joined.find('+', start);
-        if (plus == std::string::npos) {
-            pieces.push_back(joined.substr(start));
-            return pieces;
-        }
-        pieces.push_back(joined.substr(start, plus - start));
-        start = plus + 1;
-    }
-}
-
-}  // namespace
 
 Platform* GameLogic::platform() const { return Platform::find(engine()); }
 
@@ -144,8 +125,8 @@ void GameLogic::start() {
     ReasonOfLevelFailed = 0;
     setFuelGaugeSpeed(0.0f);
 
-    MsgToShowJapnese = splitJoined(JapneseComma);
-    MsgToShowArabic = splitJoined(ArrabicComma);
+    MsgToShowJapnese = JoinedText::split(JapneseComma);
+    MsgToShowArabic = JoinedText::split(ArrabicComma);
     applyMessagesOfLanguage();
     showMessage(0);
 

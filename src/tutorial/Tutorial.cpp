@@ -1,3 +1,4 @@
+#include "platform/localization/JoinedText.h"
 #include "tutorial/Tutorial.h"
 
 #include <algorithm>
@@ -29,19 +30,6 @@
 namespace lv {
 
 namespace {
-
-// No trimming: an empty piece stays, so the indices line up with the other languages.
-std::vector<std::string> splitJoined(const std::string& joined) {
-    std::vector<std::string> parts;
-    std::string::size_type from = 0;
-    for (;;) {
-        const auto plus = joined.find('+', from);
-        parts.push_back(joined.substr(from, plus == std::string::npos ? std::string::npos : plus - from));
-        if (plus == std::string::npos) break;
-        from = plus + 1;
-    }
-    return parts;
-}
 
 bool listed(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -114,8 +102,8 @@ Sequence Tutorial::HoldTimerLater() {
 }
 
 void Tutorial::chooseTexts() {
-    MsgToShowJapnese = splitJoined(JapneseComma);
-    MsgToShowArabic = splitJoined(ArrabicComma);
+    MsgToShowJapnese = JoinedText::split(JapneseComma);
+    MsgToShowArabic = JoinedText::split(ArrabicComma);
 
     Platform& p = Platform::of(*this);
     const std::string language = p.localization ? p.localization->currentLanguage() : std::string();

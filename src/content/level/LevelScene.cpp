@@ -22,6 +22,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "fieldwork/LoadRestart.h"
 #include "level/GameLogic.h"
+#include "platform/localization/JoinedText.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -30,16 +31,6 @@ namespace lv {
 namespace {
 
 constexpr int kVehicleNumbers = 12;
-
-std::string joinWithPlus(const std::optional<std::vector<std::string>>& messages) {
-    std::string joined;
-    if (!messages) return joined;
-    for (std::size_t i = 0; i < messages->size(); ++i) {
-        if (i) joined += '+';
-        joined += (*messages)[i];
-    }
-    return joined;
-}
 
 void messages(GameLogic& logic, LevelSceneSetup::Work work) {
     const TextArraySet& set = LevelObjectives::of(work);
@@ -53,8 +44,8 @@ void messages(GameLogic& logic, LevelSceneSetup::Work work) {
     logic.MsgToShowRussian = take(set.Russian);
     logic.MsgToShowHindi = take(set.Hindi);
     logic.MsgToShowSpanish = take(set.Spanish);
-    logic.JapneseComma = joinWithPlus(set.japanese);
-    logic.ArrabicComma = joinWithPlus(set.Arabic);
+    logic.JapneseComma = JoinedText::join(set.japanese);
+    logic.ArrabicComma = JoinedText::join(set.Arabic);
 }
 
 void audio(GameObject& logicObject, GameLogic& logic) {

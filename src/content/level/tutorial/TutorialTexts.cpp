@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "platform/localization/JoinedText.h"
 #include "platform/localization/TextSetJson.h"
 #include "platform/settings/Settings.h"
 #include "tutorial/Tutorial.h"
@@ -34,16 +35,6 @@ std::vector<std::string> take(const std::optional<std::vector<std::string>>& lis
     return list ? *list : std::vector<std::string>{};
 }
 
-std::string joined(const std::optional<std::vector<std::string>>& list) {
-    std::string out;
-    if (!list) return out;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        if (i) out += '+';
-        out += (*list)[i];
-    }
-    return out;
-}
-
 }  // namespace
 
 void TutorialTexts::fill(Tutorial& tutorial, const std::string& kind) {
@@ -63,8 +54,8 @@ void TutorialTexts::fill(Tutorial& tutorial, const std::string& kind) {
     tutorial.TutorialStringRussian = take(p.Russian);
     tutorial.TutorialStringHindi = take(p.Hindi);
     tutorial.TutorialStringSpanish = take(p.Spanish);
-    tutorial.JapneseComma = joined(p.japanese);
-    tutorial.ArrabicComma = joined(p.Arabic);
+    tutorial.JapneseComma = JoinedText::join(p.japanese);
+    tutorial.ArrabicComma = JoinedText::join(p.Arabic);
 }
 
 }  // namespace lv
