@@ -10,7 +10,7 @@
 
 namespace lv {
 
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class Canvas;
 class DailyRewardsInterface;
