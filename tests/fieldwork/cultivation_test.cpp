@@ -22,7 +22,6 @@ using lv::test::FieldWorkFixture;
 namespace {
 
 constexpr Vec3 kInAttachZone{0, 0.6f, 17};
-constexpr Vec3 kInDetachZone{22, 0.6f, 43};
 
 struct Cultivation : FieldWorkFixture {
     lv::GameLogic* g = nullptr;

@@ -3,6 +3,7 @@
 # on its corpus under tests/fuzz/<target>/. The committed corpus is only read: what a run finds
 # goes to a scratch folder, and a crash leaves its input in the build folder and fails the run.
 #   tests/fuzz/run.sh [seconds per target, default 20] [target ...]
+#   LOAMVALE_FUZZ_BUILD=build/asan tests/fuzz/run.sh   uses the sanitizer preset's build
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${LOAMVALE_FUZZ_BUILD:-$root/build/fuzz}"
@@ -11,8 +12,11 @@ shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then targets=(driver settings hello image language); fi
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DLOAMVALE_TESTS=OFF -DLOAMVALE_FUZZ=ON >/dev/null
+# A folder that is already configured (the `asan` preset builds the targets too) is only built.
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DLOAMVALE_TESTS=OFF -DLOAMVALE_FUZZ=ON >/dev/null
+fi
 cmake --build "$build" --target loamvale_fuzzers
 
 scratch="$(mktemp -d)"

@@ -244,7 +244,10 @@ void EffectsRenderer::draw(const ViewInfo& view) {
             quad(p.additive ? additive_ : alpha_, p.position, view.right * half, view.up * half, c);
         }
     }
-    for (const auto& [tr, t] : trails_) {
+    for (const auto& entry : trails_) {
+        // Named, not a structured binding: the lambdas below capture it, which clang 14 refuses.
+        const auto& tr = entry.first;
+        const auto& t = entry.second;
         const std::size_t n = t.points.size();
         if (n < 2) continue;
         const float life = std::max(0.01f, tr->time);
