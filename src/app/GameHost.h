@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,6 +28,13 @@ struct HostOptions {
     std::optional<std::string> dataDir;  // --data-dir, else the user's data directory
     bool headless = true;
     bool printNotices = false;  // the headless runner prints each notice as it is shown
+    // The clock of the daily rewards and the prize wheel. The game as played reads the device's
+    // (`deviceClock`); automated runs (the autopilot, scripts, tests) play on a clock that starts
+    // at a moment fixed by `clockSeed` and moves with the frames, so no result hangs on the date.
+    bool deviceClock = false;
+    unsigned clockSeed = 0;
+    // Stands in for the device's date and time when set (tests put in another day).
+    std::function<std::chrono::system_clock::time_point()> deviceTime;
 };
 
 // Builds the engine and the desktop platform services, and registers every scene.

@@ -105,9 +105,11 @@ void HeliController::start() {
         MaxAngle = m.maxAngle;
         HeliPar.assign(static_cast<std::size_t>(m.rotors), nullptr);
     } else {
-        // No model of that number: the scene's limits stay, and the first model flies so that
-        // the player still has a drone to see.
-        Log::warn("HeliController: drone index " + std::to_string(index) + " names no model");
+        // No model of that number: the scene's limits stay, and the first model (the free
+        // drone's) flies so that the player still has a drone to see. A store where no drone was
+        // ever chosen reads 0, which the level itself takes for the first drone: no fault there.
+        if (index != 0)
+            Log::warn("HeliController: drone index " + std::to_string(index) + " names no model");
         number = 1;
     }
     invoke("delay", 0.1f);

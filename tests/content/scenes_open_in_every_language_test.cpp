@@ -53,6 +53,22 @@ TEST_P(SceneInEveryLanguage, OpensRunsAndClosesWithoutAWarning) {
     }
 }
 
+// The driver opens a scene on its own, with no launch before it and nothing ever chosen (no
+// drone, no level): the kept ad manager must have started the ads SDK as the splash would, and a
+// drone level flies the first drone without calling the empty choice a fault.
+TEST(SceneOnItsOwn, OpensOnAFreshStoreWithoutAWarning) {
+    for (const std::string& scene : test::registeredScenes()) {
+        SCOPED_TRACE("scene " + scene);
+        LogRecorder log;
+        ContentHost game("English");
+        ASSERT_TRUE(game.host->open(scene));
+        game.frames(45);
+        game.engine().closeScene();
+        const std::vector<std::string> lines = log.take();
+        EXPECT_TRUE(lines.empty()) << lines.size() << " warnings:" << test::joinLines(lines);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, SceneInEveryLanguage, ::testing::ValuesIn(cases()), caseName);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "flight/HeliController.h"
 #include "level/LevelSceneFixture.h"
+#include "support/LogRecorder.h"
 
 namespace lv::test {
 namespace {
@@ -65,6 +66,33 @@ TEST(HeliController, ModelsByDroneIndex) {
         EXPECT_TRUE(h.gameObject().findChild(c.model)->activeSelf()) << c.droneIndex;
         // The lower bound of the tilt comes from the scene's angle, not the model's.
         EXPECT_FLOAT_EQ(h._minAngle, 340.0f);
+    }
+}
+
+TEST(HeliController, OnlyAStoredIndexThatIsNoChoiceIsLogged) {
+    struct Case {
+        int droneIndex;
+        bool logged;
+    };
+    // 0 is what a store holds before any drone was chosen, and the level takes it for the first
+    // drone; the others name no drone at all.
+    for (const Case c : {Case{0, false}, Case{13, true}, Case{-1, true}}) {
+        LogRecorder log;
+        FlightLevel f;
+        f.store.setInt(ProgressKeys::droneindex, c.droneIndex);
+        f.openLevel("4", 1);
+        // The level switches on no vehicle for a number it has none for (and says so); switched
+        // on all the same, the drone must say what it was given and fly the first model.
+        HeliController* h = f.engine.findObjectOfType<HeliController>(true);
+        ASSERT_NE(h, nullptr);
+        h->gameObject().setActive(true);
+        f.frames(1);
+        EXPECT_TRUE(h->gameObject().findChild("Drone1")->activeSelf()) << c.droneIndex;
+        bool noModel = false;
+        for (const std::string& line : log.take()) {
+            noModel = noModel || line.find("names no model") != std::string::npos;
+        }
+        EXPECT_EQ(noModel, c.logged) << c.droneIndex;
     }
 }
 

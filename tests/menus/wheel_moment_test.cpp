@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "menus/WheelMoment.h"
+#include "platform/dailyrewards/SimulatedWallClock.h"
 
 using lv::WheelMoment;
 
 TEST(WheelMoment, WritesTheFixedFormAndReadsItBackToTheSecond) {
-    const auto now =
-        std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
+    // A fixed moment, so the test reads the same on any date.
+    const auto now = lv::SimulatedWallClock::startFor(0) + std::chrono::hours(37) + std::chrono::seconds(5);
     const std::string text = WheelMoment::format(now);
     ASSERT_EQ(text.size(), 19u);
     EXPECT_EQ(text[2], '/');

@@ -1,9 +1,11 @@
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "app/GameHost.h"
 #include "app/install/Installers.h"
 #include "platform/dailyrewards/DailyRewardsTimer.h"
+#include "platform/dailyrewards/SimulatedWallClock.h"
 #include "platform/dailyrewards/SystemWallClock.h"
 #include "platform/localization/ArabicShaper.h"
 #include "platform/localization/Localization.h"
@@ -20,19 +22,34 @@ namespace lv {
 void installScreenServices(GameHost& host) {
     Platform& platform = host.platform();
 
-    // QA moves the reward timers' clock with the setting clock.offset_seconds (the driver's
-    // `setting`), taken at start-up and at every scene change, so a frame never reads settings.
-    auto& clock = host.keep(std::make_shared<SystemWallClock>());
+    // The reward timers' clock: the device's for the game as played, else the run's own, which
+    // moves with every frame the host plays (at the frame's full length, as a device's clock
+    // would, even when the engine shortens a long frame).
+    WallClock* clock = nullptr;
+    std::function<void(std::chrono::seconds)> setOffset;
+    if (host.options().deviceClock) {
+        auto& device = host.keep(std::make_shared<SystemWallClock>(host.options().deviceTime));
+        clock = &device;
+        setOffset = [&device](std::chrono::seconds s) { device.setOffset(s); };
+    } else {
+        auto& run = host.keep(std::make_shared<SimulatedWallClock>(
+            SimulatedWallClock::startFor(host.options().clockSeed)));
+        host.addFrameHook([&run](float dt) { run.advance(dt); });
+        clock = &run;
+        setOffset = [&run](std::chrono::seconds s) { run.setOffset(s); };
+    }
+    // QA moves either clock with the setting clock.offset_seconds (the driver's `setting`),
+    // taken at start-up and at every scene change, so a frame never reads settings.
     Settings& settings = host.settings();
-    auto applyOffset = [&clock, &settings] {
-        clock.setOffset(std::chrono::seconds(settings.getInt("clock.offset_seconds", 0)));
+    auto applyOffset = [setOffset, &settings] {
+        setOffset(std::chrono::seconds(settings.getInt("clock.offset_seconds", 0)));
     };
     applyOffset();
     host.engine().addSceneListener([applyOffset](Scene&) { applyOffset(); });
     const auto days = DailyRewardsTimer::loadRewards(Settings::shippedDefaults().parent_path() /
                                                      "menus" / "daily_rewards.json");
     platform.dailyRewards = &host.keep(std::make_shared<DailyRewardsTimer>(
-        clock, days, host.dataDir() / DailyRewardsTimer::kFileName));
+        *clock, days, host.dataDir() / DailyRewardsTimer::kFileName));
 
     if (host.options().headless) {
         platform.share = &host.keep(std::make_shared<RecordingShareService>(host.journal()));

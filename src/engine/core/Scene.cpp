@@ -55,10 +55,14 @@ Component* Scene::findObjectOfType(std::string_view typeName, bool includeInacti
 
 void Scene::markLoaded() {
     loaded_ = true;
-    // Roots may be added by awake callbacks; walk by index.
-    for (std::size_t i = 0; i < roots_.size(); ++i) {
+    // Roots may be added by awake callbacks; walk by index. A root may also leave in its own
+    // awake (dontDestroyOnLoad moves it to the kept objects): the next root then stands where it
+    // stood, and must not be passed over.
+    std::size_t i = 0;
+    while (i < roots_.size()) {
         GameObject* root = roots_[i];
         if (root->activeSelf_ && !root->destroyed_) root->propagateActivation(true);
+        if (i < roots_.size() && roots_[i] == root) ++i;
     }
 }
 

@@ -1,8 +1,9 @@
 #include "platform/dailyrewards/ManualWallClock.h"
 
+#include "platform/dailyrewards/SimulatedWallClock.h"
+
 namespace lv {
 
-ManualWallClock::ManualWallClock()
-    : now_(std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now())) {}
+ManualWallClock::ManualWallClock() : now_(SimulatedWallClock::startFor(0)) {}
 
 }  // namespace lv

@@ -7,7 +7,8 @@ namespace lv {
 // A clock that only moves when told to: tests set it and step it by hours or days.
 class ManualWallClock final : public WallClock {
 public:
-    // Starts at the system's present moment, cut to whole seconds so stored texts read back equal.
+    // Starts where an automated run with seed 0 starts (a whole second, so stored texts read back
+    // equal), whatever the date the test runs on.
     ManualWallClock();
     explicit ManualWallClock(TimePoint start) : now_(start) {}
 

@@ -22,6 +22,14 @@ struct Loader : Probe {
     }
 };
 
+// Keeps its own object across loads as it wakes, as the splash's ad manager does.
+struct KeepsItself : Probe {
+    void awake() override {
+        Probe::awake();
+        engine().dontDestroyOnLoad(gameObject());
+    }
+};
+
 }  // namespace
 
 TEST(SceneLoad, ImmediateLoadReplacesTheSceneAtTheEndOfTheFrame) {
@@ -80,4 +88,25 @@ TEST(SceneLoad, UnknownSceneIsIgnoredAndKeptObjectsSurvive) {
     f.open([](lv::Scene& s) { s.createObject("x"); }, "Other");
     EXPECT_EQ(f.engine.find("keeperChild"), keeper->child(0));
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "p.onDestroy"), 0);
+}
+
+TEST(SceneLoad, ARootKeepingItselfAsItWakesLetsEveryLaterRootWake) {
+    std::vector<std::string> journal;
+    EngineFixture f;
+    f.open([&](lv::Scene& s) {
+        auto& keeper = s.createObject("keeper").addComponent<KeepsItself>();
+        keeper.journal = &journal;
+        keeper.label = "keeper";
+        for (const char* name : {"first", "second"}) {
+            auto& p = s.createObject(name).addComponent<Probe>();
+            p.journal = &journal;
+            p.label = name;
+        }
+    });
+    f.frames(1);
+    for (const char* seen : {"keeper.awake", "first.awake", "second.awake", "keeper.start", "first.start",
+                             "second.start", "first.update"}) {
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), seen), 1) << seen;
+    }
+    EXPECT_EQ(&f.engine.find("keeper")->scene(), &f.engine.keptScene());
 }
