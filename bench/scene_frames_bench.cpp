@@ -49,6 +49,7 @@ void sceneFrames(benchmark::State& state, const std::string& scene, bool level) 
     if (trace) lv::bench::armAllocationTrace(trace);
     const std::uint64_t allocsBefore = lv::bench::allocationCount();
     const std::uint64_t bulletBefore = lv::bench::bulletAllocationCount();
+    const std::uint64_t bulletRequestsBefore = lv::bench::bulletRequestCount();
     std::uint64_t framesAllocating = 0;
     double speedSum = 0.0;
     int speedSamples = 0;
@@ -68,11 +69,13 @@ void sceneFrames(benchmark::State& state, const std::string& scene, bool level) 
     const double frames = static_cast<double>(state.iterations());
     const double allocs = static_cast<double>(lv::bench::allocationCount() - allocsBefore);
     const double bullet = static_cast<double>(lv::bench::bulletAllocationCount() - bulletBefore);
+    const double bulletRequests = static_cast<double>(lv::bench::bulletRequestCount() - bulletRequestsBefore);
     if (trace) lv::bench::printAllocationSites(scene.c_str());
 
     stats.report(state);
     state.counters["allocs_per_frame"] = allocs / frames;
     state.counters["bullet_allocs_per_frame"] = bullet / frames;
+    state.counters["bullet_reuses_per_frame"] = bulletRequests / frames;
     state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
     state.counters["components"] = static_cast<double>(game.engine().activeScene()->components().size());
     if (level) state.counters["mean_kmh"] = speedSamples ? speedSum / speedSamples : 0.0;

@@ -13,8 +13,8 @@ namespace lv::bench {
 
 namespace {
 
-constexpr int kDepth = 24;
-constexpr std::size_t kMaxSamples = 256;
+constexpr int kDepth = 32;
+constexpr std::size_t kMaxSamples = 4096;
 
 struct Sample {
     void* frames[kDepth];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vec3.h"
+
 namespace lv {
 class GameObject;
 }
@@ -22,7 +24,8 @@ public:
     void beforeFrame();
     // What is being driven, and how fast it goes (km/h), for the report.
     bool driving() const { return driving_; }
-    double speedKmh() const;
+    // Call it once a second: the drone's figure is the distance flown since the last call.
+    double speedKmh();
 
 private:
     GameObject* vehicle() const;
@@ -33,6 +36,8 @@ private:
     bool drone_ = false;
     int frame_ = 0;
     int reverseUntil_ = -1;
+    Vec3 lastAt_{};
+    bool sampled_ = false;
 };
 
 }  // namespace lv::bench

@@ -21,16 +21,11 @@ namespace lv {
 
 namespace {
 
+using Part = EntryBuilder::Part;
+
 constexpr float kMinExtent = 0.0005f;
 constexpr float kMinMass = 1e-4f;
 constexpr float kPi = 3.14159265358979f;
-
-struct Part {
-    int slot;
-    btCollisionShape* shape;
-    Pose pose;  // in the owner's axes
-    float volume;
-};
 
 Vec3 absScale(const Vec3& s) {
     return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
@@ -126,7 +121,10 @@ void surfaceOf(const Entry& e, bool trigger, float& friction, float& bounciness)
 }  // namespace
 
 EntryBuilder::EntryBuilder(Engine& engine, BulletWorld& bullet, EntryTable& table)
-    : engine_(engine), bullet_(bullet), table_(table) {}
+    : engine_(engine), bullet_(bullet), table_(table) {
+    solid_.reserve(32);
+    triggers_.reserve(32);
+}
 
 void EntryBuilder::build(int entryIndex) {
     Entry& e = table_.entry(entryIndex);
@@ -221,8 +219,10 @@ void EntryBuilder::buildBody(int entryIndex, GameObject& owner) {
             Log::warn("ground collider on " + owner.name() + " is under a Rigidbody; ignored");
         }
     }
-    std::vector<Part> solid;
-    std::vector<Part> triggers;
+    std::vector<Part>& solid = solid_;
+    std::vector<Part>& triggers = triggers_;
+    solid.clear();
+    triggers.clear();
     collectParts(engine_, e, owner, false, solid);
     collectParts(engine_, e, owner, true, triggers);
 
@@ -308,8 +308,10 @@ void EntryBuilder::buildBody(int entryIndex, GameObject& owner) {
 
 void EntryBuilder::buildStatic(int entryIndex, GameObject& owner) {
     Entry& e = table_.entry(entryIndex);
-    std::vector<Part> solid;
-    std::vector<Part> triggers;
+    std::vector<Part>& solid = solid_;
+    std::vector<Part>& triggers = triggers_;
+    solid.clear();
+    triggers.clear();
     collectParts(engine_, e, owner, false, solid);
     collectParts(engine_, e, owner, true, triggers);
     const btTransform frame = toBt(owner.transform().position(), owner.transform().rotation());

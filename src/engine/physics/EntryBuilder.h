@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/physics/PhysicsPose.h"
 
 class btCollisionObject;
+class btCollisionShape;
 
 namespace lv {
 
@@ -17,6 +20,14 @@ class Rigidbody;
 // kind, members and colliders; building allocates, so it only runs when something changed.
 class EntryBuilder {
 public:
+    // One collider's Bullet shape while an entry is being built, placed in the owner's axes.
+    struct Part {
+        int slot;
+        btCollisionShape* shape;
+        Pose pose;
+        float volume;
+    };
+
     EntryBuilder(Engine& engine, BulletWorld& bullet, EntryTable& table);
 
     void build(int entryIndex);
@@ -48,6 +59,9 @@ private:
     Engine& engine_;
     BulletWorld& bullet_;
     EntryTable& table_;
+    // Kept between builds, so that a rebuild does not allocate its lists.
+    std::vector<Part> solid_;
+    std::vector<Part> triggers_;
 };
 
 }  // namespace lv
