@@ -86,7 +86,9 @@ Counts playAndCount(const std::string& scene) {
 }
 
 TEST(SteadyStateAllocations, ScenesOnceStartedAllocateNothing) {
-    // A tractor level with its tutorial, the drone's level, and the menus a player goes through.
+    // The scenes without drifting clouds (whose spawner makes and destroys objects, see
+    // docs/performance.md): the two tutorial levels (held at their first hint, which stops
+    // scaled time) and the menus a player goes through.
     for (const char* scene : {"1", "4", "garage", "CarSelection", "LevelSelect", "RecomendedScene"}) {
         const Counts c = playAndCount(scene);
         EXPECT_EQ(c.operatorNew, 0u) << scene << ": operator new in " << c.framesAllocating << " of "
