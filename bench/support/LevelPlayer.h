@@ -30,12 +30,15 @@ public:
 private:
     GameObject* vehicle() const;
     void drive(float throttle, float steer);
+    bool click(const char* name);
+    void answerPanels();
 
     BenchGame& game_;
     bool driving_ = false;
     bool drone_ = false;
     int frame_ = 0;
     int reverseUntil_ = -1;
+    int answeredAt_ = -1000;
     Vec3 lastAt_{};
     bool sampled_ = false;
 };
