@@ -272,21 +272,7 @@ void EntryBuilder::buildBody(int entryIndex, GameObject& owner) {
         solidRecord < 0 ? 0 : (kinematic ? CollisionGroups::Kinematic : CollisionGroups::Dynamic);
     bullet_.world().addRigidBody(body, group, CollisionGroups::maskFor(group));
 
-    if (triggerRecord >= 0) {
-        CollisionRecord& r = table_.record(triggerRecord);
-        auto* object = new btCollisionObject();
-        object->setCollisionShape(r.shape);
-        object->setWorldTransform(frame);
-        object->setInterpolationWorldTransform(frame);
-        object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
-                                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        object->setActivationState(DISABLE_DEACTIVATION);
-        object->setUserIndex(triggerRecord);
-        object->setUserIndex2(entryIndex);
-        r.object = object;
-        bullet_.world().addCollisionObject(object, CollisionGroups::BodyTrigger,
-                                           CollisionGroups::maskFor(CollisionGroups::BodyTrigger));
-    }
+    if (triggerRecord >= 0) addBodyTrigger(entryIndex, triggerRecord, frame);
 
     applySettings(entryIndex);
     if (!kinematic) {
@@ -304,6 +290,38 @@ void EntryBuilder::buildBody(int entryIndex, GameObject& owner) {
             }
         }
     }
+}
+
+void EntryBuilder::addBodyTrigger(int entryIndex, int recordIndex, const btTransform& frame) {
+    CollisionRecord& r = table_.record(recordIndex);
+    auto* object = new btCollisionObject();
+    object->setCollisionShape(r.shape);
+    object->setWorldTransform(frame);
+    object->setInterpolationWorldTransform(frame);
+    object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                              btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    object->setActivationState(DISABLE_DEACTIVATION);
+    object->setUserIndex(recordIndex);
+    object->setUserIndex2(entryIndex);
+    r.object = object;
+    bullet_.world().addCollisionObject(object, CollisionGroups::BodyTrigger,
+                                       CollisionGroups::maskFor(CollisionGroups::BodyTrigger));
+}
+
+void EntryBuilder::rebuildTriggers(int entryIndex) {
+    Entry& e = table_.entry(entryIndex);
+    GameObject* owner = engine_.resolve(e.owner);
+    if (!owner || !e.body) return;
+    if (const int old = e.triggerRecord; old >= 0) {
+        releaseRecord(e, old, false);
+        std::erase(e.records, old);
+        e.triggerRecord = -1;
+    }
+    triggers_.clear();
+    collectParts(engine_, e, *owner, true, triggers_);
+    const int ri = makeCompound(table_, entryIndex, triggers_, e.centerOfMass, true);
+    if (ri >= 0) addBodyTrigger(entryIndex, ri, e.body->getWorldTransform());
+    e.triggerRecord = ri;
 }
 
 void EntryBuilder::buildStatic(int entryIndex, GameObject& owner) {
@@ -388,24 +406,25 @@ void EntryBuilder::wakeTouching(const btCollisionObject& object) {
     }
 }
 
+void EntryBuilder::releaseRecord(Entry& e, int recordIndex, bool wakeOthers) {
+    CollisionRecord& r = table_.record(recordIndex);
+    // Bodies asleep on something that goes would otherwise hang in the air.
+    if (r.object && wakeOthers) wakeTouching(*r.object);
+    if (r.object && r.object != e.body) {
+        bullet_.world().removeCollisionObject(r.object);
+        delete r.object;
+    }
+    delete r.shape;
+    for (btCollisionShape* s : r.childShapes) delete s;
+    table_.removeRecord(recordIndex);
+}
+
 void EntryBuilder::destroy(int entryIndex, bool wakeOthers) {
     Entry& e = table_.entry(entryIndex);
-    btDiscreteDynamicsWorld& world = bullet_.world();
-    for (int ri : e.records) {
-        CollisionRecord& r = table_.record(ri);
-        // Bodies asleep on something that goes would otherwise hang in the air.
-        if (r.object && wakeOthers) wakeTouching(*r.object);
-        if (r.object && r.object != e.body) {
-            world.removeCollisionObject(r.object);
-            delete r.object;
-        }
-        delete r.shape;
-        for (btCollisionShape* s : r.childShapes) delete s;
-        table_.removeRecord(ri);
-    }
+    for (int ri : e.records) releaseRecord(e, ri, wakeOthers);
     e.records.clear();
     if (e.body) {
-        world.removeRigidBody(e.body);
+        bullet_.world().removeRigidBody(e.body);
         delete e.body;
         e.body = nullptr;
     }

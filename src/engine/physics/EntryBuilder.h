@@ -6,6 +6,7 @@
 
 class btCollisionObject;
 class btCollisionShape;
+class btTransform;
 
 namespace lv {
 
@@ -14,6 +15,7 @@ class Engine;
 class EntryTable;
 class GameObject;
 struct BodySettings;
+struct Entry;
 class Rigidbody;
 
 // Makes and unmakes the Bullet objects of one entry. The registry fills in the entry's owner,
@@ -35,6 +37,10 @@ public:
     // resting on them are woken unless the whole scene goes.
     void destroy(int entryIndex, bool wakeOthers = true);
 
+    // Only a body's trigger shapes made again from the entry's colliders, the body and its solid
+    // shape kept (with their contacts): trigger colliders on the body came or went.
+    void rebuildTriggers(int entryIndex);
+
     // After a member moved relative to its body's owner; false when the entry needs a rebuild
     // instead (a body's single plain shape cannot be moved within it).
     bool updateMemberPlacement(int entryIndex, int member);
@@ -54,6 +60,8 @@ private:
     int addCompound(int entryIndex, const Pose& frame, bool trigger, bool forBody,
                     const Vec3& centerOfMass);
     void addGround(int entryIndex, GameObject& member, int slot);
+    void addBodyTrigger(int entryIndex, int recordIndex, const btTransform& frame);
+    void releaseRecord(Entry& e, int recordIndex, bool wakeOthers);
     void wakeTouching(const btCollisionObject& object);
 
     Engine& engine_;
