@@ -8,9 +8,10 @@ namespace lv {
 // manifold lists of a pair that has just started to overlap, tree nodes, the shapes of a body
 // that was rebuilt. Through its one allocation hook (process-wide) every request is served from
 // free lists by size class, and what Bullet frees goes back on them, so in a running scene the
-// next pair reuses the last one's blocks and Bullet takes nothing new from the system heap. Blocks
-// are kept for the life of the process (the peak of what the physics used); requests larger than
-// the biggest class go to the system as they are.
+// next pair reuses the last one's blocks and Bullet takes nothing new from the system heap. A class
+// that runs dry takes a slab of a quarter more than it has out; slabs are kept for the life of
+// the process (the peak of what the physics used). Requests larger than the biggest class go to
+// the system as they are.
 //
 // Under AddressSanitizer a block on a free list is poisoned, so a use after free still shows.
 class BulletHeap {
@@ -19,7 +20,7 @@ public:
     // calls it before it makes anything of Bullet's.
     static void install();
 
-    // Blocks taken from the system heap since start-up (stock, refills and large requests).
+    // Allocations from the system heap since start-up (slabs and large requests).
     static std::uint64_t systemAllocations();
     // Every request Bullet made, served from the lists or not.
     static std::uint64_t requests();

@@ -292,7 +292,8 @@ void PhysicsRegistry::detectChanges() {
         const bool ownerMoved = transformStamp(*owner) != e.stamp;
         for (std::size_t k = 0; k < e.members.size() && !rebuild; ++k) {
             Member& m = e.members[k];
-            GameObject* object = engine_.resolve(m.object);
+            // Most entries hold just their owner: no second look-up for it.
+            GameObject* object = m.object == e.owner ? owner : engine_.resolve(m.object);
             if (!object || object->parent() != m.parent) {
                 markDirty(m.object);
                 rebuild = true;
@@ -308,7 +309,7 @@ void PhysicsRegistry::detectChanges() {
             }
         }
         for (std::size_t k = 0; k < e.colliders.size() && !rebuild; ++k) {
-            if (!(e.colliders[k].collider->shape() == e.colliders[k].desc)) rebuild = true;
+            if (!e.colliders[k].collider->shapeIs(e.colliders[k].desc)) rebuild = true;
         }
         if (rebuild) {
             scheduleOwner(e.owner);
