@@ -63,18 +63,9 @@ GameObject* LevelPlayer::vehicle() const {
     return game_.host().playerVehicle ? game_.host().playerVehicle() : nullptr;
 }
 
-double LevelPlayer::speedKmh() {
+double LevelPlayer::speedKmh() const {
     GameObject* v = vehicle();
     if (!v) return 0.0;
-    if (drone_) {
-        // The drone is flown by its controller, not by its body's speed: how far it went since
-        // the last sample (a second apart) tells.
-        const Vec3 at = v->transform().position();
-        const double kmh = sampled_ ? (at - lastAt_).length() * 3.6 : 0.0;
-        lastAt_ = at;
-        sampled_ = true;
-        return kmh;
-    }
     if (auto* controller = v->getComponent<VehicleController>()) return controller->speed();
     if (auto* body = v->getComponent<Rigidbody>()) return body->velocity().length() * 3.6;
     return 0.0;
