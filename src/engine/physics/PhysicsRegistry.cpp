@@ -123,6 +123,8 @@ void PhysicsRegistry::collectMembers(GameObject& owner, bool isBody) {
     }
 }
 
+// The solid colliders, in order, are the ones the body was built with: same collider, shape,
+// object, parent and scale, none of them moved within the body since.
 bool PhysicsRegistry::sameSolidPart(const Entry& e, const std::vector<ColliderSlot>& now) const {
     std::size_t k = 0;
     for (const ColliderSlot& was : e.colliders) {
@@ -134,7 +136,7 @@ bool PhysicsRegistry::sameSolidPart(const Entry& e, const std::vector<ColliderSl
         const Member& m = e.members[static_cast<std::size_t>(was.member)];
         GameObject* object = engine_.resolve(m.object);
         if (!object || !(members_[static_cast<std::size_t>(is.member)] == object)) return false;
-        if (object->parent() != m.parent || !(object->transform().lossyScale() == m.scale)) return false;
+        if (m.moved || object->parent() != m.parent || !(object->transform().lossyScale() == m.scale)) return false;
     }
     for (; k < now.size(); ++k) {
         if (!now[k].desc.trigger) return false;
@@ -196,6 +198,7 @@ bool PhysicsRegistry::refreshTriggers(int ei, GameObject& owner) {
                                [&](const Member& m) { return m.object == member.object; });
         if (it != e.members.end()) {
             member = *it;
+            member.moved = false;  // a solid member has not moved (or this would be a build); triggers are placed anew
         } else {
             member.parent = o->parent();
             member.localStamp = transformStamp(*o, &owner);
@@ -306,6 +309,7 @@ void PhysicsRegistry::detectChanges() {
             } else if (local != m.localStamp) {
                 if (!builder_.updateMemberPlacement(ei, static_cast<int>(k))) rebuild = true;
                 m.localStamp = local;
+                m.moved = true;
             }
         }
         for (std::size_t k = 0; k < e.colliders.size() && !rebuild; ++k) {

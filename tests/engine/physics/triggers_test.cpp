@@ -286,4 +286,25 @@ TEST(Physics, ASensorOnABodySwitchedOffAndOnLeavesTheBodyAtRest) {
     EXPECT_GT(body->position().y, rest.y + 0.3f);
 }
 
+// The sensor's refresh keeps a body's solid part only while it is as built: a solid collider
+// moved within the body since (one shape alone, which cannot be moved in place) is built anew.
+TEST(Physics, ABodysPartMovedWithinItIsFoundWhereItWentWithASensorAlongside) {
+    PhysicsFixture f;
+    f.open([&](lv::Scene& s) {
+        lv::GameObject& machine = s.createObject("Machine");
+        machine.addComponent<lv::Rigidbody>().useGravity = false;
+        lv::GameObject& part = s.createObject("Part", &machine);
+        part.addComponent<lv::BoxCollider>();
+        lv::GameObject& arrow = s.createObject("Arrow", &machine);
+        arrow.addComponent<lv::SphereCollider>().isTrigger = true;
+    });
+    f.steps(2);
+    f.engine.find("Part")->transform().setLocalPosition({3, 0, 0});
+    f.steps(2);
+    lv::RaycastHit hit;
+    ASSERT_TRUE(f.world.raycast({3, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.object->name(), "Part");
+    EXPECT_FALSE(f.world.raycast({0, 5, 0}, {0, -1, 0}, hit));
+}
+
 }  // namespace
