@@ -47,33 +47,45 @@ void sceneFrames(benchmark::State& state, const std::string& scene, bool level) 
     lv::bench::FrameStats stats(kMeasuredFrames);
     const std::size_t trace = lv::bench::allocationTraceLimit();
     if (trace) lv::bench::armAllocationTrace(trace);
-    const std::uint64_t allocsBefore = lv::bench::allocationCount();
-    const std::uint64_t bulletBefore = lv::bench::bulletAllocationCount();
+    // Only what the frames themselves allocate counts: the player's presses between frames do not.
+    std::uint64_t allocs = 0;
+    std::uint64_t bulletBlocks = 0;
+    std::uint64_t bulletRequests = 0;
     std::uint64_t framesAllocating = 0;
     double speedSum = 0.0;
     int speedSamples = 0;
     int frame = 0;
     for (auto _ : state) {
         if (level) {
+            lv::bench::suspendAllocationTrace(true);
             player.beforeFrame();
             if (++frame % kSpeedSampleEvery == 0) {
                 speedSum += player.speedKmh();
                 ++speedSamples;
             }
+            lv::bench::suspendAllocationTrace(false);
         }
-        const std::uint64_t before = lv::bench::allocationCount() + lv::bench::bulletAllocationCount();
+        const std::uint64_t news = lv::bench::allocationCount();
+        const std::uint64_t blocks = lv::bench::bulletAllocationCount();
+        const std::uint64_t requests = lv::bench::bulletRequestCount();
         stats.add(lv::bench::timed([&] { game.host().frame(lv::bench::kFrameSeconds); }));
-        if (lv::bench::allocationCount() + lv::bench::bulletAllocationCount() != before) ++framesAllocating;
+        const std::uint64_t n = lv::bench::allocationCount() - news;
+        const std::uint64_t b = lv::bench::bulletAllocationCount() - blocks;
+        allocs += n;
+        bulletBlocks += b;
+        bulletRequests += lv::bench::bulletRequestCount() - requests;
+        if (n + b > 0) ++framesAllocating;
     }
     const double frames = static_cast<double>(state.iterations());
-    const double allocs = static_cast<double>(lv::bench::allocationCount() - allocsBefore);
-    const double bullet = static_cast<double>(lv::bench::bulletAllocationCount() - bulletBefore);
     if (trace) lv::bench::printAllocationSites(scene.c_str());
 
     stats.report(state);
-    state.counters["allocs_per_frame"] = allocs / frames;
-    state.counters["bullet_allocs_per_frame"] = bullet / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / frames;
+    state.counters["bullet_allocs_per_frame"] = static_cast<double>(bulletBlocks) / frames;
+    state.counters["bullet_requests_per_frame"] = static_cast<double>(bulletRequests) / frames;
     state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
+    state.counters["allocs_total"] = static_cast<double>(allocs);
+    state.counters["bullet_blocks_total"] = static_cast<double>(bulletBlocks);
     state.counters["components"] = static_cast<double>(game.engine().activeScene()->components().size());
     if (level) state.counters["mean_kmh"] = speedSamples ? speedSum / speedSamples : 0.0;
     std::string label;

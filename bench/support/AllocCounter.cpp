@@ -13,8 +13,8 @@ namespace lv::bench {
 
 namespace {
 
-constexpr int kDepth = 24;
-constexpr std::size_t kMaxSamples = 256;
+constexpr int kDepth = 32;
+constexpr std::size_t kMaxSamples = 4096;
 
 struct Sample {
     void* frames[kDepth];
@@ -23,6 +23,7 @@ struct Sample {
 
 std::atomic<std::uint64_t> count{0};
 std::atomic<bool> armed{false};
+std::atomic<bool> suspended{false};
 std::size_t traceLimit = 0;
 Sample samples[kMaxSamples];
 std::size_t sampleCount = 0;
@@ -31,7 +32,7 @@ std::size_t sampleCount = 0;
 thread_local bool recording = false;
 
 void record() {
-    if (recording || sampleCount >= traceLimit) return;
+    if (recording || suspended.load(std::memory_order_relaxed) || sampleCount >= traceLimit) return;
     recording = true;
     Sample& s = samples[sampleCount];
     s.depth = backtrace(s.frames, kDepth);
@@ -100,6 +101,8 @@ void armAllocationTrace(std::size_t limit) {
 }
 
 void disarmAllocationTrace() { armed.store(false, std::memory_order_relaxed); }
+
+void suspendAllocationTrace(bool s) { suspended.store(s, std::memory_order_relaxed); }
 
 void printAllocationSites(const char* title) {
     disarmAllocationTrace();

@@ -14,6 +14,8 @@ std::uint64_t allocationCount();
 // with their counts, symbolized. Used to find where a steady-state frame still allocates.
 void armAllocationTrace(std::size_t limit);
 void disarmAllocationTrace();
+// While suspended, an armed trace records nothing (what happens between the measured frames).
+void suspendAllocationTrace(bool suspended);
 void printAllocationSites(const char* title);
 
 // Records the caller's stack like an operator new would, for allocators of their own (Bullet's).

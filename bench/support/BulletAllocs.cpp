@@ -1,30 +1,17 @@
 #include "support/BulletAllocs.h"
 
+#include "engine/physics/BulletHeap.h"
 #include "support/AllocCounter.h"
-
-#include <LinearMath/btAlignedAllocator.h>
-
-#include <atomic>
-#include <cstdlib>
 
 namespace lv::bench {
 
-namespace {
-
-std::atomic<std::uint64_t> count{0};
-
-void* counted(std::size_t size) {
-    count.fetch_add(1, std::memory_order_relaxed);
-    recordAllocationIfArmed();
-    return std::malloc(size);
+void countBulletAllocations() {
+    BulletHeap::setSystemAllocationHook(&recordAllocationIfArmed);
+    BulletHeap::install();
 }
 
-void release(void* p) { std::free(p); }
+std::uint64_t bulletAllocationCount() { return BulletHeap::systemAllocations(); }
 
-}  // namespace
-
-void countBulletAllocations() { btAlignedAllocSetCustom(&counted, &release); }
-
-std::uint64_t bulletAllocationCount() { return count.load(std::memory_order_relaxed); }
+std::uint64_t bulletRequestCount() { return BulletHeap::requests(); }
 
 }  // namespace lv::bench

@@ -4,10 +4,13 @@
 
 namespace lv::bench {
 
-// Bullet allocates through its own aligned allocator (malloc underneath), which the replaced
-// operator new never sees; this routes it through a counter as well. Call before any Bullet
-// object exists (first thing in main).
+// Bullet allocates through its own hook, which the replaced operator new never sees. The
+// physics serves it from free lists (BulletHeap); what counts is what those take from the
+// system heap, and that is what this reports. Call first thing in main.
 void countBulletAllocations();
+// Blocks Bullet's memory took from the system heap.
 std::uint64_t bulletAllocationCount();
+// Every request Bullet made, most of them served from the free lists.
+std::uint64_t bulletRequestCount();
 
 }  // namespace lv::bench

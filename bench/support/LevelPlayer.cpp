@@ -17,12 +17,28 @@ constexpr int kCheckEvery = 180;  // frames: 3 s
 constexpr int kBackFor = 120;     // frames: 2 s
 constexpr float kStuckKmh = 2.0f;
 constexpr float kDroneThrottle = 0.3f;
+constexpr int kReadFor = 60;      // frames a panel stays up before the player answers it
 }  // namespace
 
+bool LevelPlayer::click(const char* name) {
+    GameObject* o = game_.engine().find(name);
+    Button* button = o ? o->getComponent<Button>() : nullptr;
+    if (!button || !button->canInteract()) return false;
+    button->click();
+    return true;
+}
+
+void LevelPlayer::answerPanels() {
+    // What the player answers whenever it comes up, as a player would after reading it: the
+    // objective panel (closing it starts the level, and lets a drone off its pad) and a
+    // tutorial's hints and walk dialog, which stop the game until acknowledged.
+    if (frame_ - answeredAt_ < kReadFor) return;
+    if (click("ObjectiveClose") || click("TutorialGotIt") || click("WalkDialogGotIt")) answeredAt_ = frame_;
+}
+
 void LevelPlayer::start() {
-    if (GameObject* close = game_.engine().find("ObjectiveClose")) {
-        if (auto* button = close->getComponent<Button>()) button->click();
-    }
+    answeredAt_ = frame_ - kReadFor;
+    answerPanels();
     if (HeliController* heli = game_.engine().findObjectOfType<HeliController>()) {
         drone_ = true;
         driving_ = true;
@@ -57,6 +73,7 @@ double LevelPlayer::speedKmh() const {
 
 void LevelPlayer::beforeFrame() {
     ++frame_;
+    answerPanels();
     if (drone_ || !driving_) return;
     if (frame_ == reverseUntil_) drive(1.0f, kSteer);
     if (frame_ % kCheckEvery == 0 && frame_ > reverseUntil_ && speedKmh() < kStuckKmh) {

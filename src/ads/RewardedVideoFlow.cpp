@@ -132,9 +132,11 @@ void RewardedVideoFlow::CreateAndLoadRewardedAd() {
         Platform* p = platform();
         if (!p) return;
         attachShared();
-        const std::string unit = p->settings ? p->settings->getString(config_.reloadUnitKey) : std::string();
-        if (unit.empty()) Log::warn("no rewarded ad unit under " + config_.reloadUnitKey);
-        shared_->LoadAd(config_.reloadRequest, unit);
+        // The unit is read in place, without a copy: this runs at every request of the video.
+        const std::string* unit = p->settings ? p->settings->find(config_.reloadUnitKey) : nullptr;
+        if (!unit || unit->empty()) Log::warn("no rewarded ad unit under " + config_.reloadUnitKey);
+        static const std::string kNoUnit;
+        shared_->LoadAd(config_.reloadRequest, unit ? *unit : kNoUnit);
         return;
     }
     createAndLoad(config_.reloadUnitKey, Handlers::Reload, config_.reloadRequest);

@@ -15,4 +15,8 @@ ShapeDesc BoxCollider::shape() const {
     return d;
 }
 
+bool BoxCollider::ownShapeIs(const ShapeDesc& d) const {
+    return d.kind == ShapeKind::Box && d.size == size;
+}
+
 }  // namespace lv

@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/BulletHeap.h"
 
 namespace lv {
 
@@ -28,6 +29,8 @@ public:
 namespace {
 
 std::unique_ptr<btCollisionConfiguration> makeConfiguration() {
+    // The first thing of Bullet's that a world makes: its memory hook goes in before it.
+    BulletHeap::install();
     auto configuration = std::make_unique<btDefaultCollisionConfiguration>();
     // A whole face of contact points from the first touch, not one point a step: a box landing
     // flat would otherwise be struck at one corner and sent spinning.

@@ -19,4 +19,8 @@ ShapeDesc CapsuleCollider::shape() const {
     return d;
 }
 
+bool CapsuleCollider::ownShapeIs(const ShapeDesc& d) const {
+    return d.kind == ShapeKind::Capsule && d.radius == radius && d.height == height && d.direction == direction;
+}
+
 }  // namespace lv

@@ -12,6 +12,9 @@ public:
     int direction = 1;    // the long axis in the object's space: 0 x, 1 y, 2 z
 
     ShapeDesc shape() const override;
+
+protected:
+    bool ownShapeIs(const ShapeDesc& d) const override;
 };
 
 }  // namespace lv

@@ -23,6 +23,12 @@ public:
     float bounciness = 0.0f;
 
     virtual ShapeDesc shape() const = 0;
+    // Whether shape() would give `d` now, without making a description: the world asks this of
+    // every collider at every step.
+    bool shapeIs(const ShapeDesc& d) const {
+        return d.trigger == isTrigger && d.center == center && d.friction == friction &&
+               d.bounciness == bounciness && ownShapeIs(d);
+    }
     // The body this collider belongs to: on its object or the nearest one above it.
     Rigidbody* attachedRigidbody() const;
 
@@ -32,6 +38,8 @@ public:
 
 protected:
     ShapeDesc baseShape(ShapeKind kind) const;
+    // The kind's own part of shapeIs; by default through shape().
+    virtual bool ownShapeIs(const ShapeDesc& d) const { return shape() == d; }
 
 private:
     void notifyWorld();

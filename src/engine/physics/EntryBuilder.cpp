@@ -21,16 +21,11 @@ namespace lv {
 
 namespace {
 
+using Part = EntryBuilder::Part;
+
 constexpr float kMinExtent = 0.0005f;
 constexpr float kMinMass = 1e-4f;
 constexpr float kPi = 3.14159265358979f;
-
-struct Part {
-    int slot;
-    btCollisionShape* shape;
-    Pose pose;  // in the owner's axes
-    float volume;
-};
 
 Vec3 absScale(const Vec3& s) {
     return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
@@ -126,7 +121,10 @@ void surfaceOf(const Entry& e, bool trigger, float& friction, float& bounciness)
 }  // namespace
 
 EntryBuilder::EntryBuilder(Engine& engine, BulletWorld& bullet, EntryTable& table)
-    : engine_(engine), bullet_(bullet), table_(table) {}
+    : engine_(engine), bullet_(bullet), table_(table) {
+    solid_.reserve(32);
+    triggers_.reserve(32);
+}
 
 void EntryBuilder::build(int entryIndex) {
     Entry& e = table_.entry(entryIndex);
@@ -221,8 +219,10 @@ void EntryBuilder::buildBody(int entryIndex, GameObject& owner) {
             Log::warn("ground collider on " + owner.name() + " is under a Rigidbody; ignored");
         }
     }
-    std::vector<Part> solid;
-    std::vector<Part> triggers;
+    std::vector<Part>& solid = solid_;
+    std::vector<Part>& triggers = triggers_;
+    solid.clear();
+    triggers.clear();
     collectParts(engine_, e, owner, false, solid);
     collectParts(engine_, e, owner, true, triggers);
 
@@ -272,21 +272,7 @@ void EntryBuilder::buildBody(int entryIndex, GameObject& owner) {
         solidRecord < 0 ? 0 : (kinematic ? CollisionGroups::Kinematic : CollisionGroups::Dynamic);
     bullet_.world().addRigidBody(body, group, CollisionGroups::maskFor(group));
 
-    if (triggerRecord >= 0) {
-        CollisionRecord& r = table_.record(triggerRecord);
-        auto* object = new btCollisionObject();
-        object->setCollisionShape(r.shape);
-        object->setWorldTransform(frame);
-        object->setInterpolationWorldTransform(frame);
-        object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
-                                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        object->setActivationState(DISABLE_DEACTIVATION);
-        object->setUserIndex(triggerRecord);
-        object->setUserIndex2(entryIndex);
-        r.object = object;
-        bullet_.world().addCollisionObject(object, CollisionGroups::BodyTrigger,
-                                           CollisionGroups::maskFor(CollisionGroups::BodyTrigger));
-    }
+    if (triggerRecord >= 0) addBodyTrigger(entryIndex, triggerRecord, frame);
 
     applySettings(entryIndex);
     if (!kinematic) {
@@ -306,10 +292,44 @@ void EntryBuilder::buildBody(int entryIndex, GameObject& owner) {
     }
 }
 
+void EntryBuilder::addBodyTrigger(int entryIndex, int recordIndex, const btTransform& frame) {
+    CollisionRecord& r = table_.record(recordIndex);
+    auto* object = new btCollisionObject();
+    object->setCollisionShape(r.shape);
+    object->setWorldTransform(frame);
+    object->setInterpolationWorldTransform(frame);
+    object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                              btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    object->setActivationState(DISABLE_DEACTIVATION);
+    object->setUserIndex(recordIndex);
+    object->setUserIndex2(entryIndex);
+    r.object = object;
+    bullet_.world().addCollisionObject(object, CollisionGroups::BodyTrigger,
+                                       CollisionGroups::maskFor(CollisionGroups::BodyTrigger));
+}
+
+void EntryBuilder::rebuildTriggers(int entryIndex) {
+    Entry& e = table_.entry(entryIndex);
+    GameObject* owner = engine_.resolve(e.owner);
+    if (!owner || !e.body) return;
+    if (const int old = e.triggerRecord; old >= 0) {
+        releaseRecord(e, old, false);
+        std::erase(e.records, old);
+        e.triggerRecord = -1;
+    }
+    triggers_.clear();
+    collectParts(engine_, e, *owner, true, triggers_);
+    const int ri = makeCompound(table_, entryIndex, triggers_, e.centerOfMass, true);
+    if (ri >= 0) addBodyTrigger(entryIndex, ri, e.body->getWorldTransform());
+    e.triggerRecord = ri;
+}
+
 void EntryBuilder::buildStatic(int entryIndex, GameObject& owner) {
     Entry& e = table_.entry(entryIndex);
-    std::vector<Part> solid;
-    std::vector<Part> triggers;
+    std::vector<Part>& solid = solid_;
+    std::vector<Part>& triggers = triggers_;
+    solid.clear();
+    triggers.clear();
     collectParts(engine_, e, owner, false, solid);
     collectParts(engine_, e, owner, true, triggers);
     const btTransform frame = toBt(owner.transform().position(), owner.transform().rotation());
@@ -386,24 +406,25 @@ void EntryBuilder::wakeTouching(const btCollisionObject& object) {
     }
 }
 
+void EntryBuilder::releaseRecord(Entry& e, int recordIndex, bool wakeOthers) {
+    CollisionRecord& r = table_.record(recordIndex);
+    // Bodies asleep on something that goes would otherwise hang in the air.
+    if (r.object && wakeOthers) wakeTouching(*r.object);
+    if (r.object && r.object != e.body) {
+        bullet_.world().removeCollisionObject(r.object);
+        delete r.object;
+    }
+    delete r.shape;
+    for (btCollisionShape* s : r.childShapes) delete s;
+    table_.removeRecord(recordIndex);
+}
+
 void EntryBuilder::destroy(int entryIndex, bool wakeOthers) {
     Entry& e = table_.entry(entryIndex);
-    btDiscreteDynamicsWorld& world = bullet_.world();
-    for (int ri : e.records) {
-        CollisionRecord& r = table_.record(ri);
-        // Bodies asleep on something that goes would otherwise hang in the air.
-        if (r.object && wakeOthers) wakeTouching(*r.object);
-        if (r.object && r.object != e.body) {
-            world.removeCollisionObject(r.object);
-            delete r.object;
-        }
-        delete r.shape;
-        for (btCollisionShape* s : r.childShapes) delete s;
-        table_.removeRecord(ri);
-    }
+    for (int ri : e.records) releaseRecord(e, ri, wakeOthers);
     e.records.clear();
     if (e.body) {
-        world.removeRigidBody(e.body);
+        bullet_.world().removeRigidBody(e.body);
         delete e.body;
         e.body = nullptr;
     }

@@ -6,6 +6,8 @@ EntryTable::EntryTable() {
     entries_.reserve(256);
     records_.reserve(512);
     handles_.reserve(1024);
+    freeEntries_.reserve(entries_.capacity());
+    freeRecords_.reserve(records_.capacity());
 }
 
 int EntryTable::addEntry() {
@@ -16,6 +18,8 @@ int EntryTable::addEntry() {
     } else {
         index = static_cast<int>(entries_.size());
         entries_.emplace_back();
+        // Room for every entry on the free list, so that freeing one never allocates.
+        freeEntries_.reserve(entries_.capacity());
     }
     Entry& e = entry(index);
     e.live = true;
@@ -46,6 +50,7 @@ int EntryTable::addRecord() {
     } else {
         index = static_cast<int>(records_.size());
         records_.emplace_back();
+        freeRecords_.reserve(records_.capacity());
     }
     record(index).live = true;
     return index;

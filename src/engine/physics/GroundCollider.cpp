@@ -11,4 +11,8 @@ ShapeDesc GroundCollider::shape() const {
     return baseShape(ShapeKind::Ground);
 }
 
+bool GroundCollider::ownShapeIs(const ShapeDesc& d) const {
+    return d.kind == ShapeKind::Ground;
+}
+
 }  // namespace lv

@@ -10,6 +10,9 @@ class GroundCollider : public Collider {
     LV_COMPONENT(GroundCollider)
 public:
     ShapeDesc shape() const override;
+
+protected:
+    bool ownShapeIs(const ShapeDesc& d) const override;
 };
 
 }  // namespace lv

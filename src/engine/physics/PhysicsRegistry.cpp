@@ -26,6 +26,8 @@ PhysicsRegistry::PhysicsRegistry(Engine& engine, EntryTable& table, EntryBuilder
     oldMembers_.reserve(64);
     stack_.reserve(64);
     members_.reserve(64);
+    slots_.reserve(64);
+    keptMembers_.reserve(64);
 }
 
 Rigidbody* PhysicsRegistry::liveBody(const GameObject& object) {
@@ -121,8 +123,110 @@ void PhysicsRegistry::collectMembers(GameObject& owner, bool isBody) {
     }
 }
 
+// The solid colliders, in order, are the ones the body was built with: same collider, shape,
+// object, parent and scale, none of them moved within the body since.
+bool PhysicsRegistry::sameSolidPart(const Entry& e, const std::vector<ColliderSlot>& now) const {
+    std::size_t k = 0;
+    for (const ColliderSlot& was : e.colliders) {
+        if (was.desc.trigger) continue;
+        while (k < now.size() && now[k].desc.trigger) ++k;
+        if (k == now.size()) return false;
+        const ColliderSlot& is = now[k++];
+        if (is.collider != was.collider || !(is.desc == was.desc)) return false;
+        const Member& m = e.members[static_cast<std::size_t>(was.member)];
+        GameObject* object = engine_.resolve(m.object);
+        if (!object || !(members_[static_cast<std::size_t>(is.member)] == object)) return false;
+        if (m.moved || object->parent() != m.parent || !(object->transform().lossyScale() == m.scale)) return false;
+    }
+    for (; k < now.size(); ++k) {
+        if (!now[k].desc.trigger) return false;
+    }
+    return true;
+}
+
+bool PhysicsRegistry::refreshTriggers(int ei, GameObject& owner) {
+    Entry& e = table_.entry(ei);
+    if (!e.isBody || !e.body || e.colliders.empty() || !owner.activeInHierarchy() || owner.destroyed()) {
+        return false;
+    }
+    Rigidbody* rb = liveBody(owner);
+    if (!rb || rb != e.rigidbody) return false;
+    const BodySettings now = EntryBuilder::settingsOf(*rb);
+    if (now.isKinematic != e.applied.isKinematic || now.automaticCenterOfMass != e.applied.automaticCenterOfMass ||
+        now.centerOfMass != e.applied.centerOfMass) {
+        return false;
+    }
+    // A body without a solid shape takes its mass properties from the triggers: built anew.
+    bool solid = false;
+    for (const ColliderSlot& c : e.colliders) solid = solid || !c.desc.trigger;
+    if (!solid) return false;
+
+    collectMembers(owner, true);
+    slots_.clear();
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+        for (const auto& c : members_[i]->components()) {
+            auto* collider = dynamic_cast<Collider*>(c.get());
+            if (!collider || !collider->isActiveAndEnabled()) continue;
+            ColliderSlot slot;
+            slot.collider = collider;
+            slot.desc = collider->shape();
+            slot.member = static_cast<int>(i);
+            slots_.push_back(slot);
+        }
+    }
+    if (!sameSolidPart(e, slots_)) return false;
+
+    // The solid slots keep their place in the body's shape; members keep what was recorded of
+    // them, and new ones are recorded as a build would.
+    for (ColliderSlot& is : slots_) {
+        if (is.desc.trigger) continue;
+        for (const ColliderSlot& was : e.colliders) {
+            if (was.collider == is.collider) {
+                is.record = was.record;
+                is.child = was.child;
+                break;
+            }
+        }
+    }
+    oldMembers_.clear();
+    for (const Member& m : e.members) oldMembers_.push_back(m.object);
+    keptMembers_.clear();
+    for (GameObject* o : members_) {
+        Member member;
+        member.object = o->handle();
+        auto it = std::find_if(e.members.begin(), e.members.end(),
+                               [&](const Member& m) { return m.object == member.object; });
+        if (it != e.members.end()) {
+            member = *it;
+            member.moved = false;  // a solid member has not moved (or this would be a build); triggers are placed anew
+        } else {
+            member.parent = o->parent();
+            member.localStamp = transformStamp(*o, &owner);
+            member.scale = o->transform().lossyScale();
+        }
+        keptMembers_.push_back(member);
+    }
+    e.members = keptMembers_;
+    e.colliders = slots_;
+    for (ObjectHandle m : oldMembers_) table_.clearMemberOf(m, ei);
+    for (GameObject* o : members_) {
+        if (const int prev = table_.memberOf(o->handle()); prev >= 0 && prev != ei) {
+            scheduleOwner(table_.entry(prev).owner);
+        }
+        table_.setMemberOf(o->handle(), ei);
+    }
+    builder_.rebuildTriggers(ei);
+    for (ObjectHandle m : oldMembers_) {
+        if (table_.memberOf(m) < 0) dirty_.push_back(m);
+    }
+    return true;
+}
+
 void PhysicsRegistry::rebuildOwner(ObjectHandle ownerHandle) {
     GameObject* owner = engine_.resolve(ownerHandle);
+    // Trigger colliders on a body came or went (a sensor switched off and on): the body, its
+    // solid shape and its contacts stay.
+    if (const int old = table_.owns(ownerHandle); old >= 0 && owner && refreshTriggers(old, *owner)) return;
     oldMembers_.clear();
     if (const int old = table_.owns(ownerHandle); old >= 0) {
         for (const Member& m : table_.entry(old).members) oldMembers_.push_back(m.object);
@@ -191,7 +295,8 @@ void PhysicsRegistry::detectChanges() {
         const bool ownerMoved = transformStamp(*owner) != e.stamp;
         for (std::size_t k = 0; k < e.members.size() && !rebuild; ++k) {
             Member& m = e.members[k];
-            GameObject* object = engine_.resolve(m.object);
+            // Most entries hold just their owner: no second look-up for it.
+            GameObject* object = m.object == e.owner ? owner : engine_.resolve(m.object);
             if (!object || object->parent() != m.parent) {
                 markDirty(m.object);
                 rebuild = true;
@@ -204,10 +309,11 @@ void PhysicsRegistry::detectChanges() {
             } else if (local != m.localStamp) {
                 if (!builder_.updateMemberPlacement(ei, static_cast<int>(k))) rebuild = true;
                 m.localStamp = local;
+                m.moved = true;
             }
         }
         for (std::size_t k = 0; k < e.colliders.size() && !rebuild; ++k) {
-            if (!(e.colliders[k].collider->shape() == e.colliders[k].desc)) rebuild = true;
+            if (!e.colliders[k].collider->shapeIs(e.colliders[k].desc)) rebuild = true;
         }
         if (rebuild) {
             scheduleOwner(e.owner);

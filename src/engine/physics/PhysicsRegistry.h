@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/ObjectHandle.h"
+#include "engine/physics/PhysicsEntry.h"
 
 namespace lv {
 
@@ -38,6 +39,9 @@ public:
 private:
     void scheduleOwner(ObjectHandle owner);
     void rebuildOwner(ObjectHandle owner);
+    // A body whose solid colliders are as they were gets only its trigger shapes made again.
+    bool refreshTriggers(int entryIndex, GameObject& owner);
+    bool sameSolidPart(const Entry& e, const std::vector<ColliderSlot>& now) const;
     void dropEntry(int entryIndex, bool wakeOthers = true);
     void collectMembers(GameObject& owner, bool isBody);
     GameObject& ownerFor(GameObject& object) const;
@@ -51,6 +55,8 @@ private:
     std::vector<ObjectHandle> oldMembers_;
     std::vector<GameObject*> stack_;
     std::vector<GameObject*> members_;
+    std::vector<ColliderSlot> slots_;
+    std::vector<Member> keptMembers_;
 };
 
 }  // namespace lv

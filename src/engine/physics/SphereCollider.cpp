@@ -15,4 +15,8 @@ ShapeDesc SphereCollider::shape() const {
     return d;
 }
 
+bool SphereCollider::ownShapeIs(const ShapeDesc& d) const {
+    return d.kind == ShapeKind::Sphere && d.radius == radius;
+}
+
 }  // namespace lv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -14,27 +15,51 @@ public:
     using Handler = std::function<void(Args...)>;
 
     int add(Handler handler) {
-        handlers_.push_back({++lastId_, std::move(handler)});
+        // While raising, the list being walked must not move: the new handler waits aside.
+        (raising_ ? added_ : handlers_).push_back({++lastId_, std::move(handler), false});
         return lastId_;
     }
     void remove(int id) {
+        std::erase_if(added_, [id](const Entry& e) { return e.id == id; });
+        if (raising_) {
+            for (Entry& e : handlers_) {
+                if (e.id == id) e.removed = true;
+            }
+            return;
+        }
         std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; });
     }
-    bool empty() const { return handlers_.empty(); }
-    std::size_t size() const { return handlers_.size(); }
+    bool empty() const { return size() == 0; }
+    std::size_t size() const {
+        std::size_t n = added_.size();
+        for (const Entry& e : handlers_) n += e.removed ? 0 : 1;
+        return n;
+    }
 
-    // A handler may add or remove handlers; those changes apply from the next raise.
+    // A handler may add or remove handlers; those changes apply from the next raise. Walks the
+    // list in place (no copy of it), so a raise allocates nothing.
     void raise(Args... args) const {
-        const std::vector<Entry> snapshot = handlers_;
-        for (const Entry& e : snapshot) e.handler(args...);
+        ++raising_;
+        for (std::size_t i = 0; i < handlers_.size(); ++i) handlers_[i].handler(args...);
+        if (--raising_ == 0) settle();
     }
 
 private:
     struct Entry {
         int id;
         Handler handler;
+        bool removed;  // during a raise: still called in it, gone after it
     };
-    std::vector<Entry> handlers_;
+
+    void settle() const {
+        std::erase_if(handlers_, [](const Entry& e) { return e.removed; });
+        for (Entry& e : added_) handlers_.push_back(std::move(e));
+        added_.clear();
+    }
+
+    mutable std::vector<Entry> handlers_;
+    mutable std::vector<Entry> added_;
+    mutable int raising_ = 0;
     int lastId_ = 0;
 };
 

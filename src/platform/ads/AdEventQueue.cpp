@@ -5,25 +5,32 @@
 
 namespace lv {
 
-void AdEventQueue::post(double delay, std::function<void()> event) {
-    pending_.push_back({now_ + std::max(0.0, delay), serial_++, std::move(event)});
+namespace {
+constexpr double kSlack = 1e-9;  // a delay of 0 is due at the next boundary whatever the rounding
+}
+
+AdEventQueue::AdEventQueue() {
+    pending_.reserve(kReserved);
+    due_.reserve(kReserved);
+}
+
+void AdEventQueue::post(double delay, QueuedEvent event) {
+    const double due = now_ + std::max(0.0, delay);
+    // After every event due at the same time or earlier: equal times keep the posting order.
+    auto at = std::upper_bound(pending_.begin(), pending_.end(), due,
+                               [](double d, const Pending& p) { return d < p.due; });
+    pending_.insert(at, Pending{due, std::move(event)});
 }
 
 void AdEventQueue::deliver(double dt) {
     now_ += std::max(0.0, dt);
-    // Most frames nothing is due (or a load is still in its latency): no work, no allocation.
-    if (std::none_of(pending_.begin(), pending_.end(), [this](const Pending& p) { return p.due <= now_ + 1e-9; })) {
-        return;
-    }
+    auto split = std::find_if(pending_.begin(), pending_.end(),
+                              [this](const Pending& p) { return p.due > now_ + kSlack; });
+    if (split == pending_.begin()) return;
     // Take out what is due first, so events posted by handlers wait for the next boundary.
     due_.clear();
-    auto split = std::stable_partition(pending_.begin(), pending_.end(),
-                                       [this](const Pending& p) { return p.due > now_ + 1e-9; });
-    std::move(split, pending_.end(), std::back_inserter(due_));
-    pending_.erase(split, pending_.end());
-    std::stable_sort(due_.begin(), due_.end(), [](const Pending& a, const Pending& b) {
-        return a.due != b.due ? a.due < b.due : a.serial < b.serial;
-    });
+    std::move(pending_.begin(), split, std::back_inserter(due_));
+    pending_.erase(pending_.begin(), split);
     for (Pending& p : due_) p.event();
     due_.clear();
 }

@@ -9,7 +9,10 @@ namespace lv {
 class RewardBasedVideoAd : public AdObject {
 public:
     RewardBasedVideoAd(AdBackend& backend, int serial)
-        : AdObject(backend, Kind::RewardBasedVideo, std::string(), serial) {}
+        : AdObject(backend, Kind::RewardBasedVideo, std::string(), serial) {
+        // Room for a unit id, so that the loads of a run never grow it.
+        unit_.reserve(64);
+    }
 
     AdEvent<> OnAdStarted;
     AdEvent<const Reward&> OnAdRewarded;

@@ -19,14 +19,23 @@ SimulatedPrimaryAds::SimulatedPrimaryAds(const Settings& settings, Journal& jour
       screen_(screen),
       fullScreenSeconds_(fullScreenSeconds) {
     random_.seed(settings_.chaosSeed());
+    line_.reserve(kLineReserve);
 }
 
 void SimulatedPrimaryAds::recordSdk(std::string_view call) {
-    journal_.record("sdk", std::string("primary ") + std::string(call));
+    journal_.record("sdk", compose("primary", call));
 }
 
 void SimulatedPrimaryAds::record(const AdObject& ad, std::string_view call) {
-    journal_.record("sdk", ad.label() + " " + std::string(call));
+    journal_.record("sdk", compose(ad.label(), call));
+}
+
+std::string_view SimulatedPrimaryAds::compose(std::string_view who, std::string_view call) {
+    // One line buffer kept for every entry, so a load or an event builds no text of its own.
+    line_.assign(who);
+    line_ += ' ';
+    line_.append(call);
+    return line_;
 }
 
 void SimulatedPrimaryAds::Initialize(const std::string& appId) {

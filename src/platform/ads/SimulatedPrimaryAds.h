@@ -46,6 +46,7 @@ public:
 
 private:
     void recordSdk(std::string_view call);
+    std::string_view compose(std::string_view who, std::string_view call);
     void deliverLoad(const std::shared_ptr<AdObject>& ad, int generation, bool filled);
     void closeShown(const std::shared_ptr<AdObject>& ad);
     // Chaos mode (ads.chaos): how a shown ad ends, and a late failed load, left to chance.
@@ -64,6 +65,9 @@ private:
     std::mt19937 random_{20240601u};
     std::vector<std::weak_ptr<BannerView>> banners_;
     std::shared_ptr<RewardBasedVideoAd> shared_;
+    // Room for any journal line, so that composing one never grows it.
+    static constexpr std::size_t kLineReserve = 160;
+    std::string line_;
 };
 
 }  // namespace lv

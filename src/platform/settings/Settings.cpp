@@ -31,8 +31,8 @@ void flatten(const Json& node, const std::string& prefix,
     }
 }
 
-void logBadValue(const std::string& key, const char* wanted) {
-    Log::warn("settings: '" + key + "' is not " + wanted + "; using the default");
+void logBadValue(std::string_view key, const char* wanted) {
+    Log::warn("settings: '" + std::string(key) + "' is not " + wanted + "; using the default");
 }
 
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
@@ -96,16 +96,21 @@ void Settings::set(const std::string& key, std::string value) {
     values_[key] = std::move(value);
 }
 
-bool Settings::has(const std::string& key) const {
-    return values_.count(key) != 0;
+bool Settings::has(std::string_view key) const {
+    return values_.find(key) != values_.end();
 }
 
-std::string Settings::getString(const std::string& key, const std::string& def) const {
+std::string Settings::getString(std::string_view key, const std::string& def) const {
     auto it = values_.find(key);
     return it == values_.end() ? def : it->second;
 }
 
-int Settings::getInt(const std::string& key, int def) const {
+const std::string* Settings::find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+int Settings::getInt(std::string_view key, int def) const {
     auto it = values_.find(key);
     if (it == values_.end()) return def;
     const std::string& text = it->second;
@@ -118,7 +123,7 @@ int Settings::getInt(const std::string& key, int def) const {
     return value;
 }
 
-float Settings::getFloat(const std::string& key, float def) const {
+float Settings::getFloat(std::string_view key, float def) const {
     auto it = values_.find(key);
     if (it == values_.end()) return def;
     const std::string& text = it->second;
@@ -132,7 +137,7 @@ float Settings::getFloat(const std::string& key, float def) const {
     return value;
 }
 
-bool Settings::getBool(const std::string& key, bool def) const {
+bool Settings::getBool(std::string_view key, bool def) const {
     auto it = values_.find(key);
     if (it == values_.end()) return def;
     const std::string& text = it->second;

@@ -30,13 +30,15 @@ public:
     bool loadFile(const std::filesystem::path& file);
 
     void set(const std::string& key, std::string value);
-    bool has(const std::string& key) const;
+    bool has(std::string_view key) const;
 
-    std::string getString(const std::string& key, const std::string& def = "") const;
+    std::string getString(std::string_view key, const std::string& def = "") const;
+    // The value itself, without a copy (nullptr when absent): for calls that run again and again.
+    const std::string* find(std::string_view key) const;
     // Bad values (not a number, out of range, not true/false) are logged and yield the default.
-    int getInt(const std::string& key, int def) const;
-    float getFloat(const std::string& key, float def) const;
-    bool getBool(const std::string& key, bool def) const;
+    int getInt(std::string_view key, int def) const;
+    float getFloat(std::string_view key, float def) const;
+    bool getBool(std::string_view key, bool def) const;
 
     // Only http:// and https:// addresses with a host, checked before anything is opened or
     // downloaded.

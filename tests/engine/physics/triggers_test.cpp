@@ -247,4 +247,64 @@ TEST(Physics, DestroyingAndSwitchingOffFromInsideACallbackIsSafe) {
     EXPECT_TRUE(second->events().empty()) << "the zone is gone, nothing to enter or leave";
 }
 
+// A sensor riding on a machine (a trigger collider on a child of its body) switched off and on,
+// as the harvester's guide arrow is: the machine's body is not made anew, so it is not woken
+// from its rest, and the sensor leaves nothing behind and meets the zone again.
+TEST(Physics, ASensorOnABodySwitchedOffAndOnLeavesTheBodyAtRest) {
+    PhysicsFixture f;
+    ContactRecorder* sensor = nullptr;
+    lv::Rigidbody* body = nullptr;
+    f.open([&](lv::Scene& s) {
+        lv::test::makeGround(s);
+        lv::test::makeTrigger(s, "Zone", {0, 3, 0}, {4, 2, 4});
+        lv::GameObject& machine = lv::test::makeBox(s, "Machine", {0, 0.5f, 0});
+        body = machine.getComponent<lv::Rigidbody>();
+        lv::GameObject& arrow = s.createObject("Arrow", &machine);
+        arrow.transform().setLocalPosition({0, 2.5f, 0});
+        arrow.addComponent<lv::SphereCollider>().isTrigger = true;
+        sensor = &arrow.addComponent<ContactRecorder>();
+    });
+    f.steps(200);  // settled and asleep
+    ASSERT_TRUE(body->IsSleeping());
+    ASSERT_EQ(sensor->events(), (Events{"enter:Zone"}));
+    const lv::Vec3 rest = body->position();
+
+    lv::GameObject& arrow = *f.engine.find("Arrow");
+    arrow.setActive(false);
+    f.steps(3);
+    EXPECT_TRUE(body->IsSleeping());
+    EXPECT_EQ(sensor->events(), (Events{"enter:Zone"})) << "switched off: no leave";
+    arrow.setActive(true);
+    f.steps(3);
+    EXPECT_TRUE(body->IsSleeping());
+    EXPECT_EQ(sensor->events(), (Events{"enter:Zone", "enter:Zone"}));
+    EXPECT_EQ(body->position(), rest);
+
+    // Its solid part still follows a change: a bigger box lifts the machine off the ground.
+    f.engine.find("Machine")->getComponent<lv::BoxCollider>()->size = {1, 2, 1};
+    f.steps(60);
+    EXPECT_GT(body->position().y, rest.y + 0.3f);
+}
+
+// The sensor's refresh keeps a body's solid part only while it is as built: a solid collider
+// moved within the body since (one shape alone, which cannot be moved in place) is built anew.
+TEST(Physics, ABodysPartMovedWithinItIsFoundWhereItWentWithASensorAlongside) {
+    PhysicsFixture f;
+    f.open([&](lv::Scene& s) {
+        lv::GameObject& machine = s.createObject("Machine");
+        machine.addComponent<lv::Rigidbody>().useGravity = false;
+        lv::GameObject& part = s.createObject("Part", &machine);
+        part.addComponent<lv::BoxCollider>();
+        lv::GameObject& arrow = s.createObject("Arrow", &machine);
+        arrow.addComponent<lv::SphereCollider>().isTrigger = true;
+    });
+    f.steps(2);
+    f.engine.find("Part")->transform().setLocalPosition({3, 0, 0});
+    f.steps(2);
+    lv::RaycastHit hit;
+    ASSERT_TRUE(f.world.raycast({3, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.object->name(), "Part");
+    EXPECT_FALSE(f.world.raycast({0, 5, 0}, {0, -1, 0}, hit));
+}
+
 }  // namespace

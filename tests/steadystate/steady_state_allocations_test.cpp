@@ -1,0 +1,111 @@
+// Once a scene has started, its frames allocate nothing: this binary counts every call of the
+// global operator new (replaced below) and every block Bullet's memory takes from the system
+// heap, over a stretch of play after the scene's start-up, and wants none. A new allocation in
+// any per-frame or per-step path of these scenes fails here.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "app/GameHost.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletHeap.h"
+#include "engine/ui/Button.h"
+#include "support/TempDir.h"
+
+namespace {
+
+std::atomic<std::uint64_t> newCalls{0};
+
+void* counted(std::size_t size) {
+    newCalls.fetch_add(1, std::memory_order_relaxed);
+    void* p = std::malloc(size ? size : 1);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return counted(size); }
+void* operator new[](std::size_t size) { return counted(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace lv {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// The objective panel's two seconds, then past the ad manager's start-up schedule (its last
+// step, the rewarded video's first request, comes at 9 s and its answer right after).
+constexpr int kOpeningFrames = 120;
+constexpr int kWarmUpFrames = 600;
+constexpr int kMeasuredFrames = 300;
+
+struct Counts {
+    std::uint64_t operatorNew = 0;
+    std::uint64_t bulletHeap = 0;
+    int framesAllocating = 0;
+};
+
+// Plays `scene` as the headless runner does; in a level the objective panel is closed and the
+// vehicle driven on a circle at full throttle throughout.
+Counts playAndCount(const std::string& scene) {
+    test::TempDir dir;
+    HostOptions options;
+    options.dataDir = dir.path().string();
+    options.headless = true;
+    options.printNotices = false;
+    GameHost host(options);
+    host.engine().random().seed(7);
+    EXPECT_TRUE(host.open(scene)) << scene;
+    for (int i = 0; i < kOpeningFrames; ++i) host.frame(kFrame);
+    if (GameObject* close = host.engine().find("ObjectiveClose")) {
+        if (auto* button = close->getComponent<Button>()) button->click();
+    }
+    if (host.driveVehicle) host.driveVehicle(1.0f, 0.3f);
+    for (int i = 0; i < kWarmUpFrames; ++i) host.frame(kFrame);
+
+    Counts c;
+    for (int i = 0; i < kMeasuredFrames; ++i) {
+        const std::uint64_t news = newCalls.load();
+        const std::uint64_t blocks = BulletHeap::systemAllocations();
+        host.frame(kFrame);
+        const std::uint64_t dn = newCalls.load() - news;
+        const std::uint64_t db = BulletHeap::systemAllocations() - blocks;
+        c.operatorNew += dn;
+        c.bulletHeap += db;
+        if (dn + db > 0) ++c.framesAllocating;
+    }
+    return c;
+}
+
+TEST(SteadyStateAllocations, ScenesOnceStartedAllocateNothing) {
+    // The scenes without drifting clouds (whose spawner makes and destroys objects, see
+    // docs/performance.md): the two tutorial levels (held at their first hint, which stops
+    // scaled time) and the menus a player goes through.
+    for (const char* scene : {"1", "4", "garage", "CarSelection", "LevelSelect", "RecomendedScene"}) {
+        const Counts c = playAndCount(scene);
+        EXPECT_EQ(c.operatorNew, 0u) << scene << ": operator new in " << c.framesAllocating << " of "
+                                     << kMeasuredFrames << " frames";
+        EXPECT_EQ(c.bulletHeap, 0u) << scene << ": Bullet took blocks from the system heap";
+    }
+}
+
+// The counter itself: a frame that does allocate is seen.
+std::string* volatile kept = nullptr;  // keeps the compiler from leaving the allocation out
+
+TEST(SteadyStateAllocations, TheCounterSeesAnAllocation) {
+    const std::uint64_t before = newCalls.load();
+    kept = new std::string(64, 'x');
+    EXPECT_GT(newCalls.load(), before);
+    delete kept;
+}
+
+}  // namespace
+}  // namespace lv
