@@ -1,5 +1,6 @@
 #include "content/level/LevelSceneUi.h"
 
+#include <iterator>
 #include <memory>
 
 #include "content/level/LevelSceneSetup.h"
@@ -19,6 +20,7 @@
 #include "fieldwork/RespawnCountdown.h"
 #include "fieldwork/TriggerLEvelFailOnFuel.h"
 #include "level/GameLogic.h"
+#include "platform/vehicle/TouchDrivingControls.h"
 #include "scenery/ButtonListnerCheck.h"
 
 namespace lv {
@@ -256,6 +258,49 @@ void vehicleOffer(Scene& scene, GameObject& root, GameObject& logicObject, GameL
     }
 }
 
+// The pedals bottom right under the right thumb, the steering bottom left under the left: the
+// left and right buttons, the wheel or the tilt marker, whichever the control mode shows.
+void drivingControls(Scene& scene, GameObject& controls) {
+    struct Place {
+        const char* name;
+        Vec2 anchor;
+        Vec2 position;
+        Vec2 size;
+        bool pressed;  // a button, not a picture
+    };
+    constexpr Place kPlaces[] = {
+        {"Accelerate", {1, 0}, {-24, 24}, {130, 180}, true},
+        {"Brake", {1, 0}, {-174, 24}, {130, 120}, true},
+        {"SteerLeft", {0, 0}, {24, 24}, {130, 130}, true},
+        {"SteerRight", {0, 0}, {174, 24}, {130, 130}, true},
+        {"SteeringWheel", {0, 0}, {24, 24}, {250, 250}, false},
+        {"TiltMarker", {0.5f, 0}, {0, 24}, {360, 36}, false},
+    };
+    GameObject* made[std::size(kPlaces)] = {};
+    for (std::size_t i = 0; i < std::size(kPlaces); ++i) {
+        const Place& p = kPlaces[i];
+        GameObject& o = scene.createObject(p.name, &controls);
+        o.addComponent<RectLayout>().place(p.anchor, p.position, p.size);
+        Image& image = o.addComponent<Image>();
+        image.sprite = std::string("ui/") + p.name;
+        if (p.pressed) {
+            o.addComponent<Button>();
+        } else {
+            // The wheel is dragged; the marker only shows where tilting reads.
+            image.color = Color{1.0f, 1.0f, 1.0f, 0.45f};
+            image.raycastTarget = i == 4;
+        }
+        made[i] = &o;
+    }
+    TouchDrivingControls& touch = controls.addComponent<TouchDrivingControls>();
+    touch.AccelerateButton = made[0];
+    touch.BrakeButton = made[1];
+    touch.LeftButton = made[2];
+    touch.RightButton = made[3];
+    touch.SteeringWheel = made[4];
+    touch.TiltMarker = made[5];
+}
+
 }  // namespace
 
 void LevelSceneUi::build(Scene& scene, GameObject& logicObject, GameLogic& logic, const LevelSceneSetup& setup) {
@@ -287,11 +332,7 @@ void LevelSceneUi::build(Scene& scene, GameObject& logicObject, GameLogic& logic
     // The driving controls have a canvas of their own, so the vehicle offer can hide them alone.
     GameObject& controls = scene.createObject("VehicleControls");
     controls.addComponent<Canvas>().sortingOrder = 1;
-    for (const char* name : {"Accelerate", "Brake", "SteerLeft", "SteerRight"}) {
-        GameObject& o = scene.createObject(name, &controls);
-        o.addComponent<Image>().sprite = std::string("ui/") + name;
-        o.addComponent<Button>();
-    }
+    if (setup.work != LevelSceneSetup::Work::Drone) drivingControls(scene, controls);
     // The horn sits on the right edge, above the attach buttons and clear of the pedals.
     GameObject& horn = scene.createObject("HornButton", &controls);
     horn.addComponent<RectLayout>().place({1.0f, 0.5f}, {-24.0f, 200.0f}, {96.0f, 96.0f});
