@@ -137,6 +137,8 @@ TEST(Layouts, ALevelsControlsShownTogetherDoNotOverlap) {
             for (GameObject* o : {arm->VehicleControl, arm->MachineControl, arm->AnimationButton}) {
                 if (o) o->setActive(true);
             }
+            game.frames(1);
+            check("at the tree");
             arm->MAchineControllerREct();
             game.frames(1);
             check("arm controls");

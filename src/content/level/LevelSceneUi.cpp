@@ -236,12 +236,14 @@ void ratePanel(Scene& scene, GameObject& root, GameObject& logicObject, GameLogi
 
 // Each offer panel has its accept button first and its decline button second (the controller
 // gives the decline button the ad manager's picture). Declining just closes the panel.
-GameObject& offerPanel(Scene& scene, GameObject& root, const char* name) {
+// The question comes third and says what accepting does.
+GameObject& offerPanel(Scene& scene, GameObject& root, const char* name, const char* question) {
     GameObject& offer = panel(scene, name, root, false);
     GameObject& yes = scene.createObject(std::string(name) + "Yes", &offer);
-    yes.addComponent<Image>().sprite = "ui/button_yes";
+    yes.addComponent<Image>().sprite = "ui/YesButton";
     yes.addComponent<Button>();
     button(scene, (std::string(name) + "No").c_str(), offer, offer, "GameObject", "SetActive", false);
+    label(scene, (std::string(name) + "Question").c_str(), offer, question).term = question;
     return offer;
 }
 
@@ -287,7 +289,7 @@ void drivingControls(Scene& scene, GameObject& controls) {
             o.addComponent<Button>();
         } else {
             // The wheel is dragged; the marker only shows where tilting reads.
-            image.color = Color{1.0f, 1.0f, 1.0f, 0.45f};
+            image.color = Color{1.0f, 1.0f, 1.0f, 0.3f};
             image.raycastTarget = i == 4;
         }
         made[i] = &o;
@@ -316,9 +318,11 @@ void LevelSceneUi::build(Scene& scene, GameObject& logicObject, GameLogic& logic
     respawnPanel(scene, root, fuel->gameObject(), logic, *fuel);
     settingPanel(scene, root, logicObject, logic);
     ratePanel(scene, root, logicObject, logic);
-    logic.PanelOfAttachDeAttach = &offerPanel(scene, root, "PanelOfAttachDeAttach");
-    logic.PanelOfPark = &offerPanel(scene, root, "PanelOfPark");
-    logic.PanelOfProgressBosster = &offerPanel(scene, root, "PanelOfProgressBosster");
+    logic.PanelOfAttachDeAttach = &offerPanel(scene, root, "PanelOfAttachDeAttach",
+                                              "Let the implement attach and detach by itself on this level?");
+    logic.PanelOfPark = &offerPanel(scene, root, "PanelOfPark", "Park the machine by itself at the end of this level?");
+    logic.PanelOfProgressBosster =
+        &offerPanel(scene, root, "PanelOfProgressBosster", "Boost your field progress on this level?");
     vehicleOffer(scene, root, logicObject, logic);
     GameObject& fade = scene.createObject("FadeInFadeOut", &root);
     Image& cover = fade.addComponent<Image>();

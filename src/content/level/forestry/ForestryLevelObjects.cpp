@@ -185,8 +185,8 @@ void place(GameObject& o, Vec2 anchor, Vec2 position, Vec2 size) {
 
 // The arm's controls stand where the driving controls stood (the two sets are shown one at a
 // time): turning under the left thumb, raising and lowering under the right, the part chosen
-// along the bottom. The switch between driving and the arm sits under the camera button, the
-// cut on the right edge above the arm's buttons.
+// along the bottom. The switch between driving and the arm sits on the left edge above the
+// steering, clear of both sets; the cut on the right edge above the arm's buttons.
 void armControls(Scene& scene, CutterController& cutter, TreeCode& detector, RespawnIt& sequence) {
     GameObject& canvas = scene.createObject("MachineControlsCanvas");
     canvas.addComponent<Canvas>().sortingOrder = 2;
@@ -194,8 +194,8 @@ void armControls(Scene& scene, CutterController& cutter, TreeCode& detector, Res
     GameObject& head = detector.gameObject();
     detector.VehicleControl = &forestry::button(scene, "VehicleControl", canvas, head, "TreeCode", "VehicleControlActive").gameObject();
     detector.MachineControl = &forestry::button(scene, "MachineControl", canvas, head, "TreeCode", "MAchineControllerREct").gameObject();
-    place(*detector.VehicleControl, {1.0f, 1.0f}, {-16, -116}, {170, 70});
-    place(*detector.MachineControl, {1.0f, 1.0f}, {-200, -116}, {170, 70});
+    place(*detector.VehicleControl, {0.0f, 0.5f}, {16, 40}, {170, 70});
+    place(*detector.MachineControl, {0.0f, 0.5f}, {16, -40}, {170, 70});
     detector.VehicleControl->setActive(false);
     detector.MachineControl->setActive(false);
 
