@@ -6,6 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "fieldwork/CutterControllerHold.h"
+#include "fieldwork/TreeCode.h"
 #include "flight/HeliController.h"
 #include "platform/Platform.h"
 #include "platform/store/ProgressKeys.h"
@@ -79,6 +81,12 @@ protected:
     }
     void release(Vec2 p) { mouse(SDL_MOUSEBUTTONUP, p); }
     VehicleService& vehicles() { return *host->platform().vehicles; }
+    static void key(SDL_Scancode code, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.scancode = code;
+        SDL_PushEvent(&e);
+    }
 };
 
 TEST_F(DrivingControlsTest, AHeldFlightButtonFliesTheDroneAndLettingGoStopsIt) {
@@ -183,6 +191,45 @@ TEST_F(DrivingControlsTest, PedalsAndTheSteeringOfEachModeDriveTheTractor) {
         draw(2);
         EXPECT_FLOAT_EQ(vehicles().steer(), 0.0f);
     }
+}
+
+// Keys work the held controls as a thumb would: in the air W climbs through the up button and
+// the throttle, D turns through the right button; with the forestry arm's controls up the
+// arrows turn and raise the arm instead of driving.
+TEST_F(DrivingControlsTest, KeysHoldTheDronesButtonsAndTheArmsControls) {
+    openLevel("4", 25);
+    click("ObjectiveClose");
+    HeliController* heli = host->engine().findObjectOfType<HeliController>();
+    ASSERT_TRUE(heli && heli->slidval);
+    key(SDL_SCANCODE_W, true);
+    key(SDL_SCANCODE_D, true);
+    draw(3);
+    EXPECT_TRUE(heli->uppressed);
+    EXPECT_TRUE(heli->rightPressed);
+    EXPECT_FLOAT_EQ(heli->slidval->value(), 1.0f);
+    key(SDL_SCANCODE_W, false);
+    key(SDL_SCANCODE_D, false);
+    draw(2);
+    EXPECT_FALSE(heli->uppressed) << "let go, the button is up at once";
+    EXPECT_FALSE(heli->rightPressed);
+    EXPECT_FLOAT_EQ(heli->slidval->value(), 0.0f) << "the throttle back in the middle holds height";
+
+    openLevel("10", 33);
+    click("ObjectiveClose");
+    TreeCode* tree = host->engine().findObjectOfType<TreeCode>();
+    ASSERT_TRUE(tree);
+    tree->MAchineControllerREct();
+    draw(1);
+    CutterControllerHold* up = find("ArmUp")->getComponent<CutterControllerHold>();
+    VehicleController* machine = vehicles().activePlayerVehicle();
+    ASSERT_TRUE(up && machine);
+    key(SDL_SCANCODE_UP, true);
+    draw(20);
+    EXPECT_TRUE(up->held);
+    EXPECT_FLOAT_EQ(machine->inputThrottle, 0.0f) << "the arrows work the arm, not the wheels";
+    key(SDL_SCANCODE_UP, false);
+    draw(2);
+    EXPECT_FALSE(up->held);
 }
 
 }  // namespace

@@ -149,6 +149,18 @@ PlayerInput::Command PlayerInput::handle(const SDL_Event& e, bool feedGame, int 
                            axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERLEFT)) -
                            axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTY));
             padThrottle_ = std::clamp(padThrottle_, -1.0f, 1.0f);
+            if (feedGame) {
+                // The right stick stands for the drone's pitch and roll keys.
+                const float rx = axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_RIGHTX));
+                const float ry = axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_RIGHTY));
+                const bool pushed[4] = {ry < -0.5f, ry > 0.5f, rx < -0.5f, rx > 0.5f};
+                const KeyCode keys[4] = {KeyCode::I, KeyCode::K, KeyCode::J, KeyCode::L};
+                for (int i = 0; i < 4; ++i) {
+                    if (pushed[i] == padStick_[i]) continue;
+                    padStick_[i] = pushed[i];
+                    input.setKey(keys[i], pushed[i]);
+                }
+            }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
@@ -165,6 +177,12 @@ PlayerInput::Command PlayerInput::handle(const SDL_Event& e, bool feedGame, int 
                 case SDL_CONTROLLER_BUTTON_DPAD_DOWN: k = KeyCode::Down; break;
                 case SDL_CONTROLLER_BUTTON_DPAD_LEFT: k = KeyCode::Left; break;
                 case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: k = KeyCode::Right; break;
+                case SDL_CONTROLLER_BUTTON_BACK:
+                case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+                case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+                    // The pad's Tab: the focus steps over the buttons, even while driving.
+                    if (down) focus_ = ui_.nextControl(focus_, e.cbutton.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER ? -1 : 1);
+                    return Command::None;
                 default: break;
             }
             if (down && navigate(k)) break;
@@ -295,11 +313,25 @@ void PlayerInput::drive() {
     const float throttleBefore = keyThrottle_, steerBefore = keySteer_;
     keyThrottle_ = keyThrottle;
     keySteer_ = keySteer;
-    // In the air the same keys climb and turn through the drone's own buttons.
-    if (drone_.update(engine, keyThrottle, keySteer, in.getKey(KeyCode::I), in.getKey(KeyCode::K))) return;
+    // In the air, or with the forestry arm's controls up, the same keys work those buttons.
+    const bool keysTaken =
+        heldKeys_.update(engine, keyThrottle, keySteer, in.getKey(KeyCode::I), in.getKey(KeyCode::K));
 
     VehicleService* vehicles = VehicleService::of(engine);
     if (!vehicles && !host_.driveVehicle) return;
+    auto send = [&](float throttle, float steer) {
+        if (vehicles) {
+            vehicles->setInputs(throttle, steer);
+        } else {
+            host_.driveVehicle(throttle, steer);
+        }
+    };
+    if (keysTaken) {
+        // The vehicle lets go of what the keys held before they went to the arm.
+        if (driving_) send(0.0f, 0.0f);
+        driving_ = false;
+        return;
+    }
     // A key let go taps the pedal or steering button it stood for (the tutorial counts taps).
     controls_.keyReleased(engine, keyThrottle == 0.0f ? throttleBefore : 0.0f, keySteer == 0.0f ? steerBefore : 0.0f);
     const float throttle = std::clamp(keyThrottle + controls_.throttle(), -1.0f, 1.0f);
@@ -307,13 +339,7 @@ void PlayerInput::drive() {
     const bool active = throttle != 0.0f || steer != 0.0f;
     // Only while the player drives (and once to let go), so the game's own inputs, such as
     // a scripted drive or its buttons, are not overwritten every frame.
-    if (active || driving_) {
-        if (vehicles) {
-            vehicles->setInputs(throttle, steer);
-        } else {
-            host_.driveVehicle(throttle, steer);
-        }
-    }
+    if (active || driving_) send(throttle, steer);
     driving_ = active;
 }
 

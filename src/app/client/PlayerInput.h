@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/client/DroneKeys.h"
+#include "app/client/HeldKeys.h"
 #include "app/client/KeyMap.h"
 #include "engine/core/ObjectHandle.h"
 #include "engine/input/Input.h"
@@ -77,10 +77,11 @@ private:
     bool controlsShown_ = false;
     Vec2 screen_{};
     std::vector<Touch> touches_;
-    DroneKeys drone_;
+    HeldKeys heldKeys_;
 
     _SDL_GameController* controller_ = nullptr;
     float padThrottle_ = 0, padSteer_ = 0;
+    bool padStick_[4] = {};  // the right stick pushed towards I, K, J, L
     float keyThrottle_ = 0, keySteer_ = 0;  // keys and pad, last frame
     bool driving_ = false;
 };
