@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/Text.h"
 #include "fieldwork/CutterController.h"
 #include "fieldwork/CutterControllerHold.h"
 #include "fieldwork/RespawnIt.h"
@@ -203,15 +204,24 @@ void armControls(Scene& scene, CutterController& cutter, TreeCode& detector, Res
     rect.addComponent<RectLayout>().stretch(0.0f);
     detector.MachineControlRect = &rect;
     GameObject& m = cutter.gameObject();
-    // Sprites named after the part each button picks: 1 the turret, 2 the main arm, 3 the joint.
+    // Each names the part it picks (1 the turret, 2 the main arm, 3 the joint) in a label of its
+    // own, so the button's picture shows the selection's tint under the words.
     const char* parts[] = {"Button1", "Button2", "Button3"};
-    const char* pictures[] = {"ui/Turret", "ui/MainArm", "ui/ArmJoint"};
+    const char* names[] = {"Turret", "Main arm", "Arm joint"};
     GameObject* picks[3] = {};
     for (int i = 0; i < 3; ++i) {
         GameObject& b = forestry::button(scene, parts[i], rect, m, "CutterController", "buttonControlBodyPart", i + 1)
                             .gameObject();
-        b.getComponent<Image>()->sprite = pictures[i];
         place(b, {0.5f, 0.0f}, {static_cast<float>(i - 1) * 160.0f, 24}, {150, 76});
+        GameObject& caption = scene.createObject(std::string(parts[i]) + "Label", &b);
+        caption.addComponent<RectLayout>().stretch(4.0f);
+        Text& text = caption.addComponent<Text>();
+        text.text = names[i];
+        text.term = names[i];
+        text.fontSize = 22;
+        text.alignment = TextAlignment::MiddleCenter;
+        text.color = Color{0.12f, 0.12f, 0.12f, 1.0f};
+        text.raycastTarget = false;
         picks[i] = &b;
     }
     cutter.Button1 = picks[0];
