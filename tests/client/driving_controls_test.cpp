@@ -193,6 +193,56 @@ TEST_F(DrivingControlsTest, PedalsAndTheSteeringOfEachModeDriveTheTractor) {
     }
 }
 
+// The tutorial teaches steering with the left and right buttons, which the wheel and tilt modes
+// hide: there a turn let go past half to one side counts as a tap of that side's button, and so
+// does a drive key let go; a button the game has locked takes no tap.
+TEST_F(DrivingControlsTest, LettingGoOfATurnOrAKeyTapsThatSidesButton) {
+    openLevel("2", 28);
+    click("ObjectiveClose");
+    Button* right = find("SteerRight")->getComponent<Button>();
+    int taps = 0;
+    right->onClick.add([&taps] { ++taps; });
+
+    vehicles().setControlMode(ControlMode::SteeringWheel);
+    draw(2);
+    Vec2 top = middleOf("SteeringWheel");
+    top.y -= 80;
+    press(top);
+    draw(1);
+    mouse(SDL_MOUSEMOTION, {top.x + 80, top.y + 80});  // a quarter turn clockwise
+    draw(1);
+    release({top.x + 80, top.y + 80});
+    draw(1);
+    EXPECT_EQ(taps, 1) << "the wheel let go after a right turn";
+
+    press(top);
+    draw(1);
+    mouse(SDL_MOUSEMOTION, {top.x + 20, top.y + 2});  // a small turn is no tap
+    draw(1);
+    release({top.x + 20, top.y + 2});
+    draw(1);
+    EXPECT_EQ(taps, 1);
+
+    right->interactable = false;  // as a tutorial step locks it
+    press(top);
+    draw(1);
+    mouse(SDL_MOUSEMOTION, {top.x + 80, top.y + 80});
+    draw(1);
+    release({top.x + 80, top.y + 80});
+    draw(1);
+    EXPECT_EQ(taps, 1) << "a locked button takes no tap";
+    right->interactable = true;
+
+    vehicles().setControlMode(ControlMode::Buttons);
+    draw(2);
+    key(SDL_SCANCODE_D, true);
+    draw(3);
+    EXPECT_EQ(taps, 1) << "a held key is no tap yet";
+    key(SDL_SCANCODE_D, false);
+    draw(2);
+    EXPECT_EQ(taps, 2) << "the key let go";
+}
+
 // Keys work the held controls as a thumb would: in the air W climbs through the up button and
 // the throttle, D turns through the right button; with the forestry arm's controls up the
 // arrows turn and raise the arm instead of driving.
