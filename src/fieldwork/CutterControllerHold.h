@@ -21,7 +21,11 @@ public:
 
     void Press();
     void PointerDown() { held = true; }
-    void PointerUp() { held = false; }
+    // Also ends a tap's repeat: a held pointer clicks as it lets go, just before this.
+    void PointerUp() {
+        held = false;
+        remaining_ = 0.0f;
+    }
 
     void update() override;
 

@@ -37,6 +37,9 @@ void HeliControllerButton::PointerDown() {
 }
 
 void HeliControllerButton::PointerUp() {
+    // Letting go ends the hold at once, a tap's burst included: the click that a press and a
+    // release on the button make comes before this.
+    cancelInvoke("Release");
     Release();
 }
 

@@ -10,7 +10,8 @@ class HeliController;
 
 // One of the drone's held flight buttons. Controls that report press and release call
 // PointerDown / PointerUp; a plain click (Press) holds the button for `holdSeconds`, so a tap
-// on the desktop gives a short burst instead of a button stuck down.
+// on the desktop gives a short burst instead of a button stuck down. A pointer that held the
+// button clicks it as it lets go (click, then PointerUp), so the release also ends that burst.
 class HeliControllerButton : public Component {
     LV_COMPONENT(HeliControllerButton)
 public:

@@ -240,7 +240,8 @@ void mouse(bool down, int x, int y) {
     SDL_PushEvent(&e);
 }
 
-TEST_F(ClientRenderTest, KeyboardAndOnScreenPedalsDriveThePlayerVehicle) {
+// The scene's own pedals and steering are worked with the mouse in driving_controls_test.
+TEST_F(ClientRenderTest, KeyboardDrivesThePlayerVehicle) {
     VehicleService* service = VehicleService::of(host->engine());
     std::unique_ptr<VehicleService> own;
     if (!service) {
@@ -250,14 +251,12 @@ TEST_F(ClientRenderTest, KeyboardAndOnScreenPedalsDriveThePlayerVehicle) {
     }
     service->setControlMode(ControlMode::Buttons);
     VehicleController* tractor = nullptr;
-    auto px = show([&](Scene& s) {
+    show([&](Scene& s) {
         camera(s);
         tractor = &s.createObject("Tractor").addComponent<VehicleController>();
         tractor->isPlayerVehicle = true;
     });
     ASSERT_EQ(service->activePlayerVehicle(), tractor);
-    // The pedals are drawn bottom right.
-    EXPECT_GT(px.count(1150, 600, 1250, 690, [](int r, int g, int b) { return r > 60 && g > 60 && b > 60; }), 1000);
 
     key(SDL_SCANCODE_W, true);
     key(SDL_SCANCODE_A, true);
@@ -269,13 +268,6 @@ TEST_F(ClientRenderTest, KeyboardAndOnScreenPedalsDriveThePlayerVehicle) {
     draw();
     EXPECT_FLOAT_EQ(tractor->inputThrottle, 0.0f);  // let go once, then left alone
     EXPECT_FLOAT_EQ(tractor->inputSteer, 0.0f);
-
-    mouse(true, 1180, 640);  // hold the accelerator
-    draw(2);
-    EXPECT_FLOAT_EQ(tractor->inputThrottle, 1.0f);
-    mouse(false, 1180, 640);
-    draw();
-    EXPECT_FLOAT_EQ(tractor->inputThrottle, 0.0f);
 }
 
 }  // namespace

@@ -16,44 +16,26 @@ TEST(VehicleControls, WheelTurnsWithTheDragAndStopsAtItsLock) {
     EXPECT_NEAR(VehicleControls::wheelTurn(c, {50, 99}, {50, 101}, 0), -2.29f, 0.05f);
 }
 
-TEST(VehicleControls, ButtonsModeHoldsPedalsAndSteering) {
-    VehicleControls v;
-    v.layout({1280, 720}, ControlMode::Buttons);
-    EXPECT_FALSE(v.pointerDown({640, 100}));  // open ground: not a control
-    EXPECT_TRUE(v.pointerDown({1180, 640}));  // accelerate, bottom right
-    EXPECT_FLOAT_EQ(v.throttle(), 1.0f);
-    v.pointerUp();
-    EXPECT_FLOAT_EQ(v.throttle(), 0.0f);
-    EXPECT_TRUE(v.pointerDown({80, 640}));  // steer left, bottom left
-    EXPECT_FLOAT_EQ(v.steer(), -1.0f);
-    v.pointerUp();
-    EXPECT_TRUE(v.pointerDown({230, 640}));
-    EXPECT_FLOAT_EQ(v.steer(), 1.0f);
-    v.pointerUp();
-    EXPECT_FLOAT_EQ(v.steer(), 0.0f);
-}
-
-TEST(VehicleControls, TiltAndWheelModesSteerByThePointer) {
-    VehicleControls v;
-    v.layout({1280, 720}, ControlMode::Tilt);
-    ASSERT_TRUE(v.pointerDown({640, 600}));
-    EXPECT_FLOAT_EQ(v.steer(), 0.0f);
-    v.pointerMove({1280, 600});
-    EXPECT_FLOAT_EQ(v.steer(), 1.0f);
-    v.pointerMove({640 - 0.175f * 1280, 600});
-    EXPECT_NEAR(v.steer(), -0.5f, 1e-4f);
-    v.pointerUp();
-    EXPECT_FLOAT_EQ(v.steer(), 0.0f);
-    EXPECT_FALSE(v.pointerDown({640, 100}));  // the upper half is the game's
-
-    v.layout({1280, 720}, ControlMode::SteeringWheel);
-    // The wheel sits bottom left; grab its top and drag round to its right.
-    const Vec2 centre{24 + 110, 720 - 24 - 110};
-    ASSERT_TRUE(v.pointerDown({centre.x, centre.y - 100}));
-    v.pointerMove({centre.x + 100, centre.y});
-    EXPECT_NEAR(v.steer(), 90.0f / VehicleControls::maxWheelDegrees, 1e-3f);
-    v.pointerUp();
-    EXPECT_FLOAT_EQ(v.steer(), 0.0f);  // springs back
+// The walking stick: up walks forward, right turns right, and a drag past the rim reads full
+// in its direction, never more.
+TEST(VehicleControls, StickReadsTheDragWithinItsRim) {
+    const Vec2 c{200, 500};
+    struct Case {
+        Vec2 pointer;
+        Vec2 reading;
+    };
+    const Case cases[] = {
+        {{200, 500}, {0, 0}},       // at rest in the middle
+        {{200, 450}, {0, 0.5f}},    // half way up: half pace forward
+        {{300, 500}, {1, 0}},       // to the rim on the right: full turn
+        {{200, 900}, {0, -1}},      // far below: full pace back, no more
+        {{500, 200}, {0.7071f, 0.7071f}},
+    };
+    for (const Case& k : cases) {
+        const Vec2 r = VehicleControls::stickReading(c, 100, k.pointer);
+        EXPECT_NEAR(r.x, k.reading.x, 1e-3f) << k.pointer.x << "," << k.pointer.y;
+        EXPECT_NEAR(r.y, k.reading.y, 1e-3f) << k.pointer.x << "," << k.pointer.y;
+    }
 }
 
 }  // namespace

@@ -6,9 +6,14 @@
 #include "content/ContentFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "fieldwork/TreeCode.h"
+#include "platform/Platform.h"
+#include "platform/vehicle/VehicleService.h"
 
 namespace lv {
 namespace {
@@ -36,7 +41,8 @@ std::string describe(const Rect& r) {
 }
 
 // Everything a player reads or presses stays on screen in either shape of window, panels that
-// wait hidden included: a button half off the edge cannot be pressed.
+// wait hidden included: a button half off the edge cannot be pressed, and a control with no
+// place at all is not drawn in the window.
 TEST(Layouts, ButtonsAndWordsStayOnScreenInWideAndSquareWindows) {
     int checked = 0;
     for (const std::string& screenName : test::registeredScenes()) {
@@ -49,9 +55,13 @@ TEST(Layouts, ButtonsAndWordsStayOnScreenInWideAndSquareWindows) {
             std::vector<std::string> off;
             test::forEachObject(game.engine(), [&](GameObject& o) {
                 const RectLayout* layout = o.getComponent<RectLayout>();
-                const bool widget = o.getComponent<Button>() || o.getComponent<Toggle>() ||
-                                    (o.getComponent<Text>() && !o.getComponent<Text>()->text.empty());
-                if (!layout || !widget || !Canvas::rootCanvas(o)) return;
+                const bool control = o.getComponent<Button>() || o.getComponent<Toggle>() || o.getComponent<Slider>();
+                const bool widget = control || (o.getComponent<Text>() && !o.getComponent<Text>()->text.empty());
+                if (!widget || !Canvas::rootCanvas(o)) return;
+                if (!layout) {
+                    if (control) off.push_back("no place: " + test::pathOf(o));
+                    return;
+                }
                 ++checked;
                 for (const Window& w : kWindows) {
                     const Rect r = layout->worldRect(w.size);
@@ -63,6 +73,78 @@ TEST(Layouts, ButtonsAndWordsStayOnScreenInWideAndSquareWindows) {
     }
     // A walk that found no laid-out widget would pass without looking at any.
     EXPECT_GT(checked, 500);
+}
+
+
+// Whether `o` stands on the open play screen rather than on a panel's backdrop (a panel may
+// cover the play screen while it is up).
+bool onPlayScreen(const GameObject& o) {
+    for (const GameObject* p = o.parent(); p && !p->getComponent<Canvas>(); p = p->parent()) {
+        if (p->getComponent<Image>()) return false;
+    }
+    return true;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    constexpr float slack = 1.0f;
+    return a.x + slack < b.x + b.width && b.x + slack < a.x + a.width && a.y + slack < b.y + b.height &&
+           b.y + slack < a.y + a.height;
+}
+
+// The controls a level shows together never lie on one another, in every control mode and, in
+// the forestry level, with the arm's controls up: a press must land on the control the player
+// sees. Panels that cover the play screen for a while are left out.
+TEST(Layouts, ALevelsControlsShownTogetherDoNotOverlap) {
+    int checked = 0;
+    for (const std::string& scene : test::registeredScenes()) {
+        if (scene.empty() || scene.find_first_not_of("0123456789") != std::string::npos) continue;
+        SCOPED_TRACE("scene " + scene);
+        ContentHost game("English");
+        game.arriveAt(scene, StoreProfile::Seasoned);
+        ASSERT_TRUE(game.host->open(scene));
+        game.frames(2);
+        auto check = [&](const std::string& what) {
+            std::vector<GameObject*> shown;
+            test::forEachObject(game.engine(), [&](GameObject& o) {
+                const bool control = o.getComponent<Button>() || o.getComponent<Slider>();
+                const Canvas* canvas = Canvas::rootCanvas(o);
+                if (control && o.activeInHierarchy() && canvas && canvas->enabled() && onPlayScreen(o) &&
+                    o.getComponent<RectLayout>()) {
+                    shown.push_back(&o);
+                }
+            });
+            for (const Window& w : kWindows) {
+                for (std::size_t i = 0; i < shown.size(); ++i) {
+                    for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                        ++checked;
+                        const Rect a = shown[i]->getComponent<RectLayout>()->worldRect(w.size);
+                        const Rect b = shown[j]->getComponent<RectLayout>()->worldRect(w.size);
+                        EXPECT_FALSE(overlap(a, b)) << what << ", " << w.name << ": " << test::pathOf(*shown[i])
+                                                    << " at " << describe(a) << " on " << test::pathOf(*shown[j])
+                                                    << " at " << describe(b);
+                    }
+                }
+            }
+        };
+        VehicleService& vehicles = *game.host->platform().vehicles;
+        for (ControlMode mode : {ControlMode::Buttons, ControlMode::SteeringWheel, ControlMode::Tilt}) {
+            vehicles.setControlMode(mode);
+            game.frames(1);
+            check(controlModeName(mode));
+        }
+        if (TreeCode* arm = game.engine().findObjectOfType<TreeCode>()) {
+            // At the tree: both switches and the cut button up, then the arm's controls.
+            for (GameObject* o : {arm->VehicleControl, arm->MachineControl, arm->AnimationButton}) {
+                if (o) o->setActive(true);
+            }
+            game.frames(1);
+            check("at the tree");
+            arm->MAchineControllerREct();
+            game.frames(1);
+            check("arm controls");
+        }
+    }
+    EXPECT_GT(checked, 1000);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "flight/HeliController.h"
 #include "platform/ads/SimulatedAdsPlatform.h"
 #include "platform/notices/ToastQueue.h"
 #include "platform/settings/Settings.h"
@@ -178,15 +179,14 @@ void Client::render() {
                          {r.x + r.width + t, static_cast<float>(h) - r.y + t}, IM_COL32(255, 220, 40, 255), 6.0f, 0, t);
         }
     }
+    // The scene draws its own driving and flight controls; over them go only the wheel's turn,
+    // the tilt's lean and the walking stick's knob.
     VehicleService* vehicles = VehicleService::of(engine);
-    const bool controlsShown = vehicles && vehicles->activePlayerVehicle();
-    input_->setControlsShown(controlsShown);
-    if (controlsShown) {
-        controls_.layout(screen, vehicles->controlMode());
-        controls_.draw(list);
-    } else if (controls_.holding()) {
-        controls_.pointerUp();
-    }
+    const HeliController* heli = engine.findObjectOfType<HeliController>();
+    const bool controlsShown = (vehicles && vehicles->activePlayerVehicle()) || heli;
+    input_->setControlsShown(controlsShown, screen);
+    controls_.locate(engine, *ui_, screen);
+    controls_.draw(list);
     if (const auto* ads = dynamic_cast<const SimulatedAdsPlatform*>(host_.platform().ads)) {
         ads_->draw(list, screen, *ads);
     }

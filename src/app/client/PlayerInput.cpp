@@ -34,6 +34,14 @@ GameObject* controlOf(GameObject* o) {
     return nullptr;
 }
 
+// Tells every component of `o` that has the operation, as a phone reports a press or a release.
+void tell(GameObject* o, const char* op) {
+    if (!o) return;
+    for (const auto& c : o->components()) {
+        if (c->type().findOp(op)) c->call(op);
+    }
+}
+
 float axis(Sint16 v) {
     const float a = static_cast<float>(v) / 32767.0f;
     return std::fabs(a) < kDeadZone ? 0.0f : std::clamp(a, -1.0f, 1.0f);
@@ -141,6 +149,18 @@ PlayerInput::Command PlayerInput::handle(const SDL_Event& e, bool feedGame, int 
                            axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERLEFT)) -
                            axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTY));
             padThrottle_ = std::clamp(padThrottle_, -1.0f, 1.0f);
+            if (feedGame) {
+                // The right stick stands for the drone's pitch and roll keys.
+                const float rx = axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_RIGHTX));
+                const float ry = axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_RIGHTY));
+                const bool pushed[4] = {ry < -0.5f, ry > 0.5f, rx < -0.5f, rx > 0.5f};
+                const KeyCode keys[4] = {KeyCode::I, KeyCode::K, KeyCode::J, KeyCode::L};
+                for (int i = 0; i < 4; ++i) {
+                    if (pushed[i] == padStick_[i]) continue;
+                    padStick_[i] = pushed[i];
+                    input.setKey(keys[i], pushed[i]);
+                }
+            }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
@@ -157,6 +177,12 @@ PlayerInput::Command PlayerInput::handle(const SDL_Event& e, bool feedGame, int 
                 case SDL_CONTROLLER_BUTTON_DPAD_DOWN: k = KeyCode::Down; break;
                 case SDL_CONTROLLER_BUTTON_DPAD_LEFT: k = KeyCode::Left; break;
                 case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: k = KeyCode::Right; break;
+                case SDL_CONTROLLER_BUTTON_BACK:
+                case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+                case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+                    // The pad's Tab: the focus steps over the buttons, even while driving.
+                    if (down) focus_ = ui_.nextControl(focus_, e.cbutton.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER ? -1 : 1);
+                    return Command::None;
                 default: break;
             }
             if (down && navigate(k)) break;
@@ -209,25 +235,23 @@ void PlayerInput::mouseButton(bool down, float x, float y, int windowHeight) {
         mouseDown_ = false;
         return;
     }
-    // The driving controls lie over the scene's UI, and a hold on them is the player's alone.
-    if (down && controlsShown_ && controls_.pointerDown(Vec2{x, y})) {
+    GameObject* hit = ui_.hit(engine, Vec2{x, y});
+    GameObject* control = controlOf(hit);
+    // The scene's driving controls: a hold drives; the wheel, the tilt and the walking stick
+    // are the player's alone, while a pedal or steering button goes on to be clicked on release.
+    if (down && controls_.pointerDown(engine, ui_, hit, Vec2{x, y}, screen_) && !control) {
         mouseDown_ = true;
         return;
     }
     if (!down && controls_.holding()) {
-        controls_.pointerUp();
-        mouseDown_ = false;
-        return;
+        controls_.pointerUp(engine);
+        if (!pressed_.valid()) {
+            mouseDown_ = false;
+            return;
+        }
     }
-    GameObject* control = controlOf(ui_.hit(engine, Vec2{x, y}));
     // Controls that act while held (an arm turning, a drone climbing) hear the press and the
     // release through their PointerDown / PointerUp operations, as a phone reports them.
-    auto tell = [](GameObject* o, const char* op) {
-        if (!o) return;
-        for (const auto& c : o->components()) {
-            if (c->type().findOp(op)) c->call(op);
-        }
-    };
     if (down) {
         mouseDown_ = true;
         touchBegan_ = true;
@@ -237,7 +261,7 @@ void PlayerInput::mouseButton(bool down, float x, float y, int windowHeight) {
     }
     mouseDown_ = false;
     touchEnded_ = true;
-    tell(engine.resolve(pressed_), "PointerUp");
+    released_ = pressed_;
     // A click is a press and a release on the same control, as on a touch screen.
     if (control && pressed_.valid() && control->handle() == pressed_) {
         clickPending_ = true;
@@ -262,6 +286,10 @@ void PlayerInput::applyUi() {
             }
         }
     }
+    if (released_.valid()) {
+        tell(engine.resolve(released_), "PointerUp");
+        released_ = {};
+    }
     if (mouseDown_ && pressed_.valid()) {
         GameObject* o = engine.resolve(pressed_);
         Slider* s = o ? o->getComponent<Slider>() : nullptr;
@@ -274,24 +302,44 @@ void PlayerInput::applyUi() {
 }
 
 void PlayerInput::drive() {
-    VehicleService* vehicles = VehicleService::of(host_.engine());
-    if (!vehicles && !host_.driveVehicle) return;
-    const Input& in = host_.engine().input();
+    Engine& engine = host_.engine();
+    controls_.update(engine);
+    const Input& in = engine.input();
     auto held = [&](KeyCode a, KeyCode b) { return in.getKey(a) || in.getKey(b) ? 1.0f : 0.0f; };
-    const float throttle = std::clamp(held(KeyCode::W, KeyCode::Up) - held(KeyCode::S, KeyCode::Down) +
-                                          padThrottle_ + controls_.throttle(), -1.0f, 1.0f);
-    const float steer = std::clamp(held(KeyCode::D, KeyCode::Right) - held(KeyCode::A, KeyCode::Left) +
-                                       padSteer_ + controls_.steer(), -1.0f, 1.0f);
-    const bool active = throttle != 0.0f || steer != 0.0f;
-    // Only while the player drives (and once to let go), so the game's own inputs, such as
-    // a scripted drive or its buttons, are not overwritten every frame.
-    if (active || driving_) {
+    const float keyThrottle =
+        std::clamp(held(KeyCode::W, KeyCode::Up) - held(KeyCode::S, KeyCode::Down) + padThrottle_, -1.0f, 1.0f);
+    const float keySteer =
+        std::clamp(held(KeyCode::D, KeyCode::Right) - held(KeyCode::A, KeyCode::Left) + padSteer_, -1.0f, 1.0f);
+    const float throttleBefore = keyThrottle_, steerBefore = keySteer_;
+    keyThrottle_ = keyThrottle;
+    keySteer_ = keySteer;
+    // In the air, or with the forestry arm's controls up, the same keys work those buttons.
+    const bool keysTaken =
+        heldKeys_.update(engine, keyThrottle, keySteer, in.getKey(KeyCode::I), in.getKey(KeyCode::K));
+
+    VehicleService* vehicles = VehicleService::of(engine);
+    if (!vehicles && !host_.driveVehicle) return;
+    auto send = [&](float throttle, float steer) {
         if (vehicles) {
             vehicles->setInputs(throttle, steer);
         } else {
             host_.driveVehicle(throttle, steer);
         }
+    };
+    if (keysTaken) {
+        // The vehicle lets go of what the keys held before they went to the arm.
+        if (driving_) send(0.0f, 0.0f);
+        driving_ = false;
+        return;
     }
+    // A key let go taps the pedal or steering button it stood for (the tutorial counts taps).
+    controls_.keyReleased(engine, keyThrottle == 0.0f ? throttleBefore : 0.0f, keySteer == 0.0f ? steerBefore : 0.0f);
+    const float throttle = std::clamp(keyThrottle + controls_.throttle(), -1.0f, 1.0f);
+    const float steer = std::clamp(keySteer + controls_.steer(), -1.0f, 1.0f);
+    const bool active = throttle != 0.0f || steer != 0.0f;
+    // Only while the player drives (and once to let go), so the game's own inputs, such as
+    // a scripted drive or its buttons, are not overwritten every frame.
+    if (active || driving_) send(throttle, steer);
     driving_ = active;
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/client/HeldKeys.h"
 #include "app/client/KeyMap.h"
 #include "engine/core/ObjectHandle.h"
 #include "engine/input/Input.h"
@@ -41,8 +42,11 @@ public:
     // Between frames: clicks, drags, closing an ad, the vehicle's inputs, the touch.
     void beforeFrame();
 
-    // Whether the driving controls were on screen at the last draw.
-    void setControlsShown(bool shown) { controlsShown_ = shown; }
+    // Whether the driving (or flight) controls were on screen at the last draw, and the window.
+    void setControlsShown(bool shown, Vec2 screen) {
+        controlsShown_ = shown;
+        screen_ = screen;
+    }
     Vec2 mouseTopLeft(int windowHeight) const { return {mouseX_, static_cast<float>(windowHeight) - mouseY_}; }
     bool mouseDown() const { return mouseDown_; }
     ObjectHandle focus() const { return focus_; }
@@ -65,15 +69,20 @@ private:
     bool mouseDown_ = false;
     bool touchBegan_ = false, touchEnded_ = false;
     ObjectHandle pressed_;
+    ObjectHandle released_;  // told PointerUp after its click, so a release ends a tap's burst
     ObjectHandle focus_;
     bool clickPending_ = false;
     ObjectHandle clicked_;
     bool closeAdPending_ = false;
     bool controlsShown_ = false;
+    Vec2 screen_{};
     std::vector<Touch> touches_;
+    HeldKeys heldKeys_;
 
     _SDL_GameController* controller_ = nullptr;
     float padThrottle_ = 0, padSteer_ = 0;
+    bool padStick_[4] = {};  // the right stick pushed towards I, K, J, L
+    float keyThrottle_ = 0, keySteer_ = 0;  // keys and pad, last frame
     bool driving_ = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ObjectHandle.h"
 #include "engine/math/Vec2.h"
 #include "platform/vehicle/ControlMode.h"
 
@@ -7,50 +8,75 @@ struct ImDrawList;
 
 namespace lv {
 
-// The phone's driving controls on the desktop, in the vehicle service's control mode: pedals in
-// every mode, plus left / right buttons, a tilt read from the pointer's side of the window, or a
-// steering wheel turned by dragging. Worked with the mouse held down; the client adds keyboard
-// and game controller on top. Coordinates are window pixels, y down.
+class Engine;
+class GameObject;
+class UiRenderer;
+
+// The bridge between the pointer and the scene's own driving controls, which the UI draws and
+// the game's logic (its control modes, the tutorial's locks and steps) knows. A hold on the
+// accelerator, brake or a steering button drives while it lasts; the steering wheel turns with
+// a drag about its centre; in tilt mode a hold on open ground low in the window leans the
+// phone towards the pointer's side; the tutorial's walking stick walks the player while
+// dragged and recentres when let go. Here only the live parts are drawn over the scene's
+// pictures: the wheel's turn, the lean and the stick's knob. Coordinates are window pixels,
+// y down.
 class VehicleControls {
 public:
     static constexpr float maxWheelDegrees = 135.0f;
 
-    // Places the controls for a window of this size and mode (call before pointer()).
-    void layout(Vec2 screen, ControlMode mode);
-    void draw(ImDrawList& list) const;
-
-    // The pointer went down, moved or went up. True when it is on (or holding) a control, so
-    // the UI below does not take it too.
-    bool pointerDown(Vec2 p);
+    // The pointer went down on `hit` (the topmost widget under it, or null). True when it took
+    // hold of a driving control; the tap still goes on to the UI, so a release on the same
+    // button clicks it.
+    bool pointerDown(Engine& engine, const UiRenderer& ui, GameObject* hit, Vec2 p, Vec2 screen);
     void pointerMove(Vec2 p);
-    void pointerUp();
+    // Let go: the wheel springs back, the phone levels, the stick recentres. After a wheel or
+    // tilt turn past half to one side, that side's steering button counts as tapped (the
+    // tutorial teaches steering with those buttons).
+    void pointerUp(Engine& engine);
     bool holding() const { return grip_ != Grip::None; }
+
+    // Each frame before the game runs: a hold whose control went away or was locked ends, and
+    // the stick moves the walker.
+    void update(Engine& engine);
+    // The drive keys (or pad) just let go of a pedal or a side: that control counts as tapped,
+    // as the pointer's release would, when it can be worked.
+    void keyReleased(Engine& engine, float throttleBefore, float steerBefore);
 
     float throttle() const;
     float steer() const;
+    // After the UI is drawn: finds the wheel on screen, so its turn is drawn over it.
+    void locate(Engine& engine, const UiRenderer& ui, Vec2 screen);
+    void draw(ImDrawList& list) const;
 
     // The wheel's turn in degrees for a drag from `grab` to `now` about `centre`, added to the
     // turn it had at the grab, within +-maxWheelDegrees. Clockwise on screen steers right.
     static float wheelTurn(Vec2 centre, Vec2 grab, Vec2 now, float turnAtGrab);
+    // The stick's reading for a pointer at `p`: x turns right, y walks forward (drag up),
+    // each -1..1 and together within the unit circle.
+    static Vec2 stickReading(Vec2 centre, float radius, Vec2 p);
 
 private:
-    enum class Grip { None, Accelerate, Brake, Left, Right, Wheel, Tilt };
-    struct Box {
-        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        bool contains(Vec2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
-    };
+    enum class Grip { None, Accelerate, Brake, Left, Right, Wheel, Tilt, Stick };
 
-    ControlMode mode_ = ControlMode::Buttons;
-    Vec2 screen_{};
-    float scale_ = 1.0f;
-    Box accelerate_, brake_, left_, right_;
-    Vec2 wheelCentre_{};
-    float wheelRadius_ = 0.0f;
+    GameObject* held(Engine& engine) const;
+    // The centre and radius of a widget as drawn last (window pixels, y down).
+    static bool circleOf(const UiRenderer& ui, const GameObject& o, Vec2 screen, Vec2& centre, float& radius);
+
     Grip grip_ = Grip::None;
+    ObjectHandle object_;  // the scene control held
+    Vec2 screen_{};
+    Vec2 centre_{};
+    float radius_ = 0.0f;
     Vec2 grab_{};
+    Vec2 pointer_{};
     float turnAtGrab_ = 0.0f;
     float wheelTurn_ = 0.0f;
     float tilt_ = 0.0f;
+    Vec2 stick_{};
+    ObjectHandle walker_;
+    bool wheelShown_ = false;
+    Vec2 wheelCentre_{};
+    float wheelRadius_ = 0.0f;
 };
 
 }  // namespace lv

@@ -30,7 +30,7 @@ GameObject& buildAdsManagerObject(Scene& scene) {
     // Added last: in an open scene it wakes at once and should find its object complete.
     auto& ads = object.addComponent<AdsManager>();
     ads.MusicSource = &music;
-    ads.NoButton = "ui/button_no";
+    ads.NoButton = "ui/NoButton";
     ads.SkyboxesRandom = {sky("Sky Clear Noon", "skies/clear_noon"), sky("Sky Light Clouds", "skies/light_clouds"),
                           sky("Sky Golden Hour", "skies/golden_hour")};
     return object;

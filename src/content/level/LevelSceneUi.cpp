@@ -1,5 +1,6 @@
 #include "content/level/LevelSceneUi.h"
 
+#include <iterator>
 #include <memory>
 
 #include "content/level/LevelSceneSetup.h"
@@ -19,6 +20,7 @@
 #include "fieldwork/RespawnCountdown.h"
 #include "fieldwork/TriggerLEvelFailOnFuel.h"
 #include "level/GameLogic.h"
+#include "platform/vehicle/TouchDrivingControls.h"
 #include "scenery/ButtonListnerCheck.h"
 
 namespace lv {
@@ -234,12 +236,14 @@ void ratePanel(Scene& scene, GameObject& root, GameObject& logicObject, GameLogi
 
 // Each offer panel has its accept button first and its decline button second (the controller
 // gives the decline button the ad manager's picture). Declining just closes the panel.
-GameObject& offerPanel(Scene& scene, GameObject& root, const char* name) {
+// The question comes third and says what accepting does.
+GameObject& offerPanel(Scene& scene, GameObject& root, const char* name, const char* question) {
     GameObject& offer = panel(scene, name, root, false);
     GameObject& yes = scene.createObject(std::string(name) + "Yes", &offer);
-    yes.addComponent<Image>().sprite = "ui/button_yes";
+    yes.addComponent<Image>().sprite = "ui/YesButton";
     yes.addComponent<Button>();
     button(scene, (std::string(name) + "No").c_str(), offer, offer, "GameObject", "SetActive", false);
+    label(scene, (std::string(name) + "Question").c_str(), offer, question).term = question;
     return offer;
 }
 
@@ -254,6 +258,49 @@ void vehicleOffer(Scene& scene, GameObject& root, GameObject& logicObject, GameL
         model.setActive(false);
         logic.RecomandationTractor.push_back(&model);
     }
+}
+
+// The pedals bottom right under the right thumb, the steering bottom left under the left: the
+// left and right buttons, the wheel or the tilt marker, whichever the control mode shows.
+void drivingControls(Scene& scene, GameObject& controls) {
+    struct Place {
+        const char* name;
+        Vec2 anchor;
+        Vec2 position;
+        Vec2 size;
+        bool pressed;  // a button, not a picture
+    };
+    constexpr Place kPlaces[] = {
+        {"Accelerate", {1, 0}, {-24, 24}, {130, 180}, true},
+        {"Brake", {1, 0}, {-174, 24}, {130, 120}, true},
+        {"SteerLeft", {0, 0}, {24, 24}, {130, 130}, true},
+        {"SteerRight", {0, 0}, {174, 24}, {130, 130}, true},
+        {"SteeringWheel", {0, 0}, {24, 24}, {250, 250}, false},
+        {"TiltMarker", {0.5f, 0}, {0, 24}, {360, 36}, false},
+    };
+    GameObject* made[std::size(kPlaces)] = {};
+    for (std::size_t i = 0; i < std::size(kPlaces); ++i) {
+        const Place& p = kPlaces[i];
+        GameObject& o = scene.createObject(p.name, &controls);
+        o.addComponent<RectLayout>().place(p.anchor, p.position, p.size);
+        Image& image = o.addComponent<Image>();
+        image.sprite = std::string("ui/") + p.name;
+        if (p.pressed) {
+            o.addComponent<Button>();
+        } else {
+            // The wheel is dragged; the marker only shows where tilting reads.
+            image.color = Color{1.0f, 1.0f, 1.0f, 0.3f};
+            image.raycastTarget = i == 4;
+        }
+        made[i] = &o;
+    }
+    TouchDrivingControls& touch = controls.addComponent<TouchDrivingControls>();
+    touch.AccelerateButton = made[0];
+    touch.BrakeButton = made[1];
+    touch.LeftButton = made[2];
+    touch.RightButton = made[3];
+    touch.SteeringWheel = made[4];
+    touch.TiltMarker = made[5];
 }
 
 }  // namespace
@@ -271,9 +318,11 @@ void LevelSceneUi::build(Scene& scene, GameObject& logicObject, GameLogic& logic
     respawnPanel(scene, root, fuel->gameObject(), logic, *fuel);
     settingPanel(scene, root, logicObject, logic);
     ratePanel(scene, root, logicObject, logic);
-    logic.PanelOfAttachDeAttach = &offerPanel(scene, root, "PanelOfAttachDeAttach");
-    logic.PanelOfPark = &offerPanel(scene, root, "PanelOfPark");
-    logic.PanelOfProgressBosster = &offerPanel(scene, root, "PanelOfProgressBosster");
+    logic.PanelOfAttachDeAttach = &offerPanel(scene, root, "PanelOfAttachDeAttach",
+                                              "Let the implement attach and detach by itself on this level?");
+    logic.PanelOfPark = &offerPanel(scene, root, "PanelOfPark", "Park the machine by itself at the end of this level?");
+    logic.PanelOfProgressBosster =
+        &offerPanel(scene, root, "PanelOfProgressBosster", "Boost your field progress on this level?");
     vehicleOffer(scene, root, logicObject, logic);
     GameObject& fade = scene.createObject("FadeInFadeOut", &root);
     Image& cover = fade.addComponent<Image>();
@@ -287,11 +336,7 @@ void LevelSceneUi::build(Scene& scene, GameObject& logicObject, GameLogic& logic
     // The driving controls have a canvas of their own, so the vehicle offer can hide them alone.
     GameObject& controls = scene.createObject("VehicleControls");
     controls.addComponent<Canvas>().sortingOrder = 1;
-    for (const char* name : {"Accelerate", "Brake", "SteerLeft", "SteerRight"}) {
-        GameObject& o = scene.createObject(name, &controls);
-        o.addComponent<Image>().sprite = std::string("ui/") + name;
-        o.addComponent<Button>();
-    }
+    if (setup.work != LevelSceneSetup::Work::Drone) drivingControls(scene, controls);
     // The horn sits on the right edge, above the attach buttons and clear of the pedals.
     GameObject& horn = scene.createObject("HornButton", &controls);
     horn.addComponent<RectLayout>().place({1.0f, 0.5f}, {-24.0f, 200.0f}, {96.0f, 96.0f});

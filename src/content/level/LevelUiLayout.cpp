@@ -118,6 +118,11 @@ void placeOne(GameObject& o) {
             return;
         }
     }
+    const bool offerQuestion = name.size() > 8 && name.compare(name.size() - 8, 8, "Question") == 0;
+    if (o.parent() && isPanel(o.parent()->name()) && offerQuestion) {
+        layoutOf(o).place(Vec2{0.5f, 1.0f}, Vec2{0, -50}, Vec2{600, 160});
+        return;
+    }
     if (o.parent() && isPanel(o.parent()->name()) && (offerYes || offerNo) && o.getComponent<Button>()) {
         layoutOf(o).place(Vec2{0.5f, 0.0f}, Vec2{offerYes ? -130.0f : 130.0f, 24.0f}, Vec2{230, 76});
     }

@@ -18,6 +18,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Image.h"
 #include "fieldwork/HarvesterTest.h"
 #include "fieldwork/ScriptForDropping.h"
@@ -125,6 +126,8 @@ GameObject& baleTemplate(Scene& scene, HarvesterTest& kit) {
 
 GameObject& dropButton(Scene& scene, GameLogic& logic) {
     GameObject& drop = scene.createObject("DropButton", logic.MainCanvas);
+    // On the right edge, where the tractor levels have their detach button.
+    drop.addComponent<RectLayout>().place({1.0f, 0.5f}, {-16, -30}, {150, 84});
     drop.addComponent<Image>().sprite = "ui/drop";
     Engine& engine = scene.engine();
     // The player's machine is whichever harvester the level switched on.

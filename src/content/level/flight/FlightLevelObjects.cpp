@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Slider.h"
 #include "flight/HeliController.h"
 #include "flight/HeliControllerButton.h"
@@ -192,19 +193,26 @@ GameObject& landingPoint(Scene& scene) {
     return pad;
 }
 
-Button& heliButton(Scene& scene, const char* name, GameObject& parent, GameObject& heli, const char* op) {
+Button& heliButton(Scene& scene, const char* name, GameObject& parent, GameObject& heli, const char* op,
+                   Vec2 anchor, Vec2 position, Vec2 size) {
     GameObject& o = scene.createObject(name, &parent);
+    o.addComponent<RectLayout>().place(anchor, position, size);
     o.addComponent<Image>().sprite = std::string("ui/") + name;
     Button& b = o.addComponent<Button>();
     if (op) b.onClick.add(heli, kHeli, op);
     return b;
 }
 
+// Laid out like a phone held in both hands: climb, descend and turn under the left thumb,
+// forward and back under the right, the throttle along the bottom between them and the spray
+// switch on the right edge, where the tractors have their attach buttons.
 void controls(Scene& scene, HeliController& h) {
     GameObject& heli = h.gameObject();
     GameObject& canvas = scene.createObject("FlightControls");
     canvas.addComponent<Canvas>().sortingOrder = 2;
+    canvas.addComponent<RectLayout>().stretch(0.0f);
     GameObject& throttle = scene.createObject("ThrottleSlider", &canvas);
+    throttle.addComponent<RectLayout>().place({0.5f, 0.0f}, {0, 40}, {420, 56});
     Slider& slider = throttle.addComponent<Slider>();
     slider.minValue = -1.0f;
     slider.maxValue = 1.0f;
@@ -214,21 +222,32 @@ void controls(Scene& scene, HeliController& h) {
         const char* name;
         const char* down;
         const char* up;
+        Vec2 anchor;
+        Vec2 position;
     };
-    for (const Held& b : {Held{"RightButton", "RightButton_Down", "RightButton_Up"},
-                          Held{"LeftButton", "LeftButton_Down", "LeftButton_Up"},
-                          Held{"UpButton", "UP_Down", "UP_Up"}, Held{"DownButton", "Down_Down", "Down_Up"},
-                          Held{"ForwardButton", "ForwardMovementDown", "ForwardMovementUP"},
-                          Held{"BackButton", "BackMovementDown", "BackMovementUP"}}) {
-        GameObject& o = heliButton(scene, b.name, canvas, heli, nullptr).gameObject();
+    constexpr float kPad = 110.0f;
+    const Held held[] = {
+        {"UpButton", "UP_Down", "UP_Up", {0, 0}, {24 + kPad, 24 + 2 * kPad}},
+        {"DownButton", "Down_Down", "Down_Up", {0, 0}, {24 + kPad, 24}},
+        {"LeftButton", "LeftButton_Down", "LeftButton_Up", {0, 0}, {24, 24 + kPad}},
+        {"RightButton", "RightButton_Down", "RightButton_Up", {0, 0}, {24 + 2 * kPad, 24 + kPad}},
+        {"ForwardButton", "ForwardMovementDown", "ForwardMovementUP", {1, 0}, {-24 - kPad / 2, 24 + kPad}},
+        {"BackButton", "BackMovementDown", "BackMovementUP", {1, 0}, {-24 - kPad / 2, 24}},
+    };
+    for (const Held& b : held) {
+        GameObject& o = heliButton(scene, b.name, canvas, heli, nullptr, b.anchor, b.position, {kPad - 8, kPad - 8})
+                            .gameObject();
         HeliControllerButton& hold = o.addComponent<HeliControllerButton>();
         hold.Target = &h;
         hold.DownOperation = b.down;
         hold.UpOperation = b.up;
         o.getComponent<Button>()->onClick.add(o, "HeliControllerButton", "Press");
     }
-    h.StartButton = &heliButton(scene, "SprayStartButton", canvas, heli, "StartEffectDrop");
-    h.StopButton = &heliButton(scene, "SprayStopButton", canvas, heli, "StopEffectDrop");
+    // Start above stop, where the tractors' attach and detach buttons sit.
+    h.StartButton = &heliButton(scene, "SprayStartButton", canvas, heli, "StartEffectDrop", {1, 0.5f}, {-16, 60},
+                                {170, 84});
+    h.StopButton = &heliButton(scene, "SprayStopButton", canvas, heli, "StopEffectDrop", {1, 0.5f}, {-16, -40},
+                               {170, 84});
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Text.h"
 #include "fieldwork/CutterController.h"
 #include "fieldwork/CutterControllerHold.h"
 #include "fieldwork/RespawnIt.h"
@@ -178,34 +180,76 @@ RespawnIt& woodCutting(Scene& scene, GameLogic& logic) {
     return sequence;
 }
 
+void place(GameObject& o, Vec2 anchor, Vec2 position, Vec2 size) {
+    o.addComponent<RectLayout>().place(anchor, position, size);
+}
+
+// The arm's controls stand where the driving controls stood (the two sets are shown one at a
+// time): turning under the left thumb, raising and lowering under the right, the part chosen
+// along the bottom. The switch between driving and the arm sits on the left edge above the
+// steering, clear of both sets; the cut on the right edge above the arm's buttons.
 void armControls(Scene& scene, CutterController& cutter, TreeCode& detector, RespawnIt& sequence) {
     GameObject& canvas = scene.createObject("MachineControlsCanvas");
     canvas.addComponent<Canvas>().sortingOrder = 2;
+    canvas.addComponent<RectLayout>().stretch(0.0f);
     GameObject& head = detector.gameObject();
     detector.VehicleControl = &forestry::button(scene, "VehicleControl", canvas, head, "TreeCode", "VehicleControlActive").gameObject();
     detector.MachineControl = &forestry::button(scene, "MachineControl", canvas, head, "TreeCode", "MAchineControllerREct").gameObject();
+    place(*detector.VehicleControl, {0.0f, 0.5f}, {16, 40}, {170, 70});
+    place(*detector.MachineControl, {0.0f, 0.5f}, {16, -40}, {170, 70});
     detector.VehicleControl->setActive(false);
     detector.MachineControl->setActive(false);
 
     GameObject& rect = scene.createObject("MachineControlRect", &canvas);
+    rect.addComponent<RectLayout>().stretch(0.0f);
     detector.MachineControlRect = &rect;
     GameObject& m = cutter.gameObject();
-    cutter.Button1 = &forestry::button(scene, "Button1", rect, m, "CutterController", "buttonControlBodyPart", 1).gameObject();
-    cutter.Button2 = &forestry::button(scene, "Button2", rect, m, "CutterController", "buttonControlBodyPart", 2).gameObject();
-    cutter.Button3 = &forestry::button(scene, "Button3", rect, m, "CutterController", "buttonControlBodyPart", 3).gameObject();
-    const std::pair<const char*, const char*> steps[] = {
-        {"ArmLeft", "LeftRoatation"}, {"ArmRight", "Rightoatation"}, {"ArmUp", "UpRotation"}, {"ArmDown", "DownRotation"}};
-    for (const auto& [name, op] : steps) {
-        GameObject& b = scene.createObject(name, &rect);
-        b.addComponent<Image>().sprite = std::string("ui/") + name;
+    // Each names the part it picks (1 the turret, 2 the main arm, 3 the joint) in a label of its
+    // own, so the button's picture shows the selection's tint under the words.
+    const char* parts[] = {"Button1", "Button2", "Button3"};
+    const char* names[] = {"Turret", "Main arm", "Arm joint"};
+    GameObject* picks[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& b = forestry::button(scene, parts[i], rect, m, "CutterController", "buttonControlBodyPart", i + 1)
+                            .gameObject();
+        place(b, {0.5f, 0.0f}, {static_cast<float>(i - 1) * 160.0f, 24}, {150, 76});
+        GameObject& caption = scene.createObject(std::string(parts[i]) + "Label", &b);
+        caption.addComponent<RectLayout>().stretch(4.0f);
+        Text& text = caption.addComponent<Text>();
+        text.text = names[i];
+        text.term = names[i];
+        text.fontSize = 22;
+        text.alignment = TextAlignment::MiddleCenter;
+        text.color = Color{0.12f, 0.12f, 0.12f, 1.0f};
+        text.raycastTarget = false;
+        picks[i] = &b;
+    }
+    cutter.Button1 = picks[0];
+    cutter.Button2 = picks[1];
+    cutter.Button3 = picks[2];
+    struct Step {
+        const char* name;
+        const char* op;
+        Vec2 anchor;
+        Vec2 position;
+    };
+    const Step steps[] = {{"ArmLeft", "LeftRoatation", {0, 0}, {24, 24}},
+                          {"ArmRight", "Rightoatation", {0, 0}, {174, 24}},
+                          {"ArmUp", "UpRotation", {1, 0}, {-24, 174}},
+                          {"ArmDown", "DownRotation", {1, 0}, {-24, 24}}};
+    for (const Step& step : steps) {
+        GameObject& b = scene.createObject(step.name, &rect);
+        place(b, step.anchor, step.position, {130, 130});
+        b.addComponent<Image>().sprite = std::string("ui/") + step.name;
         CutterControllerHold& hold = b.addComponent<CutterControllerHold>();
         hold.Target = &cutter;
-        hold.Operation = op;
+        hold.Operation = step.op;
         b.addComponent<Button>().onClick.add(b, "CutterControllerHold", "Press");
     }
     rect.setActive(false);
 
     GameObject& cut = forestry::button(scene, "CutButton", canvas, sequence.gameObject(), "RespawnIt", "PlayAnimation").gameObject();
+    place(cut, {1.0f, 0.5f}, {-16, 0}, {170, 90});
     cut.setActive(false);
     detector.AnimationButton = &cut;
     sequence.AnimationButton = &cut;
