@@ -7,6 +7,7 @@ BenchGame::BenchGame(unsigned seed) {
     options.dataDir = dir_.path().string();
     options.headless = true;
     options.printNotices = false;
+    options.journal = false;  // as the game is played: only scripts and tests keep one
     host_ = std::make_unique<GameHost>(options);
     host_->engine().random().seed(seed);
 }

@@ -29,6 +29,7 @@ GameHost::GameHost(const HostOptions& options) : options_(options) {
         dataDir_, Settings::shippedDefaults().parent_path() / "localization" / "terms.json");
     shaper_ = std::make_unique<ArabicShaper>();
     journal_ = std::make_unique<Journal>();
+    journal_->setRecording(options.journal);
     notices_ = std::make_unique<ToastQueue>();
     Journal* journal = journal_.get();
     const bool print = options.printNotices;

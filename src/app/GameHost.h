@@ -28,6 +28,7 @@ struct HostOptions {
     std::optional<std::string> dataDir;  // --data-dir, else the user's data directory
     bool headless = true;
     bool printNotices = false;  // the headless runner prints each notice as it is shown
+    bool journal = true;        // keep the services' journal, for a script or a test to read
     // The clock of the daily rewards and the prize wheel. The game as played reads the device's
     // (`deviceClock`); automated runs (the autopilot, scripts, tests) play on a clock that starts
     // at a moment fixed by `clockSeed` and moves with the frames, so no result hangs on the date.

@@ -96,6 +96,8 @@ int runMain(int argc, char** argv, WindowedRun windowed) {
     options.dataDir = cl.dataDir;
     options.headless = !window;
     options.printNotices = !window && !cl.script.has_value() && !cl.autoplay.has_value();
+    // Scripts and the autopilot read the journal; the game as played keeps none.
+    options.journal = cl.script.has_value() || cl.autoplay.has_value();
     // Scripts and the autopilot run on the game's own clock, started by the seed; the game as
     // played keeps the device's.
     options.deviceClock = !cl.script.has_value() && !cl.autoplay.has_value();

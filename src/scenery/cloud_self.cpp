@@ -23,7 +23,11 @@ CloudSpawner* cloud_self::spawner() const {
 
 void cloud_self::start() {
     if (!spawner()) Log::warn("cloud_self: no CloudSpawner above " + gameObject().name());
+    appear();
+}
 
+void cloud_self::appear() {
+    leaving_ = false;
     // The look of a cloud comes from the moment it appears. A generator of its own keeps this
     // from reseeding the one the rest of the game draws from.
     const double ms = std::fabs(engine().time().unscaledTime * 1000.0);
@@ -44,7 +48,7 @@ void cloud_self::update() {
     leaving_ = true;
     // Clouds placed by hand were never counted: the count cannot go below none.
     if (box->count > 0) --box->count;
-    engine().destroy(gameObject());
+    if (!box->takeBack(gameObject())) engine().destroy(gameObject());
 }
 
 }  // namespace lv

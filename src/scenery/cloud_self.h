@@ -14,6 +14,9 @@ public:
     float speed = 0.1f;
 
     void start() override;
+    // A new size and tilt, as when it first appeared; the spawner calls it again for a cloud it
+    // shows a second time.
+    void appear();
     void update() override;
 
 private:

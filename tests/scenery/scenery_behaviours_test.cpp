@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -298,6 +300,44 @@ TEST(CloudSpawner, FillsTheSkyUpToItsMaximumInsideTheBox) {
         if (c->activeSelf() && p.x > 0 && p.x < 2000 && p.z > 0 && p.z < 2000) ++inside;
     }
     EXPECT_EQ(inside, 4);
+}
+
+TEST(CloudSpawner, CloudsThatLeaveComeBackAsNewOnesWithoutMoreCopies) {
+    EngineFixture f;
+    lv::CloudSpawner* spawner = nullptr;
+    f.open([&](lv::Scene& s) {
+        auto& box = s.createObject("Clouds");
+        spawner = &box.addComponent<lv::CloudSpawner>();
+        spawner->clusterx = 50;
+        spawner->clusterz = 50;
+        spawner->maxClouds = 3;
+        spawner->spawnInterval = 0.1f;
+        auto& cloud = s.createObject("Cloud");
+        cloud.addComponent<lv::ParticleSystem>();
+        cloud.addComponent<lv::cloud_self>().speed = 2.0f;  // across the box in under half a second
+        cloud.setActive(false);
+        spawner->cloud = &cloud;
+    });
+    f.frames(1);
+    std::vector<lv::ObjectHandle> stock;
+    for (lv::GameObject* c : spawner->gameObject().children()) stock.push_back(c->handle());
+    EXPECT_EQ(stock.size(), 3u);
+    int shownInside = 0, shownOutside = 0, madeLater = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        f.frames(1);
+        ASSERT_LE(spawner->count, 3);
+        ASSERT_GE(spawner->count, 0);
+        for (lv::GameObject* c : spawner->gameObject().children()) {
+            if (std::find(stock.begin(), stock.end(), c->handle()) == stock.end()) ++madeLater;
+            if (!c->activeSelf()) continue;
+            const Vec3 p = c->transform().localPosition();
+            // A cloud shown again is where a new one would be, not where it left.
+            (p.x > 0 && p.x < 50 && p.z > 0 && p.z < 50 ? shownInside : shownOutside)++;
+        }
+    }
+    EXPECT_EQ(madeLater, 0) << "clouds that left were destroyed and made again";
+    EXPECT_GT(shownInside, 0);
+    EXPECT_EQ(shownOutside, 0);
 }
 
 TEST(scrollall, ScrollsAtMinusHalfATextureWidthPerSecondWhateverTheSceneSet) {

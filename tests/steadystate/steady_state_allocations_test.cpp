@@ -61,6 +61,7 @@ Counts playAndCount(const std::string& scene) {
     options.dataDir = dir.path().string();
     options.headless = true;
     options.printNotices = false;
+    options.journal = false;  // as the game is played: only scripts and tests keep one
     GameHost host(options);
     host.engine().random().seed(7);
     EXPECT_TRUE(host.open(scene)) << scene;
@@ -86,10 +87,10 @@ Counts playAndCount(const std::string& scene) {
 }
 
 TEST(SteadyStateAllocations, ScenesOnceStartedAllocateNothing) {
-    // The scenes without drifting clouds (whose spawner makes and destroys objects, see
-    // docs/performance.md): the two tutorial levels (held at their first hint, which stops
-    // scaled time) and the menus a player goes through.
-    for (const char* scene : {"1", "4", "garage", "CarSelection", "LevelSelect", "RecomendedScene"}) {
+    // Every level with its vehicle working (the two tutorial levels held at their first hint,
+    // which stops scaled time) and the screens a player goes through.
+    for (const char* scene : {"1", "2", "3", "4", "7", "8", "9", "10", "11", "12", "13", "15", "MainMenu",
+                              "garage", "CarSelection", "LevelSelect", "RecomendedScene"}) {
         const Counts c = playAndCount(scene);
         EXPECT_EQ(c.operatorNew, 0u) << scene << ": operator new in " << c.framesAllocating << " of "
                                      << kMeasuredFrames << " frames";

@@ -5,6 +5,7 @@
 namespace lv {
 
 void Journal::record(std::string_view channel, std::string_view entry) {
+    if (!recording_) return;
     auto it = channels_.find(channel);
     if (it == channels_.end()) it = channels_.emplace(std::string(channel), Channel{}).first;
     Channel& c = it->second;
