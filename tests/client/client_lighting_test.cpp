@@ -113,12 +113,13 @@ TEST_F(ClientLightingTest, EachObjectTakesTheNearestLightsWhenMoreReachIt) {
         MeshRenderer& t = tile.addComponent<MeshRenderer>();
         t.mesh = MeshKind::Plane;
         t.setMaterial(std::make_shared<Material>("White", Color::white()));
-        for (int i = 0; i < 10; ++i) {
-            // Eight red ones close over the tile, two green ones farther up.
-            const bool near = i < 8;
-            Light& l = addLight(s, LightType::Point, {static_cast<float>(i % 4) - 1.5f, near ? 1.5f : 5.0f, near ? (i < 4 ? -1.0f : 1.0f) : 0.0f},
-                                20.0f, near ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1});
-            l.intensity = 0.3f;
+        // Two green ones high up come first in the scene, then eight red ones close over the tile.
+        for (int i = 0; i < 2; ++i) {
+            addLight(s, LightType::Point, {static_cast<float>(i) - 0.5f, 5.0f, 0.0f}, 20.0f, Color{0, 1, 0, 1}).intensity = 0.3f;
+        }
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 at{static_cast<float>(i % 4) - 1.5f, 1.5f, i < 4 ? -1.0f : 1.0f};
+            addLight(s, LightType::Point, at, 20.0f, Color{1, 0, 0, 1}).intensity = 0.3f;
         }
     });
     // The tile sits over the ground's middle, so ground(...) of its points sees the tile.
