@@ -31,6 +31,10 @@ TEST(SkyLook, TheGamesSkiesByName) {
     EXPECT_LT(dark.zenith.x + dark.zenith.y + dark.zenith.z, 0.2f);
     EXPECT_EQ(dark.sun, 0.0f);
     EXPECT_GT(dark.stars, 0.0f);
+    // A scene without a sun of its own is lit by a faint bluish moon, with less sky light.
+    EXPECT_LT(dark.light.x + dark.light.y + dark.light.z, 0.25f * (day.light.x + day.light.y + day.light.z));
+    EXPECT_GT(dark.light.z, dark.light.x);
+    EXPECT_LT(dark.ambient, day.ambient);
 
     Material tinted("Sky", Color{0.5f, 0.5f, 0.5f, 1});
     EXPECT_NEAR(SkyLook::forMaterial(&tinted).zenith.z, day.zenith.z * 0.5f, 1e-5f);

@@ -9,7 +9,7 @@ namespace lv {
 namespace {
 
 int flagsOf(const TextStyle& s) {
-    return static_cast<int>(s.align) | (s.visualRightToLeft ? 8 : 0);
+    return static_cast<int>(s.align) | (s.visualRightToLeft ? 8 : 0) | (s.bold ? 16 : 0) | (s.italic ? 32 : 0);
 }
 
 }  // namespace

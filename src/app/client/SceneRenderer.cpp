@@ -104,13 +104,13 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     drawn_ = culled_ = 0;
     if (!lit_->valid() || width <= 0 || height <= 0) return;
     collect(engine);
-    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    refreshSky(engine);
 
-    // Sun: the first directional light, else a late-morning default.
+    // Sun: the first directional light, else a late-morning default (a faint moon at night).
     lights_.clear();
     engine.findObjectsOfType<Light>(lights_);
     Vec3 toLight = (Quat::fromEuler(50.0f, -30.0f, 0.0f) * Vec3::forward()) * -1.0f;
-    Vec3 lightColor{1.0f, 0.96f, 0.88f};
+    Vec3 lightColor = skyLook_.light;
     for (Light* l : lights_) {
         if (!l->enabled() || l->lightType != LightType::Directional) continue;
         toLight = l->transform().forward() * -1.0f;
@@ -130,24 +130,31 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     glClearColor(0.19f, 0.30f, 0.47f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    auto render = [&](const ViewInfo& view, CameraClear clear, Color background) {
+    // Each view clears and draws only inside its viewport: the scissor keeps a minimap's clear
+    // off the view under it.
+    auto render = [&](const ViewInfo& view, const int vp[4], CameraClear clear, Color background) {
+        shadowPass(view, toLight);
+        glViewport(vp[0], vp[1], vp[2], vp[3]);
+        glScissor(vp[0], vp[1], vp[2], vp[3]);
+        glEnable(GL_SCISSOR_TEST);
         if (clear == CameraClear::SolidColor) {
             glClearColor(background.r, background.g, background.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         } else {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
-        shadowPass(view, toLight);
-        glViewport(0, 0, width, height);
         if (clear == CameraClear::Skybox) drawSky(engine, view, toLight);
+        local_.gather(lights_, Frustum(view.viewProjection), view.eye);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         drawItems(engine, view, toLight, lightColor, false);
         drawItems(engine, view, toLight, lightColor, true);
         effects_.draw(view);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, width, height);
     };
 
-    auto viewOf = [&](const Transform& t, float fov, float nearPlane, float farPlane) {
+    auto viewOf = [&](const Transform& t, float fov, float aspect, float nearPlane, float farPlane) {
         ViewInfo v;
         v.eye = t.position();
         const Quat q = t.rotation();
@@ -170,19 +177,47 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
         v.forward = q * Vec3::forward();
         v.right = q * Vec3::right();
         v.up = q * Vec3::up();
-        v.projection = Mat4::perspective(60.0f, aspect, 0.3f, 1000.0f);
+        v.projection = Mat4::perspective(60.0f, static_cast<float>(width) / static_cast<float>(height), 0.3f, 1000.0f);
         v.viewProjection = v.projection * v.view;
-        render(v, CameraClear::Skybox, Color::black());
+        const int whole[4] = {0, 0, width, height};
+        render(v, whole, CameraClear::Skybox, Color::black());
     } else {
         for (Camera* cam : cameras_) {
+            int vp[4];
+            if (!viewportOf(*cam, width, height, vp)) continue;
             const float nearPlane = std::max(0.01f, cam->nearClipPlane);
             const float farPlane = std::max(nearPlane + 0.1f, cam->farClipPlane);
+            const float aspect = static_cast<float>(vp[2]) / static_cast<float>(vp[3]);
             const ViewInfo v = viewOf(cam->transform(), std::clamp(cam->fieldOfView, 1.0f, 179.0f),
-                                      nearPlane, farPlane);
-            render(v, cam->clearFlags, cam->backgroundColor);
+                                      aspect, nearPlane, farPlane);
+            render(v, vp, cam->clearFlags, cam->backgroundColor);
         }
     }
     glFrontFace(GL_CCW);
+}
+
+bool SceneRenderer::viewportOf(const Camera& camera, int width, int height, int out[4]) {
+    // Fractions of the window, cut to it; a rectangle reaching past an edge loses that part.
+    const Rect& r = camera.rect;
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float x0 = std::clamp(r.x, 0.0f, 1.0f) * w, x1 = std::clamp(r.x + r.width, 0.0f, 1.0f) * w;
+    const float y0 = std::clamp(r.y, 0.0f, 1.0f) * h, y1 = std::clamp(r.y + r.height, 0.0f, 1.0f) * h;
+    out[0] = static_cast<int>(std::lround(x0));
+    out[1] = static_cast<int>(std::lround(y0));
+    out[2] = static_cast<int>(std::lround(x1)) - out[0];
+    out[3] = static_cast<int>(std::lround(y1)) - out[1];
+    return out[2] > 0 && out[3] > 0;
+}
+
+void SceneRenderer::refreshSky(Engine& engine) {
+    const RenderSettings& rs = RenderSettings::of(engine);
+    // Worked out again only when the scene's sky changes: it reads names.
+    if (rs.skybox.get() != skyMaterial_ || (rs.skybox && !(rs.skybox->color == skyColor_)) || !skyKnown_) {
+        skyMaterial_ = rs.skybox.get();
+        if (rs.skybox) skyColor_ = rs.skybox->color;
+        skyLook_ = SkyLook::forMaterial(rs.skybox.get());
+        skyKnown_ = true;
+    }
 }
 
 void SceneRenderer::shadowPass(const ViewInfo& view, Vec3 toLight) {
@@ -219,13 +254,6 @@ void SceneRenderer::shadowPass(const ViewInfo& view, Vec3 toLight) {
 void SceneRenderer::drawSky(Engine& engine, const ViewInfo& view, Vec3 toLight) {
     if (!sky_->valid()) return;
     const RenderSettings& rs = RenderSettings::of(engine);
-    // Worked out again only when the scene's sky changes: it reads names.
-    if (rs.skybox.get() != skyMaterial_ || (rs.skybox && !(rs.skybox->color == skyColor_)) || !skyKnown_) {
-        skyMaterial_ = rs.skybox.get();
-        if (rs.skybox) skyColor_ = rs.skybox->color;
-        skyLook_ = SkyLook::forMaterial(rs.skybox.get());
-        skyKnown_ = true;
-    }
     const SkyLook& look = skyLook_;
     Vec3 zenith = look.zenith, horizon = look.horizon, ground = look.ground;
     if (rs.fog) {
@@ -260,7 +288,7 @@ void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight
     glUniformMatrix4fv(lit_->uniform("uLightViewProj"), 1, GL_FALSE, lightViewProj_.m);
     glUniform3f(lit_->uniform("uToLight"), toLight.x, toLight.y, toLight.z);
     glUniform3f(lit_->uniform("uLightColor"), lightColor.x, lightColor.y, lightColor.z);
-    const Vec3 ambient = rgb(rs.ambientLight) * (rs.ambientIntensity * 1.6f);
+    const Vec3 ambient = rgb(rs.ambientLight) * (rs.ambientIntensity * 1.6f * skyLook_.ambient);
     glUniform3f(lit_->uniform("uAmbient"), ambient.x, ambient.y, ambient.z);
     glUniform3f(lit_->uniform("uCameraPos"), view.eye.x, view.eye.y, view.eye.z);
     int fogMode = 0;
@@ -276,6 +304,7 @@ void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight
     const int uModel = lit_->uniform("uModel"), uNormal = lit_->uniform("uNormalMatrix");
     const int uColor = lit_->uniform("uColor"), uTexST = lit_->uniform("uTexST");
     const int uReceive = lit_->uniform("uReceiveShadows");
+    local_.beginPass(*lit_);
     // Planes and open shapes are seen from both sides; the shader flips the normal.
     glDisable(GL_CULL_FACE);
     if (transparent) {
@@ -304,6 +333,7 @@ void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight
         glUniform4f(uTexST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
                     m.mainTextureOffset.y);
         glUniform1i(uReceive, item.renderer->receiveShadows ? 1 : 0);
+        local_.bindFor(item.centre, item.radius);
         meshes_[static_cast<std::size_t>(item.renderer->mesh)]->draw();
         ++drawn_;
     }

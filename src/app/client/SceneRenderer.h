@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/client/LocalLights.h"
 #include "app/client/SkyLook.h"
 #include "app/client/ViewInfo.h"
 #include "engine/render/Color.h"
@@ -20,10 +21,10 @@ class EffectsRenderer;
 class Light;
 class Material;
 
-// The 3D part of a frame: each enabled camera in depth order (a default view when the scene has
-// none), its sky, the mesh renderers of the open scene and the kept objects with directional
-// light and a shadow map, then particles and trails. Objects outside a camera's frustum are
-// skipped before any GL call.
+// The 3D part of a frame: each enabled camera in depth order into its own part of the window (a
+// default view when the scene has none), its sky, the mesh renderers of the open scene and the
+// kept objects lit by the sun (with a shadow map) and the nearest point and spot lights, then
+// particles and trails. Objects outside a camera's frustum are skipped before any GL call.
 class SceneRenderer {
 public:
     SceneRenderer(TextureLibrary& textures, EffectsRenderer& effects);
@@ -49,8 +50,11 @@ private:
     };
 
     void collect(Engine& engine);
+    void refreshSky(Engine& engine);
     void shadowPass(const ViewInfo& view, Vec3 toLight);
     void drawSky(Engine& engine, const ViewInfo& view, Vec3 toLight);
+    // The window pixels of a camera's viewport rectangle; false when nothing of it is on screen.
+    static bool viewportOf(const Camera& camera, int width, int height, int out[4]);
     void drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight, Vec3 lightColor,
                    bool transparent);
 
@@ -64,6 +68,7 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
     std::vector<Item> items_;
+    LocalLights local_;
     int drawn_ = 0;
     int culled_ = 0;
     const Material* skyMaterial_ = nullptr;

@@ -42,7 +42,28 @@ uniform vec3 uCameraPos;
 uniform int uFogMode;
 uniform vec4 uFog;
 uniform vec3 uFogColor;
+// Point and spot lights near the object: xyz position, w range; rgb colour, a the cosine of
+// the spot's full-strength cone; xyz spot direction, w the cosine of its outer edge (a point
+// light sends -1 and -2: every direction is inside).
+uniform int uLocalCount;
+uniform vec4 uLocalPosition[8];
+uniform vec4 uLocalColour[8];
+uniform vec4 uLocalSpot[8];
 out vec4 fragColor;
+vec3 localLight(vec3 n) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < uLocalCount; ++i) {
+        vec3 d = uLocalPosition[i].xyz - vWorld;
+        float dist = length(d);
+        vec3 l = d / max(dist, 0.0001);
+        // Smoothly to nothing at the range: no ring where the light stops.
+        float x = clamp(dist / uLocalPosition[i].w, 0.0, 1.0);
+        float fade = (1.0 - x * x) * (1.0 - x * x);
+        float cone = smoothstep(uLocalSpot[i].w, uLocalColour[i].a, dot(-l, uLocalSpot[i].xyz));
+        sum += uLocalColour[i].rgb * (max(dot(n, l), 0.0) * fade * cone);
+    }
+    return sum;
+}
 float shadowFactor(vec3 n) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
@@ -62,7 +83,7 @@ void main() {
     if (uReceiveShadows == 1 && direct > 0.0) direct *= shadowFactor(n);
     // Sky light from above, bounce from the ground below: shapes read even in shade.
     vec3 ambient = uAmbient * mix(0.55, 1.25, 0.5 + 0.5 * n.y);
-    vec3 c = base.rgb * (ambient + uLightColor * direct);
+    vec3 c = base.rgb * (ambient + uLightColor * direct + localLight(n));
     if (uFogMode > 0) {
         float d = length(vWorld - uCameraPos);
         float f = 1.0;

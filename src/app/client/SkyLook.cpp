@@ -20,6 +20,8 @@ SkyLook SkyLook::forMaterial(const Material* skybox) {
         s.ground = {0.03f, 0.03f, 0.04f};
         s.sun = 0.0f;
         s.stars = 1.0f;
+        s.light = {0.16f, 0.20f, 0.32f};
+        s.ambient = 0.45f;
     } else if (has("golden") || has("sunset") || has("dusk") || has("evening")) {
         s.zenith = {0.30f, 0.36f, 0.62f};
         s.horizon = {1.0f, 0.70f, 0.42f};

@@ -16,6 +16,10 @@ struct SkyLook {
     float sun = 1.0f;     // strength of the sun disc
     float clouds = 0.0f;  // 0..1 cover
     float stars = 0.0f;
+    // The light of a scene that has no directional light of its own, and how much of the
+    // scene's ambient light the sky gives: under a night sky a faint moon, not the noon sun.
+    Vec3 light{1.0f, 0.96f, 0.88f};
+    float ambient = 1.0f;
 
     static SkyLook forMaterial(const Material* skybox);
 };

@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include <hb.h>
 
 #include <algorithm>
@@ -84,7 +85,9 @@ float TextShaper::shape(std::string_view paragraph, std::size_t begin, std::size
         hb_buffer_guess_segment_properties(buffer_);
         // Arabic comes in visual order already; shaping it right to left would reverse it again.
         hb_buffer_set_direction(buffer_, HB_DIRECTION_LTR);
-        hb_shape(fonts_.hbFont(runFace), buffer_, nullptr, 0);
+        hb_shape(fonts_.hbFont(runFace, variant_), buffer_, nullptr, 0);
+        // A thickened glyph is wider than the face says: its advance grows with it.
+        const float extra = fonts_.syntheticBold(runFace, variant_) ? fonts_.emboldenPixels() : 0.0f;
         unsigned count = 0;
         const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer_, &count);
         const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer_, &count);
@@ -98,7 +101,7 @@ float TextShaper::shape(std::string_view paragraph, std::size_t begin, std::size
                 p.y = -static_cast<float>(pos[g].y_offset) / 64.0f;
                 out->push_back(p);
             }
-            pen += static_cast<float>(pos[g].x_advance) / 64.0f;
+            if (pos[g].x_advance != 0) pen += static_cast<float>(pos[g].x_advance) / 64.0f + extra;
         }
     };
     for (std::size_t i = begin; i < end;) {
@@ -119,6 +122,7 @@ float TextShaper::shape(std::string_view paragraph, std::size_t begin, std::size
 void TextShaper::layout(std::string_view text, const TextStyle& style, TextBlock& out) {
     out.glyphs.clear();
     out.pixelSize = std::max(1, style.pixelSize);
+    out.variant = variant_ = FontSet::variantOf(style.bold, style.italic);
     out.lines = 0;
     out.width = 0.0f;
     out.height = 0.0f;
@@ -196,7 +200,9 @@ void TextShaper::layout(std::string_view text, const TextStyle& style, TextBlock
 
 void TextShaper::rasterise(const TextBlock& block, std::vector<std::uint8_t>& coverage,
                            int& width, int& height) {
-    width = static_cast<int>(std::ceil(block.width)) + 2;
+    // Slanted glyphs lean past their advance at the top: room for the last one's lean.
+    const int lean = (block.variant & 2) ? static_cast<int>(std::ceil(static_cast<float>(block.pixelSize) * 0.2f)) : 0;
+    width = static_cast<int>(std::ceil(block.width)) + 2 + lean;
     height = static_cast<int>(std::ceil(block.height));
     coverage.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(std::max(height, 0)), 0);
     if (block.glyphs.empty() || height <= 0 || fonts_.count() == 0) {
@@ -205,9 +211,23 @@ void TextShaper::rasterise(const TextBlock& block, std::vector<std::uint8_t>& co
         return;
     }
     fonts_.setPixelSize(block.pixelSize);
+    // Strokes thickened by 1/24 of the size, as FreeType's own emboldening does; slanted by 12°.
+    const auto strength = static_cast<FT_Pos>(fonts_.emboldenPixels() * 64.0f);
+    const FT_Matrix slant{0x10000, 0x3700, 0, 0x10000};
     for (const auto& g : block.glyphs) {
-        FT_Face face = fonts_.face(g.face);
-        if (FT_Load_Glyph(face, g.glyph, FT_LOAD_RENDER) != 0) continue;
+        FT_Face face = fonts_.face(g.face, block.variant);
+        const bool bolden = fonts_.syntheticBold(g.face, block.variant);
+        const bool slope = fonts_.syntheticItalic(g.face, block.variant);
+        if (!bolden && !slope) {
+            if (FT_Load_Glyph(face, g.glyph, FT_LOAD_RENDER) != 0) continue;
+        } else {
+            if (FT_Load_Glyph(face, g.glyph, FT_LOAD_NO_BITMAP) != 0) continue;
+            if (face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+                if (bolden) FT_Outline_Embolden(&face->glyph->outline, strength);
+                if (slope) FT_Outline_Transform(&face->glyph->outline, &slant);
+            }
+            if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) continue;
+        }
         const FT_GlyphSlot slot = face->glyph;
         const FT_Bitmap& bm = slot->bitmap;
         if (bm.pixel_mode != FT_PIXEL_MODE_GRAY) continue;

@@ -21,6 +21,8 @@ struct TextStyle {
     // The text is already in visual order (shaped Arabic): it is laid out left to right as it
     // stands, never reordered, and wrapped from its end.
     bool visualRightToLeft = false;
+    bool bold = false;
+    bool italic = false;
 };
 
 struct PlacedGlyph {
@@ -34,6 +36,7 @@ struct PlacedGlyph {
 struct TextBlock {
     std::vector<PlacedGlyph> glyphs;
     int pixelSize = 0;
+    int variant = 0;  // FontSet::variantOf the style: which faces the glyph numbers belong to
     int lines = 0;
     float width = 0.0f;
     float height = 0.0f;
@@ -69,6 +72,7 @@ private:
     std::vector<float> wordWidths_;
     std::vector<LineWrapper::Line> lines_;
     std::vector<PlacedGlyph> lineGlyphs_;
+    int variant_ = 0;  // of the block being laid out
 };
 
 }  // namespace lv

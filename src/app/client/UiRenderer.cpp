@@ -261,6 +261,8 @@ void UiRenderer::drawText(const Text& text, const Rect& r, Context& ctx, float d
     TextStyle style;
     style.pixelSize = std::clamp(static_cast<int>(std::lround(static_cast<float>(text.fontSize) * ctx.scale)), 4, 256);
     style.wrapWidth = std::floor(r.width);
+    style.bold = text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldAndItalic;
+    style.italic = text.fontStyle == FontStyle::Italic || text.fontStyle == FontStyle::BoldAndItalic;
     const int column = static_cast<int>(text.alignment) % 3;
     style.align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
     if (ctx.arabic) {

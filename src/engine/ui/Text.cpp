@@ -16,6 +16,7 @@ void Text::reflect(TypeBuilder<Text>& t) {
         .field("color", &Text::color)
         .field("raycastTarget", &Text::raycastTarget);
     enumField(t, "alignment", &Text::alignment, kTextAlignmentCount);
+    enumField(t, "fontStyle", &Text::fontStyle, kFontStyleCount);
 }
 
 void Text::refreshTranslation() {

@@ -15,6 +15,9 @@ enum class TextAlignment {
 };
 inline constexpr int kTextAlignmentCount = 9;
 
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+inline constexpr int kFontStyleCount = 4;
+
 // A label. With a `term` it shows that term's translation (see TextTranslation) and follows every
 // language change; without one it shows `text` as set.
 class Text : public Component {
@@ -24,6 +27,7 @@ public:
     std::string term;
     std::string font;  // asset name; empty = the client's default
     int fontSize = 14;
+    FontStyle fontStyle = FontStyle::Normal;
     TextAlignment alignment = TextAlignment::UpperLeft;
     Color color = Color::black();
     bool raycastTarget = true;

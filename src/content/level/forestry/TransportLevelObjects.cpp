@@ -78,6 +78,22 @@ void road(Scene& scene) {
     shape(scene, "FinishFlag", &finish, MeshKind::Cylinder, Vec3{4.5f, 1.5f, 0.0f}, Vec3{0.2f, 6.0f, 0.2f}, kFinish);
 }
 
+// Two headlights on the cab's front, dipped a little, so the road ahead reads at night.
+void headlights(Scene& scene, GameObject& truck) {
+    for (float side : {-0.9f, 0.9f}) {
+        GameObject& lamp = scene.createObject("Headlight", &truck);
+        lamp.transform().setLocalPosition(Vec3{side, -0.3f, 3.6f});
+        lamp.transform().setLocalEulerAngles(Vec3{8.0f, 0.0f, 0.0f});
+        Light& l = lamp.addComponent<Light>();
+        l.lightType = LightType::Spot;
+        l.color = Color{1.0f, 0.95f, 0.8f, 1.0f};
+        l.range = 45.0f;
+        l.spotAngle = 60.0f;
+        l.intensity = 2.0f;
+        l.shadows = false;
+    }
+}
+
 void follower(Scene& scene, GameObject& vehicle, bool night) {
     GameObject& light = scene.createObject("TruckLight");
     light.addComponent<WithtractorTransfom>().Tractor = &vehicle;
@@ -92,6 +108,7 @@ void follower(Scene& scene, GameObject& vehicle, bool night) {
 
 void addTransportObjects(Scene& scene, GameLogic& logic, bool night) {
     GameObject& t = truck(scene, logic);
+    if (night) headlights(scene, t);
     road(scene);
     follower(scene, t, night);
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/math/Vec3.h"
+
+namespace lv {
+
+class Frustum;
+class Light;
+class ShaderProgram;
+
+// The point and spot lights of a view, handed to the lit shader a few at a time: each object
+// gets the lights nearest it among those whose range reaches it (at most kPerDraw), and the
+// uniforms are sent again only when that choice changes from the object before. Fixed arrays
+// throughout: nothing is allocated per frame.
+class LocalLights {
+public:
+    static constexpr int kPerDraw = 8;    // as many as the shader's arrays hold
+    static constexpr int kPerView = 64;   // the nearest to the eye when a view holds more
+
+    // The enabled point and spot lights of `lights` whose range reaches the frustum.
+    void gather(const std::vector<Light*>& lights, const Frustum& frustum, Vec3 eye);
+    int inView() const { return count_; }
+
+    // Before the first object of a pass with `program` in use: nothing is taken as sent.
+    void beginPass(const ShaderProgram& program);
+    // Chooses and (when the choice changed) sends the lights for an object bounded by a sphere.
+    void bindFor(Vec3 centre, float radius);
+
+private:
+    struct Local {
+        Vec3 position;
+        float range;
+        Vec3 colour;      // colour times intensity
+        float cosInner;   // full strength inside this cone; a point light: -1
+        Vec3 direction;
+        float cosOuter;   // dark outside this one; a point light: -2
+        float eyeDistance;
+    };
+    void send();
+
+    std::array<Local, kPerView> lights_{};
+    int count_ = 0;
+    std::array<int, kPerDraw> chosen_{};
+    std::array<float, kPerDraw> chosenDistance_{};
+    int chosenCount_ = 0;
+    std::array<int, kPerDraw> sent_{};
+    int sentCount_ = -1;  // -1: nothing sent in this pass yet
+    int uCount_ = -1, uPosition_ = -1, uColour_ = -1, uSpot_ = -1;
+    std::array<float, kPerDraw * 4> position_{}, colour_{}, spot_{};
+};
+
+}  // namespace lv
