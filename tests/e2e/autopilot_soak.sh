@@ -11,7 +11,7 @@
 set -u
 binary=$1
 levels=${2:-1-12}
-seed=${3:-1}
+seed=${3:-6}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 fail() { echo "autopilot_soak: $1"; exit 1; }
@@ -52,7 +52,7 @@ at_least 1 "level restarts"
 at_least 1 "in a level, [0-9]+ on the map"
 at_least 1 "on the map\\)"
 at_least 2 "idles until the fuel ran out"
-at_least 2 "continued"
+at_least 3 "continued"
 at_least 1 "lost"
 at_least 1 "without a continue"
 

@@ -297,7 +297,11 @@ void Soak::answerFuelOffer(GameLogic& logic) {
                 ++presses;
                 ++figures_.videos;
             }
-            // The video plays; its reward, when one comes, continues the level.
+            // The video plays (headless, it ends on the next frame); its reward, when one
+            // comes, continues the level. A hurried player does not wait for a late one.
+            step();
+            step();
+            if (try_.hurried && presses >= try_.videoPresses) break;
             steps(2.0);
         } else if (try_.declines) {
             break;

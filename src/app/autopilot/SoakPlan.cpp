@@ -16,10 +16,11 @@ using AdWeather = SoakPlan::AdWeather;
 const std::vector<Special> kSpecials = {Special::RestartLevel, Special::QuitInLevel, Special::QuitAtMap,
                                         Special::LanguageInMenu, Special::Dawdle, Special::Dawdle,
                                         Special::Dawdle, Special::None};
-// For the fuel offers: four that lead to the continue and three that do not.
-const std::vector<AdWeather> kOfferWeathers = {AdWeather::Fine,        AdWeather::ClosedEarly, AdWeather::Slow,
-                                               AdWeather::NoVideo,     AdWeather::PrimaryEmpty,
-                                               AdWeather::FallbackFails, AdWeather::Chaos};
+// For the fuel offers: four that lead to the continue, three that do not, and chaos, which may
+// do either.
+const std::vector<AdWeather> kOfferWeathers = {AdWeather::Fine,    AdWeather::ClosedEarly,  AdWeather::Slow,
+                                               AdWeather::NoVideo, AdWeather::PrimaryEmpty, AdWeather::FallbackFails,
+                                               AdWeather::Chaos,   AdWeather::Fine};
 
 }  // namespace
 
@@ -58,6 +59,9 @@ SoakPlan::Try SoakPlan::nextTry(Special special) {
         t.ads = deal(weathers_, kOfferWeathers);
         t.videoPresses = random_.range(1, 3);
         t.declines = random_.range(0, 2) == 0;
+        // Misbehaving ads send rewards after the close: the hurried player is the one who
+        // declines before such a reward arrives.
+        t.hurried = t.ads == AdWeather::Chaos || random_.range(0, 2) == 0;
     } else {
         const int draw = random_.range(0, 20);
         t.ads = draw < 12 ? AdWeather::Fine : draw < 17 ? AdWeather::Chaos : AdWeather::Slow;

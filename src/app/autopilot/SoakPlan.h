@@ -32,6 +32,7 @@ public:
         double dawdleAt = -1.0;    // from here on the player idles until the fuel runs out
         int videoPresses = 1;      // how often the player asks for the video before giving up
         bool declines = false;     // after that: "no thanks" rather than waiting out the countdown
+        bool hurried = false;      // "no thanks" the moment a video ends without the level going on
     };
 
     explicit SoakPlan(unsigned seed);
