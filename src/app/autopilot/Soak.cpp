@@ -162,39 +162,44 @@ GameLogic* Soak::playingLevel() const {
 void Soak::afterFrame() {
     inWatcher_ = true;
     checks_.afterFrame(*host_, now());
-    PlayerHands& hands = autopilot_->hands();
     if (checks_.failed()) {
-        hands.letGo();
+        autopilot_->hands().letGo();
     } else if (sceneLoads_ != loadsAtTry_) {
         // The try's level is up: its moments count from here.
         if (tryStart_ < 0 && host_->engine().findObjectOfType<GameLogic>()) tryStart_ = now();
+        // The upsets come only while the level is being played (no panel up, the clock running);
+        // one that is due waits for that.
         GameLogic* logic = tryStart_ >= 0 ? playingLevel() : nullptr;
         const double t = now() - tryStart_;
-        if (!logic) {
-        } else if (try_.quitAt >= 0 && t >= try_.quitAt) {
-            try_.quitAt = -1.0;
-            note("quit in the level");
-            ++figures_.quitsInLevel;
-            break_ = Break::Quit;
-            hands.letGo();
-        } else if (try_.restartAt >= 0 && t >= try_.restartAt) {
-            try_.restartAt = -1.0;
-            note("restart");
-            ++figures_.levelRestarts;
-            restartAsked_ = true;
-            break_ = Break::RestartLevel;
-            hands.letGo();
-        } else if (nextPause_ < try_.pauses.size() && t >= try_.pauses[nextPause_].at) {
-            pauseFor(*logic, try_.pauses[nextPause_++].hold);
-        } else if (try_.languageAt >= 0 && t >= try_.languageAt) {
-            try_.languageAt = -1.0;
-            changeLanguageInLevel();
-        } else if (try_.dawdleAt >= 0 && t >= try_.dawdleAt) {
-            try_.dawdleAt = -1.0;
-            dawdle(*logic);
-        }
+        if (logic) actOn(*logic, t);
     }
     inWatcher_ = false;
+}
+
+void Soak::actOn(GameLogic& logic, double t) {
+    PlayerHands& hands = autopilot_->hands();
+    if (try_.quitAt >= 0 && t >= try_.quitAt) {
+        try_.quitAt = -1.0;
+        note("quit in the level");
+        ++figures_.quitsInLevel;
+        break_ = Break::Quit;
+        hands.letGo();
+    } else if (try_.restartAt >= 0 && t >= try_.restartAt) {
+        try_.restartAt = -1.0;
+        note("restart");
+        ++figures_.levelRestarts;
+        restartAsked_ = true;
+        break_ = Break::RestartLevel;
+        hands.letGo();
+    } else if (nextPause_ < try_.pauses.size() && t >= try_.pauses[nextPause_].at) {
+        pauseFor(logic, try_.pauses[nextPause_++].hold);
+    } else if (try_.languageAt >= 0 && t >= try_.languageAt) {
+        try_.languageAt = -1.0;
+        changeLanguageInLevel();
+    } else if (try_.dawdleAt >= 0 && t >= try_.dawdleAt) {
+        try_.dawdleAt = -1.0;
+        dawdle(logic);
+    }
 }
 
 void Soak::pauseFor(GameLogic& logic, double hold) {

@@ -58,6 +58,8 @@ private:
     // A line in the game's log for each thing the soak does, to replay a failure by.
     void note(const std::string& what) const;
     GameLogic* playingLevel() const;
+    // Whatever of the try's plan is due at `t` seconds into it.
+    void actOn(GameLogic& logic, double t);
     void pauseFor(GameLogic& logic, double hold);
     void changeLanguageInLevel();
     void changeLanguageOnMenu();
