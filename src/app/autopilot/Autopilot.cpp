@@ -217,21 +217,20 @@ GameLogic* Autopilot::restartLevel(int level) {
     Engine& engine = hands_.engine();
     GameLogic* logic = engine.findObjectOfType<GameLogic>();
     if (!logic) return nullptr;
-    interruptions_->beforeTry(level);
+    if (interruptions_) interruptions_->beforeTry(level);
+    // A popup may stand over the pause button for a moment (an objective, an unloading): the
+    // watcher deals with it meanwhile.
+    if (!hands_.canPress("FailRestartButton", logic->FailedCanvas)) {
+        hands_.waitUntil([&] { return hands_.canPress("PauseButton") || logic->onceTimeComp; }, 10.0f);
+    }
     // The pause panel here is the way to the restart button, not something to resume from.
     hands_.setWatcher({});
     bool pressed = hands_.press("FailRestartButton", logic->FailedCanvas);
-    if (!pressed) {
-        // A popup may stand over the pause button for a moment (an objective, an unloading).
-        hands_.waitUntil([&] { return hands_.canPress("PauseButton") || logic->onceTimeComp; }, 10.0f);
-        if (hands_.press("PauseButton")) {
-            hands_.frame();
-            pressed = hands_.press("PauseRestartButton", logic->PauseCanvas);
-        } else {
-            pressed = hands_.press("FailRestartButton", logic->FailedCanvas) ||
-                      hands_.press("ClearRestartButton", logic->ClearCanvas);
-        }
+    if (!pressed && hands_.press("PauseButton")) {
+        hands_.frame();
+        pressed = hands_.press("PauseRestartButton", logic->PauseCanvas);
     }
+    if (!pressed) pressed = hands_.press("ClearRestartButton", logic->ClearCanvas);
     hands_.setWatcher([this] { watch(); });
     if (!pressed) return nullptr;
     // The scene loads again at the end of the next frame.
