@@ -15,6 +15,7 @@ struct CommandLine {
     std::optional<std::string> screenshot;  // the window saves a PNG at --after seconds
     std::optional<float> after;
     std::optional<std::string> autoplay;  // the levels the autopilot plays, e.g. "1-50"
+    bool soak = false;                    // the autopilot plays with pauses, restarts and flaky ads
     bool help = false;
     std::vector<std::string> errors;
 

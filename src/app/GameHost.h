@@ -34,6 +34,9 @@ struct HostOptions {
     // at a moment fixed by `clockSeed` and moves with the frames, so no result hangs on the date.
     bool deviceClock = false;
     unsigned clockSeed = 0;
+    // Seconds that clock has already moved in earlier launches of the same run, so a relaunch
+    // goes on from where the last one quit instead of turning the clock back.
+    double clockPlayed = 0.0;
     // Stands in for the device's date and time when set (tests put in another day).
     std::function<std::chrono::system_clock::time_point()> deviceTime;
 };

@@ -10,6 +10,7 @@
 #include "app/ScriptDriver.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/LevelList.h"
+#include "app/autopilot/Soak.h"
 
 namespace lv {
 
@@ -73,6 +74,18 @@ int runAutoplay(GameHost& host, const std::string& levels) {
     return autopilot.run(*list) == 0 ? 0 : 1;
 }
 
+// The soak owns its game: it quits and launches it again over the same data folder.
+int runSoak(const HostOptions& options, unsigned seed, const std::string& levels) {
+    std::string error;
+    const auto list = LevelList::parse(levels, error);
+    if (!list) {
+        std::fprintf(stderr, "loamvale: --autoplay: %s\n", error.c_str());
+        return 2;
+    }
+    Soak soak(options, seed);
+    return soak.run(*list);
+}
+
 }  // namespace
 
 int runMain(int argc, char** argv, WindowedRun windowed) {
@@ -102,6 +115,7 @@ int runMain(int argc, char** argv, WindowedRun windowed) {
     // played keeps the device's.
     options.deviceClock = !cl.script.has_value() && !cl.autoplay.has_value();
     options.clockSeed = cl.seed.value_or(0);
+    if (cl.soak) return runSoak(options, cl.seed.value_or(1), *cl.autoplay);
     GameHost host(options);
     if (cl.seed) host.engine().random().seed(*cl.seed);
     if (window) return windowed(host, cl);

@@ -59,6 +59,13 @@ void GameLogic::RespawnCanvasShow() {
 }
 
 void GameLogic::BackToGame() {
+    // A reward that arrives once the level is cleared or lost (after the player declined the
+    // offer, the network sent it after the close) has nothing to continue: going on would take
+    // the outcome screen away and leave a level that can neither clear nor fail again.
+    if (onceTimeComp) {
+        Log::info("GameLogic: the level is over; a late continue is ignored");
+        return;
+    }
     setVehicleObjectActive(true);
     if (AdsManager* a = ads()) {
         a->OnbannerhidebottomLeft();

@@ -150,11 +150,18 @@ void TriggerLEvelFailOnFuel::grantReward() {
 
 void TriggerLEvelFailOnFuel::RewardVideoAction() {
     isRewardedAd = true;
-    if (GL) {
-        GL->BackToGame();
-    } else {
+    if (!GL) {
         Log::warn("TriggerLEvelFailOnFuel: no GameLogic; nothing to continue");
+        return;
     }
+    // The reward continues the level from the fuel offer. A second reward of one video, or one
+    // that comes after the level went on, finds no offer up: it leaves the game as it is (the
+    // player may have paused meanwhile).
+    if (!GL->OnceBoolOfReswpawn) {
+        Log::info("TriggerLEvelFailOnFuel: a reward with no fuel offer up continues nothing");
+        return;
+    }
+    GL->BackToGame();
 }
 
 void TriggerLEvelFailOnFuel::ShowRewardedWithFallback() { flow_.ShowRewardedWithFallback(); }

@@ -163,3 +163,55 @@ TEST(FuelRespawn, AContinueWithNothingPendingOnlyResumes) {
     EXPECT_EQ(f.g->DamageImage->fillAmount(), 0.4f);
     EXPECT_EQ(f.store.getInt("RespawnPref"), 50);
 }
+
+// A video's reward can reach the game after the player has declined the offer (networks send
+// it after the close). The level is lost by then: the reward must not take the fail screen away
+// and drop the player into a level that can neither be cleared nor failed again. The same for a
+// level already cleared.
+TEST(FuelRespawn, ARewardAfterTheLevelIsDecidedContinuesNothing) {
+    for (const bool cleared : {false, true}) {
+        SCOPED_TRACE(cleared ? "cleared" : "lost");
+        FuelLevel f;
+        f.start("2", 4);
+        f.fuel->LevelOverCallOfGameLogic();
+        ASSERT_TRUE(f.panelOpen());
+        lv::GameObject* screen = cleared ? f.g->ClearCanvas : f.g->FailedCanvas;
+        if (cleared) {
+            f.g->ClearCanvasShow();
+            f.seconds(1.5f);  // the clear screen comes after a moment
+        } else {
+            f.fuel->FailItPleasse();  // "no thanks"
+        }
+        ASSERT_TRUE(screen->activeSelf());
+        const int clear = f.store.getInt("clear");
+        const bool offer = f.panelOpen();
+
+        f.fuel->RewardVideoAction();  // the late reward
+        f.frames(2);
+        EXPECT_TRUE(screen->activeSelf());
+        EXPECT_FALSE(f.g->MainCanvas->activeSelf());
+        EXPECT_EQ(f.panelOpen(), offer);
+        EXPECT_EQ(f.store.getInt("clear"), clear);
+    }
+}
+
+// One video can bring two rewards, or its reward after the level went on. The second finds no
+// offer up: it must not close the pause panel the player has opened meanwhile, nor start the
+// clock again.
+TEST(FuelRespawn, ASecondRewardOfOneVideoLeavesThePauseAlone) {
+    FuelLevel f;
+    f.start("2", 4);
+    f.fuel->LevelOverCallOfGameLogic();
+    ASSERT_TRUE(f.panelOpen());
+    f.fuel->RewardVideoAction();
+    ASSERT_FALSE(f.panelOpen());
+    f.g->pause();
+    const float clock = f.g->timer;
+
+    f.fuel->RewardVideoAction();
+    f.frames(30);
+    EXPECT_TRUE(f.g->PauseCanvas->activeSelf());
+    EXPECT_FALSE(f.g->MainCanvas->activeSelf());
+    EXPECT_EQ(f.engine.time().timeScale, 0.0f);
+    EXPECT_EQ(f.g->timer, clock);
+}

@@ -31,8 +31,13 @@ bool active(const GameObject* o) { return o && o->activeInHierarchy(); }
 
 }  // namespace
 
-Autopilot::Autopilot(GameHost& host, std::FILE* out) : host_(host), out_(out), hands_(host) {
-    hands_.setWatcher([this] { popups_.look(hands_); });
+Autopilot::Autopilot(GameHost& host, std::FILE* out) : host_(&host), out_(out), hands_(host) {
+    hands_.setWatcher([this] { watch(); });
+}
+
+void Autopilot::watch() {
+    popups_.look(hands_);
+    if (interruptions_ && !hands_.off()) interruptions_->afterFrame();
 }
 
 void Autopilot::print(const std::string& line) {
@@ -135,7 +140,7 @@ bool Autopilot::chooseVehicle(std::string& why) {
 Autopilot::Row Autopilot::playLevel(int level) {
     Row row = playUntilLeft(level);
     // Whatever happened, the coins are what the save holds now.
-    if (ProgressStore* store = host_.platform().store) row.coins = store->getInt(ProgressKeys::coins);
+    if (ProgressStore* store = host_->platform().store) row.coins = store->getInt(ProgressKeys::coins);
     return row;
 }
 
@@ -148,6 +153,7 @@ Autopilot::Row Autopilot::playUntilLeft(int level) {
         row.note = "the level map could not be reached";
         return row;
     }
+    if (interruptions_) interruptions_->beforeTry(level);
     if (!chooseLevel(level, why)) {
         row.note = why;
         return row;
@@ -162,22 +168,87 @@ Autopilot::Row Autopilot::playUntilLeft(int level) {
         return row;
     }
     row.scene = engine.activeSceneName();
-    LevelPlay play(hands_);
-    const bool ended = play.play();
-    GameLogic* logic = engine.findObjectOfType<GameLogic>();
-    if (logic && ended) {
-        // The clear screen follows the clear by a moment.
-        hands_.waitUntil([logic] { return active(logic->ClearCanvas) || active(logic->FailedCanvas); }, 3.0f);
+    for (int lost = 0;;) {
+        ++row.tries;
+        LevelPlay play(hands_);
+        const bool ended = play.play();
+        const Interruptions::Break broken = interruptions_ ? interruptions_->takeBreak() : Interruptions::Break::None;
+        hands_.takeBack();
+        if (interruptions_ && interruptions_->stopped()) {
+            row.note = "the soak stopped";
+            return row;
+        }
+        if (broken == Interruptions::Break::Quit) {
+            // The game went away mid-level: nothing of this try is left to read.
+            row.quit = true;
+            return row;
+        }
+        if (broken == Interruptions::Break::RestartLevel) {
+            if (restartLevel(level)) continue;
+            row.note = "the level did not restart";
+            break;
+        }
+        GameLogic* logic = engine.findObjectOfType<GameLogic>();
+        if (logic && ended) {
+            // The clear screen follows the clear by a moment.
+            hands_.waitUntil([logic] { return active(logic->ClearCanvas) || active(logic->FailedCanvas); }, 3.0f);
+        }
+        row.cleared = false;
+        row.stars = 0;
+        if (logic) {
+            row.cleared = ended && active(logic->ClearCanvas);
+            row.timeLeft = logic->timer;
+            for (GameObject* star : logic->GamesStars) row.stars += active(star) ? 1 : 0;
+        }
+        row.note = play.note();
+        if (!row.note.empty()) row.note = play.kind() + ": " + row.note;
+        // Lost: tried again as a player would, a few times.
+        if (!row.cleared && interruptions_ && lost < interruptions_->retries()) {
+            ++lost;
+            if (restartLevel(level)) continue;
+        }
+        break;
     }
-    if (logic) {
-        row.cleared = ended && active(logic->ClearCanvas);
-        row.timeLeft = logic->timer;
-        for (GameObject* star : logic->GamesStars) row.stars += active(star) ? 1 : 0;
-    }
-    row.note = play.note();
-    if (!row.note.empty()) row.note = play.kind() + ": " + row.note;
     leaveLevel();
     return row;
+}
+
+GameLogic* Autopilot::restartLevel(int level) {
+    Engine& engine = hands_.engine();
+    GameLogic* logic = engine.findObjectOfType<GameLogic>();
+    if (!logic) return nullptr;
+    if (interruptions_) interruptions_->beforeTry(level);
+    // A popup may stand over the pause button for a moment (an objective, an unloading): the
+    // watcher deals with it meanwhile.
+    if (!hands_.canPress("FailRestartButton", logic->FailedCanvas)) {
+        hands_.waitUntil([&] { return hands_.canPress("PauseButton") || logic->onceTimeComp; }, 10.0f);
+    }
+    // The pause panel here is the way to the restart button, not something to resume from.
+    hands_.setWatcher({});
+    bool pressed = hands_.press("FailRestartButton", logic->FailedCanvas);
+    if (!pressed && hands_.press("PauseButton")) {
+        hands_.frame();
+        pressed = hands_.press("PauseRestartButton", logic->PauseCanvas);
+    }
+    if (!pressed) pressed = hands_.press("ClearRestartButton", logic->ClearCanvas);
+    hands_.setWatcher([this] { watch(); });
+    if (!pressed) return nullptr;
+    // The scene loads again at the end of the next frame.
+    hands_.frame();
+    if (!hands_.waitUntil([&] { return !engine.loadPending() && engine.findObjectOfType<GameLogic>(); }, 20.0f)) {
+        return nullptr;
+    }
+    return engine.findObjectOfType<GameLogic>();
+}
+
+bool Autopilot::relaunch() {
+    GameHost* next = interruptions_ ? interruptions_->relaunch() : nullptr;
+    if (!next) return false;
+    host_ = next;
+    hands_.rebind(*next);
+    if (!host_->boot()) return false;
+    hands_.frame();
+    return true;
 }
 
 void Autopilot::leaveLevel() {
@@ -192,19 +263,31 @@ void Autopilot::leaveLevel() {
         hands_.press("PauseHomeButton");
     }
     hands_.waitUntil([&] { return engine.activeSceneName() == "LevelSelect"; }, 10.0f);
-    hands_.setWatcher([this] { popups_.look(hands_); });
+    hands_.setWatcher([this] { watch(); });
 }
 
 int Autopilot::run(const std::vector<int>& levels) {
     const auto wallStart = std::chrono::steady_clock::now();
-    if (!host_.boot()) {
+    if (!host_->boot()) {
         print("campaign: the start scene is not there");
         return static_cast<int>(levels.size());
     }
     hands_.frame();
     int cleared = 0;
     for (int level : levels) {
+        if (interruptions_ && interruptions_->stopped()) break;
+        if (interruptions_ && interruptions_->quitBeforeLevel(level) && !relaunch()) break;
         Row row = playLevel(level);
+        // Quit during the level: launched again, and the level played from the map once more.
+        while (row.quit && relaunch()) {
+            const int tries = row.tries;
+            row = playLevel(level);
+            row.tries += tries;
+        }
+        if (row.quit) {
+            print("campaign: the game could not be launched again");
+            break;
+        }
         rows_.push_back(row);
         print(format(row));
         if (!row.note.empty()) std::fprintf(stderr, "level %d: %s\n", row.level, row.note.c_str());
@@ -213,7 +296,7 @@ int Autopilot::run(const std::vector<int>& levels) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     char summary[160];
     std::snprintf(summary, sizeof summary, "campaign: %d/%zu cleared, simulated %.0f s in %.1f s wall", cleared,
-                  levels.size(), hands_.simulatedSeconds(), wall);
+                  levels.size(), hands_.playedSeconds(), wall);
     print(summary);
     return static_cast<int>(levels.size()) - cleared;
 }

@@ -24,11 +24,18 @@ bool under(const GameObject& o, const GameObject* parent) {
 
 }  // namespace
 
-Engine& PlayerHands::engine() const { return host_.engine(); }
+Engine& PlayerHands::engine() const { return host_->engine(); }
 
 void PlayerHands::frame() {
-    if (driving_ && host_.driveVehicle) host_.driveVehicle(throttle_, steer_);
-    host_.frame(frameSeconds);
+    if (off_) {
+        // Past any limit a plan waits for, so it gives up at once; not counted as played.
+        constexpr double beyondAnyWait = 3600.0;
+        simulated_ += beyondAnyWait;
+        skipped_ += beyondAnyWait;
+        return;
+    }
+    if (driving_ && host_->driveVehicle) host_->driveVehicle(throttle_, steer_);
+    host_->frame(frameSeconds);
     simulated_ += frameSeconds;
     // A watcher that itself waits must not start the watcher again.
     if (watcher_ && !watching_) {
@@ -50,14 +57,15 @@ void PlayerHands::seconds(float s) {
 bool PlayerHands::waitUntil(const std::function<bool()>& done, float limit) {
     const double end = simulated_ + limit;
     while (!done()) {
-        if (simulated_ >= end) return false;
+        if (simulated_ >= end || off_) return false;
         frame();
     }
     return true;
 }
 
 GameObject* PlayerHands::findControl(std::string_view name, GameObject* parent) const {
-    Engine& e = host_.engine();
+    if (off_) return nullptr;
+    Engine& e = host_->engine();
     for (Scene* scene : {e.activeScene(), &e.keptScene()}) {
         if (!scene) continue;
         for (const auto& object : scene->objects()) {
@@ -107,13 +115,13 @@ void PlayerHands::drive(float throttle, float steer) {
 void PlayerHands::release() {
     throttle_ = 0.0f;
     steer_ = 0.0f;
-    if (driving_ && host_.driveVehicle) host_.driveVehicle(0.0f, 0.0f);
+    if (driving_ && host_->driveVehicle) host_->driveVehicle(0.0f, 0.0f);
     driving_ = false;
 }
 
 void PlayerHands::key(KeyCode key, bool down) {
     keys_[static_cast<std::size_t>(key)] = down;
-    host_.engine().input().setKey(key, down);
+    host_->engine().input().setKey(key, down);
 }
 
 void PlayerHands::releaseKeys() {

@@ -20,10 +20,12 @@ class PlayerHands {
 public:
     static constexpr float frameSeconds = 1.0f / 60.0f;
 
-    explicit PlayerHands(GameHost& host) : host_(host) {}
+    explicit PlayerHands(GameHost& host) : host_(&host) {}
 
     Engine& engine() const;
-    GameHost& host() const { return host_; }
+    GameHost& host() const { return *host_; }
+    // The game was quit and launched again: the same hands on the new one.
+    void rebind(GameHost& host) { host_ = &host; }
 
     // One frame with the held inputs; then the watcher looks at the screen.
     void frame();
@@ -52,12 +54,22 @@ public:
     // Called after every frame, so popups are dealt with whatever the autopilot is doing.
     void setWatcher(std::function<void()> watcher) { watcher_ = std::move(watcher); }
 
+    // The clock every wait of the autopilot measures its limits on.
     double simulatedSeconds() const { return simulated_; }
+    // The game time actually played (the clock less what passed with the hands off).
+    double playedSeconds() const { return simulated_ - skipped_; }
+
+    // Hands off the game: until `takeBack`, frames are not run, nothing can be pressed, and
+    // every wait ends at once, so whatever plan is under way runs out and returns. A soak uses
+    // it to break into a level (a restart, a quit) from the per-frame watcher.
+    void letGo() { off_ = true; }
+    void takeBack() { off_ = false; }
+    bool off() const { return off_; }
 
 private:
     GameObject* findControl(std::string_view name, GameObject* parent) const;
 
-    GameHost& host_;
+    GameHost* host_;
     float throttle_ = 0.0f;
     float steer_ = 0.0f;
     bool driving_ = false;
@@ -65,6 +77,8 @@ private:
     std::function<void()> watcher_;
     bool watching_ = false;
     double simulated_ = 0.0;
+    double skipped_ = 0.0;
+    bool off_ = false;
 };
 
 }  // namespace lv

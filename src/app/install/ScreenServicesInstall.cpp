@@ -34,6 +34,7 @@ void installScreenServices(GameHost& host) {
     } else {
         auto& run = host.keep(std::make_shared<SimulatedWallClock>(
             SimulatedWallClock::startFor(host.options().clockSeed)));
+        run.advance(host.options().clockPlayed);
         host.addFrameHook([&run](float dt) { run.advance(dt); });
         clock = &run;
         setOffset = [&run](std::chrono::seconds s) { run.setOffset(s); };
