@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -142,6 +144,42 @@ TEST(LevelScenery, TheHornButtonSoundsTheHorn) {
     ASSERT_TRUE(horn->getComponent<Button>()->click());
     ASSERT_EQ(logic->AudioSrce->pendingOneShots().size(), before + 1);
     EXPECT_EQ(logic->AudioSrce->pendingOneShots().back().clip->name, "sfx/horn");
+}
+
+// The physics ground is endless, but the eye needs something under the wheels too: every
+// vehicle of a level starts over a drawn flat piece at ground level, out to the tree belts.
+TEST(LandDressing, GroundIsDrawnUnderEveryVehicleAndOutToTheBelts) {
+    for (const char* scene : kLevelScenes) {
+        SCOPED_TRACE(std::string("scene ") + scene);
+        ContentHost game("English");
+        game.arriveAt(scene, StoreProfile::Fresh);
+        ASSERT_TRUE(game.host->open(scene));
+        auto* logic = game.engine().findObjectOfType<GameLogic>();
+        ASSERT_NE(logic, nullptr);
+        std::vector<std::pair<Vec3, Vec3>> flats;  // centre and size of each drawn flat piece
+        for (GameObject* root : game.engine().activeScene()->roots()) {
+            test::forEachObject(*root, [&flats](GameObject& o) {
+                const MeshRenderer* r = o.getComponent<MeshRenderer>();
+                if (!r || !o.activeInHierarchy() || r->mesh != MeshKind::Plane) return;
+                const Vec3 p = o.transform().position();
+                if (p.y > -0.5f && p.y < 0.1f) flats.emplace_back(p, o.transform().lossyScale());
+            });
+        }
+        const auto covered = [&flats](float x, float z) {
+            for (const auto& [c, size] : flats) {
+                if (std::abs(x - c.x) <= size.x / 2 && std::abs(z - c.z) <= size.z / 2) return true;
+            }
+            return false;
+        };
+        for (GameObject* v : logic->AllTractor) {
+            if (!v) continue;
+            const Vec3 at = v->transform().position();
+            EXPECT_TRUE(covered(at.x, at.z)) << v->name() << " at " << at.x << ", " << at.z;
+        }
+        for (const auto& [x, z] : {std::pair{-120.0f, 0.0f}, {360.0f, 0.0f}, {117.0f, -160.0f}, {117.0f, 160.0f}}) {
+            EXPECT_TRUE(covered(x, z)) << "nothing drawn at " << x << ", " << z;
+        }
+    }
 }
 
 }  // namespace

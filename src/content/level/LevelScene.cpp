@@ -11,6 +11,7 @@
 #include "content/level/forestry/TransportLevelObjects.h"
 #include "content/level/fieldwork/FieldWorkLayout.h"
 #include "content/level/tutorial/TutorialLevelObjects.h"
+#include "content/scenery/FarmScenery.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -88,6 +89,12 @@ void vehicles(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) {
 void surroundings(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) {
     GameObject& ground = scene.createObject("Ground");
     ground.addComponent<GroundCollider>();
+    // What the player sees of it: grass under the whole farm and well past the tree belts, a
+    // hair below the ground the wheels roll on so the fields and roads laid on it win.
+    GameObject& grass = FarmScenery::shape(scene, ground, "Grass", MeshKind::Plane, {117, -0.02f, 0},
+                                           {3000, 1, 3000}, Color{0.42f, 0.60f, 0.27f, 1});
+    grass.getComponent<MeshRenderer>()->sharedMaterial->mainTexture = "textures/grass";
+    grass.getComponent<MeshRenderer>()->sharedMaterial->mainTextureScale = Vec2{600, 600};
     for (int i = 0; i < 5; ++i) {
         GameObject& env = scene.createObject("farmingEnv" + std::to_string(i));
         env.setActive(false);
