@@ -52,13 +52,24 @@ Button& button(Scene& scene, const char* name, GameObject& parent, GameObject& t
     return b;
 }
 
-Image& filled(GameObject& o, float fill) {
+Image& filled(GameObject& o, float fill, Color color) {
     Image& image = o.addComponent<Image>();
     image.imageType = ImageType::Filled;
     image.fillMethod = FillMethod::Horizontal;
     image.setFillAmount(fill);
+    image.color = color;
     return image;
 }
+
+// The dark groove a bar fills, made before the bar so it lies under it: an empty bar still
+// shows where it is and how far it has to go.
+void track(Scene& scene, GameObject& parent, const std::string& bar) {
+    scene.createObject(bar + "Track", &parent).addComponent<Image>().color = Color{0.08f, 0.10f, 0.08f, 0.55f};
+}
+
+constexpr Color kFuelAmber{0.96f, 0.68f, 0.16f, 1.0f};
+constexpr Color kProgressGreen{0.36f, 0.78f, 0.30f, 1.0f};
+constexpr Color kDamageRed{0.86f, 0.22f, 0.18f, 1.0f};
 
 // A gauge that empties over `seconds` and then calls `op` on its own object.
 std::shared_ptr<AnimatorController> emptyingGauge(const char* name, float seconds, const char* op) {
@@ -94,10 +105,12 @@ void playScreen(Scene& scene, GameObject& root, GameObject& logicObject, GameLog
     button(scene, "PauseButton", main, logicObject, kLogic, "pause");
     button(scene, "CameraButton", main, logicObject, kLogic, "cameraChange");
     button(scene, "SettingsButton", main, logicObject, kLogic, "SettingOpen");
+    track(scene, main, "ProgressBar");
     GameObject& progress = scene.createObject("ProgressBar", &main);
-    logic.ProgressBar = &filled(progress, 0.0f);
+    logic.ProgressBar = &filled(progress, 0.0f, kProgressGreen);
+    track(scene, main, "DamageBar");
     GameObject& damage = scene.createObject("DamageBar", &main);
-    logic.DamageImage = &filled(damage, 0.0f);
+    logic.DamageImage = &filled(damage, 0.0f, kDamageRed);
     GameObject& attach = scene.createObject("AttachButton", &main);
     attach.addComponent<Image>().sprite = "ui/attach";
     attach.addComponent<Button>();
@@ -114,8 +127,9 @@ void playScreen(Scene& scene, GameObject& root, GameObject& logicObject, GameLog
 // which would refill the tank at every pause.
 void fuelGauge(Scene& scene, GameObject& root, GameLogic& logic, const LevelSceneSetup& setup,
                TriggerLEvelFailOnFuel*& fuelOut) {
+    track(scene, root, "FuelGauge");
     GameObject& gauge = scene.createObject("FuelGauge", &root);
-    filled(gauge, 1.0f);
+    filled(gauge, 1.0f, kFuelAmber);
     Animator& animator = gauge.addComponent<Animator>();
     animator.setController(emptyingGauge("FuelTank", setup.fuelSeconds, "LevelOverCallOfGameLogic"));
     logic.FuelAnim = &animator;
@@ -187,8 +201,9 @@ void respawnPanel(Scene& scene, GameObject& root, GameObject& fuelObject, GameLo
     logic.WatchVideoNormal = &button(scene, "WatchVideoButton", respawn, fuelObject, kFuel, "ShowRewardedAd").gameObject();
     button(scene, "NoThanksButton", respawn, fuelObject, kFuel, "FailItPleasse");
     // The countdown restarts whenever the panel opens; its end goes to the fuel component.
+    track(scene, respawn, "RespawnCountdown");
     GameObject& countdown = scene.createObject("RespawnCountdown", &respawn);
-    fuel.FillImg = &filled(countdown, 1.0f);
+    fuel.FillImg = &filled(countdown, 1.0f, Color::white());
     countdown.addComponent<Animator>().setController(
         emptyingGauge("RespawnCountdown", 10.0f, "LevelFAilAfterREspawnGameLogic"));
     countdown.addComponent<RespawnCountdown>();
