@@ -27,6 +27,9 @@ public:
     // Drops the gaps, and restores the order after appends out of order.
     void compact();
     void reset() { entries_.clear(); }
+    // Room for the list to double, so that objects made during play (spawned clouds, copies)
+    // seldom grow it.
+    void reserveHeadroom() { entries_.reserve(entries_.size() < 8 ? 16 : entries_.size() * 2); }
 
 private:
     struct Entry {

@@ -62,6 +62,7 @@ void Scene::markLoaded() {
         GameObject* root = roots_[i];
         if (root->activeSelf_ && !root->destroyed_) root->propagateActivation(true);
     }
+    for (ComponentList& list : hooked_) list.reserveHeadroom();
 }
 
 void Scene::addRoot(GameObject& object) {
@@ -125,6 +126,7 @@ const ComponentList& Scene::buildTypeIndex(const void* key, bool (*test)(const C
     for (Component* c : components_) {
         if (c && test(*c)) index->members.append(*c);
     }
+    index->members.reserveHeadroom();
     typeIndexes_.push_back(std::move(index));
     return typeIndexes_.back()->members;
 }
