@@ -168,8 +168,9 @@ void PhysicsRegistry::rebuildOwner(ObjectHandle ownerHandle) {
 }
 
 void PhysicsRegistry::detectChanges() {
-    for (std::size_t i = 0; i < table_.entryCapacity(); ++i) {
-        const int ei = static_cast<int>(i);
+    const std::vector<int>& live = table_.liveEntries();
+    for (std::size_t n = 0; n < live.size(); ++n) {
+        const int ei = live[n];
         Entry& e = table_.entry(ei);
         if (!e.live) continue;
         GameObject* owner = engine_.resolve(e.owner);
@@ -191,7 +192,8 @@ void PhysicsRegistry::detectChanges() {
         const bool ownerMoved = transformStamp(*owner) != e.stamp;
         for (std::size_t k = 0; k < e.members.size() && !rebuild; ++k) {
             Member& m = e.members[k];
-            GameObject* object = engine_.resolve(m.object);
+            // Most entries are one object with its own colliders: no second look-up for it.
+            GameObject* object = m.object == e.owner ? owner : engine_.resolve(m.object);
             if (!object || object->parent() != m.parent) {
                 markDirty(m.object);
                 rebuild = true;
