@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Collision.h"
 #include "engine/core/Sequence.h"
@@ -16,6 +18,23 @@ class Scene;
 class Transform;
 template <class C>
 class TypeBuilder;
+class ComponentList;
+
+// The per-frame hooks a class overrides. The engine lists a component only in the passes of the
+// hooks its class overrides, so a scene of mostly still objects costs little a frame.
+enum HookBits : std::uint8_t {
+    kHookFixedUpdate = 1,
+    kHookUpdate = 2,
+    kHookAnimate = 4,
+    kHookLateUpdate = 8,
+    kAllHooks = 15,
+};
+// `mask` holds for objects of exactly `owner`: a subclass declared without LV_COMPONENT
+// inherits its base's answer, which may be wrong for it, so it gets every hook.
+struct HookSet {
+    const std::type_info* owner;
+    std::uint8_t mask;
+};
 
 // A behaviour on a game object. Lifecycle, in order: awake (when its object is first active in a
 // loaded scene), onEnable, start (once, before its first update), then update / fixedUpdate /
@@ -30,6 +49,7 @@ public:
 
     virtual const TypeInfo& type() const = 0;
     virtual std::unique_ptr<Component> clone() const = 0;
+    virtual HookSet hooks() const { return HookSet{&typeid(Component), kAllHooks}; }
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
@@ -75,13 +95,33 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class Engine;
+    friend class ComponentList;
 
     GameObject* gameObject_ = nullptr;
+    std::uint64_t order_ = 0;  // when it joined its scene: the order the engine calls it in
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
     bool destroyed_ = false;
+    bool waitingStart_ = false;  // listed among its scene's components to start
+    std::uint8_t hookMask_ = 0;
+};
+
+// Tells, at compile time, which hooks a class overrides: `&C::update` names the nearest class
+// that declares `update`, which is Component only when no class in between overrides it. A
+// friend of every component class, so private overrides count too.
+struct HookProbe {
+    template <class C>
+    static constexpr std::uint8_t mask() {
+        using Hook = void (Component::*)();
+        std::uint8_t m = 0;
+        if (!std::is_same_v<decltype(&C::fixedUpdate), Hook>) m |= kHookFixedUpdate;
+        if (!std::is_same_v<decltype(&C::update), Hook>) m |= kHookUpdate;
+        if (!std::is_same_v<decltype(&C::animate), Hook>) m |= kHookAnimate;
+        if (!std::is_same_v<decltype(&C::lateUpdate), Hook>) m |= kHookLateUpdate;
+        return m;
+    }
 };
 
 }  // namespace lv
@@ -94,6 +134,10 @@ public:                                                                         
     std::unique_ptr<::lv::Component> clone() const override {                      \
         return std::make_unique<Class>(*this);                                     \
     }                                                                              \
+    ::lv::HookSet hooks() const override {                                         \
+        return ::lv::HookSet{&typeid(Class), ::lv::HookProbe::mask<Class>()};      \
+    }                                                                              \
+    friend struct ::lv::HookProbe;                                                 \
     static void reflect(::lv::TypeBuilder<Class>& t);                              \
                                                                                    \
 private:

@@ -42,13 +42,15 @@ void Engine::addSceneListener(std::function<void(Scene&)> listener) {
 }
 
 template <class Fn>
-void Engine::forEachLive(Fn&& fn) {
+void Engine::forEachLive(int hook, Fn&& fn) {
     for (Scene* s : loadedScenes()) {
         if (!s) continue;
+        // Only the components whose class overrides this hook are listed, in the scene's order.
         // Components added during the pass wait for the next frame.
-        const std::size_t count = s->components_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = s->components_[i];
+        const ComponentList& list = s->hooked_[static_cast<std::size_t>(hook)];
+        const std::size_t count = list.size();
+        for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+            Component* c = list[i];
             if (!c || c->destroyed_ || !c->started_ || !c->enabled_) continue;
             if (!surelyActive(*c) && !c->gameObject_->activeInHierarchy()) continue;
             fn(*c);
@@ -59,23 +61,30 @@ void Engine::forEachLive(Fn&& fn) {
 void Engine::runStarts() {
     for (Scene* s : loadedScenes()) {
         if (!s) continue;
-        // Only components not started yet are listed, in the scene's order; ones added by a
-        // start join the end of the list and start in this same pass.
-        std::vector<Component*>& waiting = s->unstarted_;
-        for (std::size_t i = 0; i < waiting.size(); ++i) {
-            Component* c = waiting[i];
+        // Only components told onEnable and not started yet are listed, in the scene's order; a
+        // component can start only after that. Ones that wake during a start join the list at
+        // their place: after the cursor they start in this same pass, before it in the next.
+        ComponentList& waiting = s->unstarted_;
+        if (waiting.empty()) continue;
+        waiting.compact();
+        s->startWalking_ = true;
+        for (s->startCursor_ = 0; s->startCursor_ < waiting.size(); ++s->startCursor_) {
+            Component* c = waiting[s->startCursor_];
             if (!c) continue;
             if (c->destroyed_ || c->started_) {
-                waiting[i] = nullptr;
+                waiting.clear(*c);
+                c->waitingStart_ = false;
                 continue;
             }
             if (!c->enabled_ || !c->awoken_) continue;
             if (!surelyActive(*c) && !c->gameObject_->activeInHierarchy()) continue;
             c->started_ = true;
-            waiting[i] = nullptr;
+            waiting.clear(*c);
+            c->waitingStart_ = false;
             c->start();
         }
-        s->compactUnstarted();
+        s->startWalking_ = false;
+        waiting.compact();
     }
 }
 
@@ -99,7 +108,7 @@ void Engine::frame(float deltaSeconds) {
         const float frameDelta = time_.deltaTime;
         time_.deltaTime = Time::fixedDeltaTime;
         time_.fixedTime += Time::fixedDeltaTime;
-        forEachLive([](Component& c) { c.fixedUpdate(); });
+        forEachLive(0, [](Component& c) { c.fixedUpdate(); });
         if (physics_) physics_->step(Time::fixedDeltaTime);
         time_.deltaTime = frameDelta;
         time_.inFixedStep = false;
@@ -107,10 +116,10 @@ void Engine::frame(float deltaSeconds) {
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0.0;
 
     runStarts();
-    forEachLive([](Component& c) { c.update(); });
+    forEachLive(1, [](Component& c) { c.update(); });
     scheduler_.runDue(time_);
-    forEachLive([](Component& c) { c.animate(); });
-    forEachLive([](Component& c) { c.lateUpdate(); });
+    forEachLive(2, [](Component& c) { c.animate(); });
+    forEachLive(3, [](Component& c) { c.lateUpdate(); });
     if (render_) render_();
 
     flushDestroys();
@@ -218,7 +227,7 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
         auto owned = from.release(*o);
         if (owned) kept_->adopt(std::move(owned));
     }
-    from.compact();
+    // The gaps left in `from` go at the end of the frame: a pass may be walking its lists.
 }
 
 Component* Engine::findObjectOfType(std::string_view typeName, bool includeInactive) const {

@@ -117,8 +117,9 @@ private:
     std::array<Scene*, 2> loadedScenes() const { return {kept_.get(), active_.get()}; }
     static bool surelyActive(const Component& c);
     void runStarts();
+    // `hook` is the bit position of the hook in HookBits.
     template <class Fn>
-    void forEachLive(Fn&& fn);
+    void forEachLive(int hook, Fn&& fn);
     void flushDestroys();
     void destroyNow(GameObject& object);
     void switchScene(const std::string& name);

@@ -42,6 +42,8 @@ void GameObject::activateComponent(Component& c) {
     // Awake may have switched the object or the component off again.
     if (c.enabled_ && !c.enableCalled_ && activeInHierarchy() && !c.destroyed_) {
         c.enableCalled_ = true;
+        // Only now can it start: components of objects never switched on stay off the list.
+        if (!c.started_) scene_->awaitStart(c);
         c.onEnable();
     }
 }

@@ -11,7 +11,9 @@ Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::mo
 Scene::~Scene() {
     // Children first would not matter: objects hold no ownership of each other.
     components_.clear();
-    unstarted_.clear();
+    for (ComponentList& list : hooked_) list.reset();
+    unstarted_.reset();
+    typeIndexes_.clear();
     roots_.clear();
     objects_.clear();
 }
@@ -64,6 +66,7 @@ void Scene::markLoaded() {
         if (root->activeSelf_ && !root->destroyed_) root->propagateActivation(true);
         if (i < roots_.size() && roots_[i] == root) ++i;
     }
+    for (ComponentList& list : hooked_) list.reserveHeadroom();
 }
 
 void Scene::addRoot(GameObject& object) {
@@ -74,15 +77,62 @@ void Scene::removeRoot(GameObject& object) {
     roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
 }
 
+void Scene::registerComponent(Component& c) {
+    c.order_ = nextOrder_++;
+    components_.push_back(&c);
+    if (c.hookMask_ == 0) {
+        const HookSet hooks = c.hooks();
+        // Bit 7 marks the mask as worked out, so a class with no hooks is asked only once.
+        const unsigned mask = *hooks.owner == typeid(c) ? hooks.mask : unsigned{kAllHooks};
+        c.hookMask_ = static_cast<std::uint8_t>(0x80u | mask);
+    }
+    for (std::size_t h = 0; h < hooked_.size(); ++h) {
+        if (c.hookMask_ & (1u << h)) hooked_[h].append(c);
+    }
+    for (const auto& index : typeIndexes_) {
+        if (index->matches(c)) index->members.append(c);
+    }
+    // Moved here from another scene: it waits here for its start.
+    if (c.enableCalled_ && !c.started_ && !c.destroyed_) awaitStart(c);
+}
+
 void Scene::unregisterComponent(Component& c) {
     auto it = std::find(components_.begin(), components_.end(), &c);
     if (it != components_.end()) {
         *it = nullptr;
         needsCompaction_ = true;
     }
-    // Cleared, not erased: the start pass may be walking this list by index.
-    auto waiting = std::find(unstarted_.begin(), unstarted_.end(), &c);
-    if (waiting != unstarted_.end()) *waiting = nullptr;
+    // Cleared, not erased: the passes may be walking these lists by index.
+    for (std::size_t h = 0; h < hooked_.size(); ++h) {
+        if (c.hookMask_ & (1u << h)) hooked_[h].clear(c);
+    }
+    if (c.waitingStart_) {
+        unstarted_.clear(c);
+        c.waitingStart_ = false;
+    }
+    for (const auto& index : typeIndexes_) index->members.clear(c);
+}
+
+void Scene::awaitStart(Component& c) {
+    if (c.waitingStart_) return;
+    c.waitingStart_ = true;
+    if (!startWalking_) {
+        unstarted_.append(c);
+        return;
+    }
+    if (unstarted_.insert(c) <= startCursor_) ++startCursor_;
+}
+
+const ComponentList& Scene::buildTypeIndex(const void* key, bool (*test)(const Component&)) const {
+    auto index = std::make_unique<TypeIndex>();
+    index->key = key;
+    index->matches = test;
+    for (Component* c : components_) {
+        if (c && test(*c)) index->members.append(*c);
+    }
+    index->members.reserveHeadroom();
+    typeIndexes_.push_back(std::move(index));
+    return typeIndexes_.back()->members;
 }
 
 std::unique_ptr<GameObject> Scene::release(GameObject& object) {
@@ -104,13 +154,11 @@ void Scene::adopt(std::unique_ptr<GameObject> object) {
     objects_.push_back(std::move(object));
 }
 
-void Scene::compactUnstarted() {
-    unstarted_.erase(std::remove(unstarted_.begin(), unstarted_.end(), nullptr), unstarted_.end());
-}
-
 void Scene::compact() {
     if (!needsCompaction_) return;
     components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    for (ComponentList& list : hooked_) list.compact();
+    for (const auto& index : typeIndexes_) index->members.compact();
     needsCompaction_ = false;
 }
 

@@ -17,9 +17,10 @@ BodySync::BodySync(Engine& engine, BulletWorld& bullet, EntryTable& table)
     : engine_(engine), bullet_(bullet), table_(table) {}
 
 void BodySync::beforeStep() {
-    for (std::size_t i = 0; i < table_.entryCapacity(); ++i) {
-        const Entry& e = table_.entry(static_cast<int>(i));
-        if (e.live && e.isBody && e.body) prepare(static_cast<int>(i));
+    const std::vector<int>& live = table_.liveEntries();
+    for (std::size_t n = 0; n < live.size(); ++n) {
+        const Entry& e = table_.entry(live[n]);
+        if (e.live && e.isBody && e.body) prepare(live[n]);
     }
 }
 
@@ -95,8 +96,9 @@ void BodySync::prepare(int entryIndex) {
 }
 
 void BodySync::afterStep() {
-    for (std::size_t i = 0; i < table_.entryCapacity(); ++i) {
-        Entry& e = table_.entry(static_cast<int>(i));
+    const std::vector<int>& live = table_.liveEntries();
+    for (std::size_t n = 0; n < live.size(); ++n) {
+        Entry& e = table_.entry(live[n]);
         if (!e.live || !e.isBody || !e.body) continue;
         GameObject* owner = engine_.resolve(e.owner);
         if (!owner) continue;

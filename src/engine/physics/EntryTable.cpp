@@ -1,9 +1,12 @@
 #include "engine/physics/EntryTable.h"
 
+#include <algorithm>
+
 namespace lv {
 
 EntryTable::EntryTable() {
     entries_.reserve(256);
+    live_.reserve(256);
     records_.reserve(512);
     handles_.reserve(1024);
     freeEntries_.reserve(entries_.capacity());
@@ -23,6 +26,7 @@ int EntryTable::addEntry() {
     }
     Entry& e = entry(index);
     e.live = true;
+    live_.insert(std::lower_bound(live_.begin(), live_.end(), index), index);
     return index;
 }
 
@@ -40,6 +44,8 @@ void EntryTable::removeEntry(int index) {
     e.colliders.clear();
     e.stamp = 0;
     freeEntries_.push_back(index);
+    auto at = std::lower_bound(live_.begin(), live_.end(), index);
+    if (at != live_.end() && *at == index) live_.erase(at);
 }
 
 int EntryTable::addRecord() {

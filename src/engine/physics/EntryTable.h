@@ -18,6 +18,9 @@ public:
     Entry& entry(int index) { return entries_[static_cast<std::size_t>(index)]; }
     const Entry& entry(int index) const { return entries_[static_cast<std::size_t>(index)]; }
     std::size_t entryCapacity() const { return entries_.size(); }
+    // The indices of the live entries, ascending: the per-step passes walk these, not the
+    // slots a larger scene left behind.
+    const std::vector<int>& liveEntries() const { return live_; }
 
     int addRecord();
     void removeRecord(int index);
@@ -38,6 +41,7 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<int> freeEntries_;
+    std::vector<int> live_;
     std::vector<CollisionRecord> records_;
     std::vector<int> freeRecords_;
     std::vector<HandleSlot> handles_;

@@ -272,8 +272,9 @@ void PhysicsRegistry::rebuildOwner(ObjectHandle ownerHandle) {
 }
 
 void PhysicsRegistry::detectChanges() {
-    for (std::size_t i = 0; i < table_.entryCapacity(); ++i) {
-        const int ei = static_cast<int>(i);
+    const std::vector<int>& live = table_.liveEntries();
+    for (std::size_t n = 0; n < live.size(); ++n) {
+        const int ei = live[n];
         Entry& e = table_.entry(ei);
         if (!e.live) continue;
         GameObject* owner = engine_.resolve(e.owner);

@@ -18,10 +18,7 @@ template <class T, class Pred>
 T* firstInScenes(Engine& engine, Pred pred) {
     for (Scene* scene : {engine.activeScene(), &engine.keptScene()}) {
         if (!scene) continue;
-        for (Component* c : scene->components()) {
-            auto* t = dynamic_cast<T*>(c);
-            if (t && pred(*t)) return t;
-        }
+        if (T* t = scene->firstOfType<T>(pred)) return t;
     }
     return nullptr;
 }

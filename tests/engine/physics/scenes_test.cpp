@@ -64,3 +64,32 @@ TEST(Physics, KeptObjectsKeepTheirBodiesAcrossLoads) {
 }
 
 }  // namespace
+
+// The per-step passes walk the live entries only: entries made after many went, in the slots
+// those left, must still be synced and moved.
+TEST(Physics, BodiesAndCollidersInSlotsLeftByDestroyedOnesStillMove) {
+    PhysicsFixture f;
+    std::vector<lv::GameObject*> crowd;
+    f.open([&](lv::Scene& s) {
+        lv::test::makeGround(s);
+        for (int i = 0; i < 20; ++i) {
+            const lv::Vec3 at{100.0f + 3.0f * static_cast<float>(i), 0.5f, 0};
+            crowd.push_back(&lv::test::makeBox(s, "Crowd" + std::to_string(i), at, lv::Vec3::one(), false));
+        }
+    });
+    f.steps(2);
+    for (int i = 0; i < 20; i += 2) f.engine.destroy(*crowd[static_cast<std::size_t>(i)]);
+    f.steps(2);
+    lv::Scene& scene = *f.engine.activeScene();
+    lv::GameObject& faller = lv::test::makeBox(scene, "Faller", {0, 3, 0});
+    lv::GameObject& wall = lv::test::makeBox(scene, "Wall", {-50, 0.5f, 0}, lv::Vec3::one(), false);
+    f.steps(2);
+    wall.transform().setPosition({-20, 0.5f, 5});
+    f.steps(100);
+    EXPECT_NEAR(faller.transform().position().y, 0.5f, 0.02f);
+    lv::RaycastHit hit;
+    ASSERT_TRUE(f.world.raycast({-20, 50, 5}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.object, &wall) << "the moved collider is where game code put it";
+    ASSERT_TRUE(f.world.raycast({103, 50, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.object, crowd[1]) << "the ones left keep their places";
+}
