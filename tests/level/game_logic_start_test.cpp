@@ -172,7 +172,7 @@ TEST(GameLogicCamera, OpenCountryViewsAndNoCamera) {
     lv::GameLogic& g = f.openLevel("12", 11);
     f.seconds(1.6f);
     ASSERT_NE(g.vehicle_camera, nullptr);
-    EXPECT_FLOAT_EQ(g.vehicle_camera->distance, 7.0f);  // the open-country scenes keep their own
+    EXPECT_FLOAT_EQ(g.vehicle_camera->distance, 11.0f);  // the open-country scenes keep their own
     g.cameraChange();
     EXPECT_FLOAT_EQ(g.vehicle_camera->distance, 40.0f);
     // Without a camera the button still clicks and counts.

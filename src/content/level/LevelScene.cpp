@@ -2,7 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "content/garage/GarageVehicles.h"
+#include "content/garage/VehicleModels.h"
 #include "content/level/LevelDressing.h"
 #include "content/level/LevelObjectives.h"
 #include "content/level/LevelSceneUi.h"
@@ -23,6 +26,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "fieldwork/LoadRestart.h"
 #include "level/GameLogic.h"
+#include "level/LevelCameraViews.h"
 #include "platform/localization/JoinedText.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
@@ -32,6 +36,7 @@ namespace lv {
 namespace {
 
 constexpr int kVehicleNumbers = 12;
+constexpr float kBodyHalfHeight = 0.6f;  // the machine's middle above the ground
 
 void messages(GameLogic& logic, LevelSceneSetup::Work work) {
     const TextArraySet& set = LevelObjectives::of(work);
@@ -62,6 +67,19 @@ void audio(GameObject& logicObject, GameLogic& logic) {
     logic.TutorialAudio = {AudioClip::make("voice/level_intro", 3.0f)};
 }
 
+// The garage's look of the tractor in slot `n` (vehicle number 2n), standing on the ground under
+// the body's middle: without it the player would drive an invisible box.
+void tractorModel(Scene& scene, GameObject& slot, int n) {
+    const std::vector<GarageVehicle>& garage = GarageVehicles::shipped().vehicles;
+    const std::size_t number = static_cast<std::size_t>(n) * 2;
+    GarageVehicle look;
+    if (number < garage.size()) look = garage[number];
+    look.number = static_cast<int>(number);
+    look.drone = false;
+    GameObject* model = VehicleModels::tractor(scene, &slot, look, slot.name() + "Model").root;
+    model->transform().setLocalPosition(Vec3{0.0f, -kBodyHalfHeight, 0.0f});
+}
+
 // Placeholder machines, one per vehicle number, all switched off: the controller switches on
 // the chosen one.
 void vehicles(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) {
@@ -72,8 +90,8 @@ void vehicles(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) {
         const bool drone = setup.work == LevelSceneSetup::Work::Drone;
         GameObject& v = scene.createObject((drone ? "Drone" : "Tractor") + std::to_string(n), &parent);
         v.setTag("Player");
-        v.transform().setPosition(Vec3{static_cast<float>(n) * 6.0f, 0.6f, 0.0f});
-        v.addComponent<BoxCollider>().size = Vec3{2.2f, 1.2f, 4.0f};
+        v.transform().setPosition(Vec3{static_cast<float>(n) * 6.0f, kBodyHalfHeight, 0.0f});
+        v.addComponent<BoxCollider>().size = Vec3{2.2f, kBodyHalfHeight * 2.0f, 4.0f};
         Rigidbody& body = v.addComponent<Rigidbody>();
         body.mass = drone ? 40.0f : 3000.0f;
         // Drones wait on the ground until the level's events hand them to the physics.
@@ -81,6 +99,8 @@ void vehicles(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) {
         VehicleController& controller = v.addComponent<VehicleController>();
         controller.isPlayerVehicle = true;
         v.addComponent<LoadRestart>().EffectPArticle = &sparkle;
+        // The harvest scenes dress their machines themselves; drones give way to the helicopter.
+        if (setup.work == LevelSceneSetup::Work::Tractor) tractorModel(scene, v, n);
         v.setActive(false);
         logic.AllTractor.push_back(&v);
     }
@@ -123,10 +143,17 @@ void surroundings(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) 
     logic.PostionOfTractorDeattach = named("DetachedTractorPlace", true);
 }
 
-void camera(Scene& scene) {
+void camera(Scene& scene, const LevelSceneSetup& setup) {
     GameObject& cam = scene.createObject("VehicleCamera");
     cam.addComponent<Camera>();
-    cam.addComponent<VehicleCamera>();
+    VehicleCamera& follow = cam.addComponent<VehicleCamera>();
+    // The level controller leaves the open-country scenes' start view to the scene: their
+    // machines (combine, forestry arm) are big, so it stands further back and higher, where the
+    // machine does not hide the crop or the trees ahead of it.
+    if (LevelCameraViews::isOpenCountry(setup.name)) {
+        follow.distance = 11.0f;
+        follow.height = 3.5f;
+    }
 }
 
 }  // namespace
@@ -141,7 +168,7 @@ void buildLevelScene(Scene& scene, const LevelSceneSetup& setup) {
     audio(logicObject, logic);
     surroundings(scene, logic, setup);
     vehicles(scene, logic, setup);
-    camera(scene);
+    camera(scene, setup);
     LevelSceneUi::build(scene, logicObject, logic, setup);
     FieldWorkLayout::build(scene, logic, setup);
     if (setup.name == "10") addForestryObjects(scene, logic);

@@ -201,6 +201,9 @@ void implement(Scene& scene, GameObject& tractor, Component& arrow) {
     TrailRenderer& trail = furrow.addComponent<TrailRenderer>();
     trail.startWidth = 4.6f;
     trail.endWidth = 4.6f;
+    // Turned soil, darker than the grass it cuts through.
+    trail.startColor = Color{0.36f, 0.26f, 0.17f, 1};
+    trail.endColor = Color{0.45f, 0.33f, 0.22f, 1};
     trail.time = 20.0f;
     trail.setEnabled(false);
     furrow.setActive(false);

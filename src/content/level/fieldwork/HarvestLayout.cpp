@@ -138,8 +138,32 @@ GameObject& dropButton(Scene& scene, GameLogic& logic) {
     return drop;
 }
 
+// The combine's own body, so that the player sees what they drive: hull, cab, grain tank, header
+// and wheels, standing on the ground 0.6 below the machine's middle and facing +z.
+void combineBody(Scene& scene, GameObject& harvester) {
+    const Color paint{0.2f, 0.55f, 0.2f, 1};
+    const Color tyre{0.08f, 0.08f, 0.08f, 1};
+    auto part = [&scene, &harvester](const char* name, Vec3 at, MeshKind mesh, Color tint, Vec3 size) {
+        GameObject& o = LayoutKit::object(scene, name, &harvester, at);
+        LayoutKit::look(o, mesh, tint, size);
+        return &o;
+    };
+    part("CombineHull", {0, 1.0f, -0.5f}, MeshKind::Box, paint, {3.0f, 2.4f, 5.0f});
+    part("CombineCab", {0, 2.8f, 1.3f}, MeshKind::Box, Color{0.55f, 0.75f, 0.85f, 0.7f}, {1.8f, 1.3f, 1.6f});
+    part("GrainTank", {0, 2.7f, -1.4f}, MeshKind::Box, Color{0.85f, 0.75f, 0.2f, 1}, {2.6f, 1.1f, 2.4f});
+    part("Header", {0, -0.2f, 3.6f}, MeshKind::Box, Color{0.85f, 0.75f, 0.2f, 1}, {4.4f, 0.5f, 1.2f});
+    const Vec3 wheels[] = {{-1.7f, 0.2f, 1.2f}, {1.7f, 0.2f, 1.2f}, {-1.5f, -0.1f, -2.4f}, {1.5f, -0.1f, -2.4f}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const float diameter = i < 2 ? 1.6f : 1.0f;
+        GameObject* w = part(i < 2 ? "FrontWheel" : "RearWheel", wheels[i], MeshKind::Cylinder, tyre,
+                             {diameter, 0.3f, diameter});
+        w->transform().setLocalEulerAngles({0, 0, 90});
+    }
+}
+
 // The kit on one machine: the cutter box in front, the reel, the bale chute and the pipe.
 HarvesterTest& machine(Scene& scene, GameObject& harvester, const HarvesterTest& kit) {
+    combineBody(scene, harvester);
     if (BoxCollider* hull = harvester.getComponent<BoxCollider>()) {
         hull->size = {4.4f, 1.2f, 6.5f};
         hull->center = {0, 0, 0.75f};
