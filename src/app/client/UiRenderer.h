@@ -52,7 +52,8 @@ public:
     bool isControl(ObjectHandle h) const;
 
     // What a picture is called when the game ships no file for it: "ui/PauseButton" -> "Pause".
-    // Drawn on a captionless button, so the player still sees what it does.
+    // Drawn on a captionless button that has neither a pictogram nor a term, so the player
+    // still sees what it does.
     static std::string captionFor(std::string_view sprite);
     // The words a captionless button with this picture shows in the current language (a term's
     // translation, else captionFor); null before one is drawn, or when it shows an icon.
@@ -74,6 +75,7 @@ private:
 
     void walk(GameObject& object, Context& ctx);
     void drawImage(const Image& image, const Rect& r, Context& ctx, float dim, bool captionless);
+    // False when the picture has nothing to show (no icon, empty caption).
     bool drawFace(const Image& image, const Rect& r, Context& ctx, float dim);
     const std::string& caption(const std::string& sprite);
     void drawText(const Text& text, const Rect& r, Context& ctx, float dim);
