@@ -62,6 +62,8 @@ public:
     const FrameStats& stats() const { return stats_; }
     int drawnRenderers() const;
     std::size_t drawnWidgets() const;
+    // The UI as drawn last (tests read which captions its buttons showed).
+    const UiRenderer& ui() const { return *ui_; }
 
     int run(const ClientOptions& options);
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/client/ButtonCaptions.h"
+#include "app/client/ButtonIcons.h"
 #include "app/client/LabelCache.h"
 #include "app/client/TextureLibrary.h"
 #include "engine/core/Engine.h"
@@ -65,10 +67,15 @@ void UiRenderer::draw(Engine& engine, ImDrawList& list, Vec2 screen, Vec2 mouseT
     std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     bool arabic = false;
-    if (Platform* p = Platform::find(engine); p && p->localization) {
-        arabic = p->localization->currentLanguage() == "Arabic";
-    }
+    Platform* platform = Platform::find(engine);
+    localization_ = platform ? platform->localization : nullptr;
+    if (localization_) arabic = localization_->currentLanguage() == "Arabic";
     arabic_ = arabic;
+    // Captions follow a language change at once.
+    if (const std::uint64_t revision = localization_ ? localization_->revision() : 0; revision != captionsRevision_) {
+        captions_.clear();
+        captionsRevision_ = revision;
+    }
     for (Canvas* canvas : canvases_) {
         if (!canvas->enabled()) continue;
         Context ctx{&list, screen, canvas->scaleFactor(screen), arabic,
@@ -170,29 +177,54 @@ std::string UiRenderer::captionFor(std::string_view sprite) {
     return out;
 }
 
+const std::string& UiRenderer::caption(const std::string& sprite) {
+    if (auto it = captions_.find(sprite); it != captions_.end()) return it->second;
+    const std::string_view term = ButtonCaptions::termFor(sprite);
+    std::string words = term.empty()     ? captionFor(sprite)
+                        : localization_ ? localization_->translate(term)
+                                        : std::string(term);
+    return captions_.emplace(sprite, std::move(words)).first->second;
+}
+
+const std::string* UiRenderer::captionShown(std::string_view sprite) const {
+    const auto it = captions_.find(sprite);
+    return it == captions_.end() ? nullptr : &it->second;
+}
+
+// A button without its picture: a plain face with a pictogram, or with its words when the
+// picture has no pictogram. A chosen option (a picture named "..._selected") lights up.
+bool UiRenderer::drawFace(const Image& image, const Rect& r, Context& ctx, float dim) {
+    const ButtonIcons::Icon icon = ButtonIcons::iconFor(image.sprite);
+    const std::string* words = icon == ButtonIcons::Icon::None ? &caption(image.sprite) : nullptr;
+    if (words && words->empty()) return false;
+    const bool chosen = std::string_view(image.sprite).ends_with("_selected");
+    const Color face = chosen ? Color{1.0f, 0.84f, 0.32f, 1.0f} : Color{0.92f, 0.92f, 0.9f, 1.0f};
+    const ImU32 paper = colour(face, dim), ink = colour(Color{0.15f, 0.15f, 0.15f, 1}, dim);
+    const ImVec2 a = topLeft(r, ctx.screen.y), b = bottomRight(r, ctx.screen.y);
+    ctx.list->AddRectFilled(a, b, colour(face, dim, 0.9f), 8.0f * ctx.scale);
+    if (!words) {
+        ButtonIcons::draw(*ctx.list, icon, a, b, ink, paper);
+        return true;
+    }
+    TextStyle style;
+    style.pixelSize = std::clamp(static_cast<int>(std::min(r.height * 0.35f, 22.0f * ctx.scale)), 8, 64);
+    style.wrapWidth = std::floor(r.width * 0.9f);
+    style.align = TextAlign::Center;
+    style.visualRightToLeft = ctx.arabic && hasArabic(*words);
+    const LabelCache::Label& label = labels_.get(*words, style);
+    if (label.texture) {
+        const float x = std::round((a.x + b.x - static_cast<float>(label.width)) * 0.5f);
+        const float y = std::round((a.y + b.y - static_cast<float>(label.height)) * 0.5f);
+        ctx.list->AddImage(texId(label.texture), {x, y},
+                           {x + static_cast<float>(label.width), y + static_cast<float>(label.height)}, {0, 0},
+                           {1, 1}, ink);
+    }
+    return true;
+}
+
 void UiRenderer::drawImage(const Image& image, const Rect& r, Context& ctx, float dim, bool captionless) {
     unsigned tex = sprites_.find(image.sprite);
-    if (!tex && captionless && !image.sprite.empty() && r.height >= 12.0f) {
-        auto it = captions_.find(image.sprite);
-        if (it == captions_.end()) it = captions_.emplace(image.sprite, captionFor(image.sprite)).first;
-        if (!it->second.empty()) {
-            const ImVec2 a = topLeft(r, ctx.screen.y), b = bottomRight(r, ctx.screen.y);
-            ctx.list->AddRectFilled(a, b, colour(Color{0.92f, 0.92f, 0.9f, 0.9f}, dim), 8.0f * ctx.scale);
-            TextStyle style;
-            style.pixelSize = std::clamp(static_cast<int>(std::min(r.height * 0.35f, 22.0f * ctx.scale)), 8, 64);
-            style.wrapWidth = std::floor(r.width * 0.9f);
-            style.align = TextAlign::Center;
-            const LabelCache::Label& label = labels_.get(it->second, style);
-            if (label.texture) {
-                const float x = std::round((a.x + b.x - static_cast<float>(label.width)) * 0.5f);
-                const float y = std::round((a.y + b.y - static_cast<float>(label.height)) * 0.5f);
-                ctx.list->AddImage(texId(label.texture), {x, y},
-                                   {x + static_cast<float>(label.width), y + static_cast<float>(label.height)},
-                                   {0, 0}, {1, 1}, colour(Color{0.15f, 0.15f, 0.15f, 1}, dim));
-            }
-            return;
-        }
-    }
+    if (!tex && captionless && !image.sprite.empty() && r.height >= 12.0f && drawFace(image, r, ctx, dim)) return;
     if (!tex) tex = sprites_.white();
     const ImU32 col = colour(image.color, dim);
     if ((col >> IM_COL32_A_SHIFT) == 0) return;

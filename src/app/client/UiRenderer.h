@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ class LabelCache;
 class TextureLibrary;
 class Image;
 class Text;
+class Localization;
 
 // Draws the UI of the open scene and the kept objects: every widget under a shown canvas at its
 // layout rectangle, scaled to the window, canvases by sorting order and widgets in hierarchy
@@ -50,8 +52,12 @@ public:
     bool isControl(ObjectHandle h) const;
 
     // What a picture is called when the game ships no file for it: "ui/PauseButton" -> "Pause".
-    // Drawn on a captionless button, so the player still sees what it does.
+    // Drawn on a captionless button that has neither a pictogram nor a term, so the player
+    // still sees what it does.
     static std::string captionFor(std::string_view sprite);
+    // The words a captionless button with this picture shows in the current language (a term's
+    // translation, else captionFor); null before one is drawn, or when it shows an icon.
+    const std::string* captionShown(std::string_view sprite) const;
 
 private:
     struct Target {
@@ -69,6 +75,9 @@ private:
 
     void walk(GameObject& object, Context& ctx);
     void drawImage(const Image& image, const Rect& r, Context& ctx, float dim, bool captionless);
+    // False when the picture has nothing to show (no icon, empty caption).
+    bool drawFace(const Image& image, const Rect& r, Context& ctx, float dim);
+    const std::string& caption(const std::string& sprite);
     void drawText(const Text& text, const Rect& r, Context& ctx, float dim);
 
     LabelCache& labels_;
@@ -83,7 +92,10 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
+    // Captions by picture, made once per language: a language change empties it.
     std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> captions_;
+    const Localization* localization_ = nullptr;
+    std::uint64_t captionsRevision_ = 0;
     bool arabic_ = false;
 };
 
