@@ -110,7 +110,8 @@ void placeOne(GameObject& o) {
     }
     if (isPanel(name)) {
         layoutOf(o).place(Vec2{0.5f, 0.5f}, Vec2{0, 0}, Vec2{700, 440});
-        if (!o.getComponent<Image>()) o.addComponent<Image>().color = Color{0.06f, 0.12f, 0.07f, 0.88f};
+        // Nearly opaque: two panels up at once must not show each other's words through.
+        if (!o.getComponent<Image>()) o.addComponent<Image>().color = Color{0.06f, 0.12f, 0.07f, 0.95f};
         return;
     }
     // The offer panels' own buttons are named after the panel.

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "level/GameLogic.h"
 #include "scenery/CameraSmoothFollow.h"
 #include "tutorial/Tutorial.h"
@@ -60,7 +61,10 @@ GameObject& walker(Scene& scene, Tutorial& t) {
     sticks.addComponent<Canvas>().sortingOrder = 3;
     GameObject& stick = scene.createObject("WalkJoystick", &sticks);
     stick.addComponent<RectLayout>().place({0, 0}, {150, 150}, {220, 220});
-    stick.addComponent<Image>().sprite = "ui/walk_joystick";
+    // No stick picture ships: a faint pad marks where the thumb goes, the window draws the knob.
+    Image& pad = stick.addComponent<Image>();
+    pad.sprite = "ui/walk_joystick";
+    pad.color = Color{1.0f, 1.0f, 1.0f, 0.22f};
     t.WalkingJoysticks = &sticks;
     return body;
 }
@@ -76,7 +80,18 @@ void walkDialog(Scene& scene, Tutorial& t) {
     GameObject* canvas = scene.find("TutorialCanvas", true);
     GameObject& dialog = scene.createObject("GotItThirdPErsonDialog", canvas);
     dialog.addComponent<RectLayout>().place({0.5f, 0.5f}, {0, 60}, {420, 260});
-    dialog.addComponent<Image>().sprite = "ui/walk_to_tractor";
+    Image& face = dialog.addComponent<Image>();
+    face.sprite = "ui/walk_to_tractor";
+    face.color = TutorialUi::kPanelColor;
+    // Said in words too, since the dialog's picture does not ship.
+    GameObject& say = scene.createObject("WalkDialogText", &dialog);
+    say.addComponent<RectLayout>().place({0.5f, 1.0f}, {0, -30}, {380, 140});
+    Text& words = say.addComponent<Text>();
+    words.text = "Walk over to the tractor and climb in";
+    words.term = words.text;
+    words.fontSize = 24;
+    words.alignment = TextAlignment::MiddleCenter;
+    words.color = Color::white();
     GameObject& ok = scene.createObject("WalkDialogGotIt", &dialog);
     ok.addComponent<RectLayout>().place({0.5f, 0.0f}, {0, 34}, {160, 50});
     ok.addComponent<Image>().sprite = "ui/got_it";

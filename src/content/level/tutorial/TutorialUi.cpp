@@ -61,16 +61,23 @@ Tutorial& TutorialUi::build(Scene& scene, GameLogic& logic) {
     placed(panel, {0.5f, 0.5f}, {0, 120}, {panelWidth, panelHeight});
     Image& panelImage = panel.addComponent<Image>();
     panelImage.sprite = t.NormalImg;
+    panelImage.color = kPanelColor;
     t.tutorialImg = &panelImage;
     // The guide stands on the side of the panel facing the control it explains: on the right
     // edge normally, on the left edge on a flipped panel.
     GameObject& character = scene.createObject("GuideCharacter", &panel);
     placed(character, {1.0f, 0.5f}, {40, 0}, {140, 180});
-    character.addComponent<Image>().sprite = "ui/guide_character";
+    // The guide's pictures do not ship; until they do, their places stay clear rather than
+    // showing as blank cards.
+    Image& guide = character.addComponent<Image>();
+    guide.sprite = "ui/guide_character";
+    guide.color = Color{1.0f, 1.0f, 1.0f, 0.0f};
     t.NormalTutorialImageChar = &character;
     GameObject& flipped = scene.createObject("GuideCharacterFlipped", &panel);
     placed(flipped, {0.0f, 0.5f}, {-40, 0}, {140, 180});
-    flipped.addComponent<Image>().sprite = "ui/guide_character_flipped";
+    Image& guideFlipped = flipped.addComponent<Image>();
+    guideFlipped.sprite = "ui/guide_character_flipped";
+    guideFlipped.color = Color{1.0f, 1.0f, 1.0f, 0.0f};
     flipped.setActive(false);
     t.FlippedTutorialImageChar = &flipped;
     GameObject& text = scene.createObject("TutorialPanelText", &panel);
@@ -78,6 +85,7 @@ Tutorial& TutorialUi::build(Scene& scene, GameLogic& logic) {
     Text& panelText = text.addComponent<Text>();
     panelText.fontSize = 22;
     panelText.alignment = TextAlignment::MiddleCenter;
+    panelText.color = Color::white();
     t.TutorialTextLatest = &panelText;
     GameObject& gotIt = scene.createObject("TutorialGotIt", &panel);
     placed(gotIt, {0.5f, 0.0f}, {0, 30}, {160, 50});
@@ -100,7 +108,9 @@ GameObject& TutorialUi::hintObject(Scene& scene, const char* name, const char* s
     GameObject* canvas = scene.find("TutorialCanvas", true);
     GameObject& o = scene.createObject(name, canvas);
     placed(o, {0.5f, 1.0f}, {0, -130}, {80, 80});
-    o.addComponent<Image>().sprite = sprite;
+    Image& mark = o.addComponent<Image>();
+    mark.sprite = sprite;
+    mark.color = Color{1.0f, 0.84f, 0.22f, 0.9f};  // a yellow mark while its picture does not ship
     o.setActive(false);
     return o;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/Vec3.h"
+#include "engine/render/Color.h"
 
 namespace lv {
 
@@ -17,6 +18,8 @@ class TutorialUi {
 public:
     static constexpr float panelWidth = 520.0f;
     static constexpr float panelHeight = 190.0f;
+    // The face of the tutorial's panels and dialogs, the level panels' dark green.
+    static constexpr Color kPanelColor{0.06f, 0.12f, 0.07f, 0.92f};
 
     static Tutorial& build(Scene& scene, GameLogic& logic);
     // Binds `op` of the tutorial to a click of the named button, after its own actions.
