@@ -51,15 +51,25 @@ int countUnder(GameObject& root) {
 
 const char* const kLevelScenes[] = {"1", "2", "3", "4", "7", "8", "9", "10", "11", "12", "13", "15"};
 
+// A level scene as a fresh player reaches it; null, with a failure, when it does not open.
+GameLogic* openLevel(ContentHost& game, const char* scene) {
+    game.arriveAt(scene, StoreProfile::Fresh);
+    if (!game.host->open(scene)) {
+        ADD_FAILURE() << "scene " << scene << " does not open";
+        return nullptr;
+    }
+    auto* logic = game.engine().findObjectOfType<GameLogic>();
+    if (!logic) ADD_FAILURE() << "scene " << scene << " has no GameLogic";
+    return logic;
+}
+
 // Each band of the campaign shows land of its own, and none of it gets in the machines' way.
 TEST(LandDressing, EveryLevelSceneHasFiveDistinctSurroundingsForTheEyeOnly) {
     for (const char* scene : kLevelScenes) {
         SCOPED_TRACE(std::string("scene ") + scene);
         ContentHost game("English");
-        game.arriveAt(scene, StoreProfile::Fresh);
-        ASSERT_TRUE(game.host->open(scene));
-        auto* logic = game.engine().findObjectOfType<GameLogic>();
-        ASSERT_NE(logic, nullptr);
+        GameLogic* logic = openLevel(game, scene);
+        if (!logic) continue;
         ASSERT_EQ(logic->farmingEnv.size(), 5u);
         std::vector<Look> looks;
         for (GameObject* env : logic->farmingEnv) {
@@ -152,10 +162,8 @@ TEST(LandDressing, GroundIsDrawnUnderEveryVehicleAndOutToTheBelts) {
     for (const char* scene : kLevelScenes) {
         SCOPED_TRACE(std::string("scene ") + scene);
         ContentHost game("English");
-        game.arriveAt(scene, StoreProfile::Fresh);
-        ASSERT_TRUE(game.host->open(scene));
-        auto* logic = game.engine().findObjectOfType<GameLogic>();
-        ASSERT_NE(logic, nullptr);
+        GameLogic* logic = openLevel(game, scene);
+        if (!logic) continue;
         std::vector<std::pair<Vec3, Vec3>> flats;  // centre and size of each drawn flat piece
         for (GameObject* root : game.engine().activeScene()->roots()) {
             test::forEachObject(*root, [&flats](GameObject& o) {
