@@ -238,6 +238,13 @@ void settingPanel(Scene& scene, GameObject& root, GameObject& logicObject, GameL
     logic.MusicToggle = &music.addComponent<Toggle>();
     logic.MusicToggle->onValueChanged.add(logicObject, kLogic, "MusicSpriteChecfFun");
     logic.MusicImage = &scene.createObject("MusicIcon", &music).addComponent<Image>();
+    // What each switch is for, under it: the switches themselves are bare boxes.
+    for (const char* what : {"Sound", "Music"}) {
+        Text& name = label(scene, (std::string(what) + "Label").c_str(), settings, what);
+        name.term = what;
+        name.color = Color::white();
+        name.alignment = TextAlignment::MiddleCenter;
+    }
     button(scene, "SettingCloseButton", settings, logicObject, kLogic, "SettingClose");
 }
 

@@ -72,6 +72,8 @@ constexpr Slot kSlots[] = {
     {"SteerButton", {0.5f, 0.5f}, {200, 70}, {170, 80}},
     {"SoundToggle", {0.5f, 0.5f}, {-110, -50}, {90, 90}},
     {"MusicToggle", {0.5f, 0.5f}, {110, -50}, {90, 90}},
+    {"SoundLabel", {0.5f, 0.5f}, {-110, -120}, {180, 40}},
+    {"MusicLabel", {0.5f, 0.5f}, {110, -120}, {180, 40}},
     {"SettingCloseButton", {1.0f, 1.0f}, {-16, -16}, {64, 64}},
     // Rating and the vehicle offer.
     {"RateQuestion", {0.5f, 1.0f}, {0, -40}, {600, 120}},
