@@ -81,6 +81,10 @@ bool Settings::loadFile(const fs::path& file) {
         Log::warn("settings: " + file.string() + " is malformed near byte " +
                   std::to_string(e.byte) + "; ignoring the whole file");
         return false;
+    } catch (const Json::exception&) {
+        // Well-formed but not readable as values: a number past what a double holds (1e999).
+        Log::warn("settings: " + file.string() + " holds a value out of range; ignoring the whole file");
+        return false;
     }
     if (!root.is_object()) {
         Log::warn("settings: " + file.string() + " does not hold an object; ignoring it");

@@ -64,7 +64,10 @@ TEST_F(SettingsTest, UserFileOverlaysDefaultsAndSetOverlaysBoth) {
 
 TEST_F(SettingsTest, MalformedUserFileIsIgnoredWholeAndLogged) {
     const fs::path defaults = write("defaults.json", R"({"ads": {"primary": {"fill": "always"}}})");
-    for (const char* text : {R"({"ads": {"primary": {"fill": "never"}})", "[1, 2]", ""}) {
+    // Unclosed, not an object, empty, and a number no double holds (which the parser reports
+    // apart from the malformed ones).
+    for (const char* text : {R"({"ads": {"primary": {"fill": "never"}})", "[1, 2]", "",
+                             R"({"ads": {"primary": {"fill": "never", "latency": 9e999}}})"}) {
         write("settings.json", text);
         log.clear();
         const Settings settings = Settings::load(dir.path(), defaults);
