@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "platform/ads/SimulatedAdsPlatform.h"
 #include "platform/store/TestEnv.h"
+#include "reliability/PressEverything.h"
 #include "support/GameFixture.h"
 
 namespace lv {
@@ -149,20 +150,7 @@ TEST(AdsChaosGame, EveryScreenCopesAndNoAdStaysUp) {
     for (const std::string& scene : host.engine().sceneRegistry().names()) {
         SCOPED_TRACE("scene " + scene);
         ASSERT_TRUE(host.open(scene));
-        for (int round = 0; round < 4; ++round) {
-            std::vector<Button*> buttons;
-            host.engine().findObjectsOfType<Button>(buttons);
-            std::vector<ObjectHandle> handles;
-            for (Button* b : buttons) handles.push_back(b->gameObject().handle());
-            for (const ObjectHandle& h : handles) {
-                GameObject* o = host.engine().resolve(h);
-                if (!o || !o->activeInHierarchy()) continue;
-                Button* b = o->getComponent<Button>();
-                if (b && b->interactable && b->click()) ++clicks;
-                host.frame(kFrame);
-            }
-            for (int i = 0; i < 40; ++i) host.frame(kFrame);
-        }
+        clicks += test::pressEverything(host, 4, 40, 1);
         for (int i = 0; i < 600; ++i) host.frame(kFrame);
         EXPECT_FALSE(ads->screen().busy()) << "an ad is stuck on screen";
         {

@@ -14,6 +14,7 @@
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 #include "platform/store/TestEnv.h"
+#include "reliability/PressEverything.h"
 
 namespace lv {
 namespace {
@@ -85,27 +86,6 @@ void frames(GameHost& host, int n) {
     for (int i = 0; i < n; ++i) host.frame(kFrame);
 }
 
-// A player who taps everything: every active, interactable button of whatever is on screen, a
-// few rounds, with frames between so scene changes and delayed steps take place.
-int pressEverything(GameHost& host, int rounds) {
-    int clicks = 0;
-    for (int round = 0; round < rounds; ++round) {
-        std::vector<Button*> buttons;
-        host.engine().findObjectsOfType<Button>(buttons);
-        std::vector<ObjectHandle> handles;
-        for (Button* b : buttons) handles.push_back(b->gameObject().handle());
-        for (const ObjectHandle& h : handles) {
-            // A click may have destroyed or hidden the ones after it.
-            GameObject* o = host.engine().resolve(h);
-            if (!o || !o->activeInHierarchy()) continue;
-            Button* b = o->getComponent<Button>();
-            if (b && b->interactable && b->click()) ++clicks;
-        }
-        frames(host, 12);
-    }
-    return clicks;
-}
-
 class BadStoredValues : public ::testing::TestWithParam<Profile> {};
 
 TEST_P(BadStoredValues, EveryScreenSurvivesThem) {
@@ -125,7 +105,7 @@ TEST_P(BadStoredValues, EveryScreenSurvivesThem) {
         fill(*host.platform().store, GetParam());
         ASSERT_TRUE(host.open(scene));
         frames(host, 30);
-        clicks += pressEverything(host, 3);
+        clicks += test::pressEverything(host, 3, 12);
         frames(host, 30);
     }
     // Pressing nothing would prove nothing about the buttons.

@@ -17,6 +17,7 @@
 #include "platform/store/SqliteProgressStore.h"
 #include "platform/store/TestEnv.h"
 #include "reliability/FaultyDisk.h"
+#include "reliability/PressEverything.h"
 #include "reliability/ReliabilityEnv.h"
 
 namespace lv {
@@ -162,18 +163,7 @@ TEST_F(StoreFullDisk, TheGameGoesOnAndKeepsTheProgress) {
         for (const std::string& scene : host.engine().sceneRegistry().names()) {
             SCOPED_TRACE("scene " + scene);
             ASSERT_TRUE(host.open(scene));
-            for (int round = 0; round < 2; ++round) {
-                std::vector<Button*> buttons;
-                host.engine().findObjectsOfType<Button>(buttons);
-                std::vector<ObjectHandle> handles;
-                for (Button* b : buttons) handles.push_back(b->gameObject().handle());
-                for (const ObjectHandle& h : handles) {
-                    GameObject* o = host.engine().resolve(h);
-                    if (!o || !o->activeInHierarchy()) continue;
-                    if (Button* b = o->getComponent<Button>(); b && b->interactable) b->click();
-                }
-                for (int i = 0; i < 20; ++i) host.frame(1.0f / 60.0f);
-            }
+            test::pressEverything(host, 2, 20);
         }
         EXPECT_EQ(store.getInt(ProgressKeys::coins), 777);
         EXPECT_EQ(gameLog.warningsContaining("write failed"), 1);
