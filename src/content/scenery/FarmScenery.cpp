@@ -35,7 +35,12 @@ std::shared_ptr<AnimatorController> stateController(const char* name, const char
 
 GameObject& FarmScenery::shape(Scene& scene, GameObject& parent, const std::string& name, MeshKind mesh,
                                Vec3 position, Vec3 size, Color color) {
-    GameObject& o = scene.createObject(name, &parent);
+    return shape(scene, &parent, name, mesh, position, size, color);
+}
+
+GameObject& FarmScenery::shape(Scene& scene, GameObject* parent, const std::string& name, MeshKind mesh,
+                               Vec3 position, Vec3 size, Color color) {
+    GameObject& o = scene.createObject(name, parent);
     o.transform().setLocalPosition(position);
     o.transform().setLocalScale(size);
     auto& r = o.addComponent<MeshRenderer>();

@@ -19,6 +19,9 @@ struct FarmScenery {
     // A plain shape: a mesh of that kind, scaled to `size`, in one colour.
     static GameObject& shape(Scene& scene, GameObject& parent, const std::string& name, MeshKind mesh,
                              Vec3 position, Vec3 size, Color color);
+    // The same, at the scene's root when `parent` is null.
+    static GameObject& shape(Scene& scene, GameObject* parent, const std::string& name, MeshKind mesh,
+                             Vec3 position, Vec3 size, Color color);
     // A broadleaf tree (trunk and round crown) or a conifer (trunk and cone), `height` tall.
     static GameObject& tree(Scene& scene, GameObject& parent, Vec3 position, float height, Color crown,
                             bool conifer = false);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenery/FarmScenery.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Animator.h"
@@ -38,13 +39,7 @@ const Vec3 kPadAt{0.0f, 0.3f, -25.0f};
 
 GameObject& shape(Scene& scene, const std::string& name, GameObject* parent, MeshKind mesh, const Vec3& at,
                   const Vec3& scale, Color color) {
-    GameObject& o = scene.createObject(name, parent);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalScale(scale);
-    MeshRenderer& r = o.addComponent<MeshRenderer>();
-    r.mesh = mesh;
-    r.sharedMaterial = std::make_shared<Material>(name, color);
-    return o;
+    return FarmScenery::shape(scene, parent, name, mesh, at, scale, color);
 }
 
 // A flat visual whose trigger reaches `height` metres up from the ground: the box is sized in

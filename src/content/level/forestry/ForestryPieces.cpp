@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/scenery/FarmScenery.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -13,13 +14,7 @@ namespace lv::forestry {
 
 GameObject& shape(Scene& scene, const std::string& name, GameObject* parent, MeshKind mesh, const Vec3& position,
                   const Vec3& scale, Color color) {
-    GameObject& o = scene.createObject(name, parent);
-    o.transform().setLocalPosition(position);
-    o.transform().setLocalScale(scale);
-    MeshRenderer& renderer = o.addComponent<MeshRenderer>();
-    renderer.mesh = mesh;
-    renderer.sharedMaterial = std::make_shared<Material>(name, color);
-    return o;
+    return FarmScenery::shape(scene, parent, name, mesh, position, scale, color);
 }
 
 GameObject& volume(Scene& scene, const std::string& name, GameObject* parent, const Vec3& position, const Vec3& size) {
