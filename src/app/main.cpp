@@ -1,4 +1,4 @@
 #include "app/Runner.h"
-#include "app/client/Client.h"
+#include "client/Client.h"
 
 int main(int argc, char** argv) { return lv::runMain(argc, argv, &lv::runClient); }

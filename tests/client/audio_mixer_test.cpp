@@ -1,10 +1,10 @@
-#include "app/client/AudioMixer.h"
+#include "client/AudioMixer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "app/client/SoundBank.h"
+#include "client/SoundBank.h"
 #include "engine/audio/AudioListener.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"

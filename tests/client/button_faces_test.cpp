@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/GameHost.h"
-#include "app/client/ButtonCaptions.h"
-#include "app/client/ButtonIcons.h"
-#include "app/client/UiRenderer.h"
+#include "client/ButtonCaptions.h"
+#include "client/ButtonIcons.h"
+#include "client/UiRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/GameHost.h"
-#include "app/client/Client.h"
+#include "client/Client.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"

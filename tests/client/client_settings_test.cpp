@@ -3,8 +3,8 @@
 #include <SDL_scancode.h>
 
 #include "app/CommandLine.h"
-#include "app/client/KeyMap.h"
-#include "app/client/WindowSettings.h"
+#include "client/KeyMap.h"
+#include "client/WindowSettings.h"
 #include "platform/settings/Settings.h"
 
 namespace lv {

@@ -4,8 +4,8 @@
 #include <numeric>
 #include <string>
 
-#include "app/client/FontSet.h"
-#include "app/client/TextShaper.h"
+#include "client/FontSet.h"
+#include "client/TextShaper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"

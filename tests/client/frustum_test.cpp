@@ -1,4 +1,4 @@
-#include "app/client/Frustum.h"
+#include "client/Frustum.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/client/LineWrapper.h"
+#include "client/LineWrapper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/client/MeshData.h"
+#include "client/MeshData.h"
 
 #include <gtest/gtest.h>
 

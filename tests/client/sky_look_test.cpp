@@ -1,4 +1,4 @@
-#include "app/client/SkyLook.h"
+#include "client/SkyLook.h"
 
 #include <gtest/gtest.h>
 

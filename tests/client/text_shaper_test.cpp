@@ -1,4 +1,4 @@
-#include "app/client/TextShaper.h"
+#include "client/TextShaper.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/client/FontSet.h"
+#include "client/FontSet.h"
 #include "platform/localization/ArabicShaper.h"
 
 namespace lv {

@@ -1,4 +1,4 @@
-#include "app/client/TextureLibrary.h"
+#include "client/TextureLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST(TextureLibrary, TheGamesSurfacesByName) {
 }  // namespace
 }  // namespace lv
 
-#include "app/client/UiRenderer.h"
+#include "client/UiRenderer.h"
 
 namespace lv {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/client/VehicleControls.h"
+#include "client/VehicleControls.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/GameHost.h"
-#include "app/client/Client.h"
+#include "client/Client.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"

@@ -1,0 +1,347 @@
+#include "client/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "client/EffectsRenderer.h"
+#include "client/Frustum.h"
+#include "client/Gl.h"
+#include "client/GpuMesh.h"
+#include "client/SceneShaders.h"
+#include "client/ShaderProgram.h"
+#include "client/SkyLook.h"
+#include "client/TextureLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+
+namespace lv {
+
+namespace {
+
+// Orthographic projection of view space (looking along +z) into GL clip space.
+Mat4 ortho(float halfWidth, float nearPlane, float farPlane) {
+    Mat4 m;
+    m.m[0] = 1.0f / halfWidth;
+    m.m[5] = 1.0f / halfWidth;
+    m.m[10] = 2.0f / (farPlane - nearPlane);
+    m.m[14] = -(farPlane + nearPlane) / (farPlane - nearPlane);
+    return m;
+}
+
+void normalMatrix(const Mat4& model, float out[9]) {
+    const Mat4 n = model.inverse().transposed();
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) out[c * 3 + r] = n(r, c);
+}
+
+Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+const Material& defaultMaterial() {
+    static const Material m("Default-Material", Color{0.8f, 0.8f, 0.8f, 1.0f});
+    return m;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(TextureLibrary& textures, EffectsRenderer& effects)
+    : textures_(textures), effects_(effects) {
+    lit_ = std::make_unique<ShaderProgram>(shaders::litVertex, shaders::litFragment, "lit");
+    depth_ = std::make_unique<ShaderProgram>(shaders::depthVertex, shaders::depthFragment, "depth");
+    sky_ = std::make_unique<ShaderProgram>(shaders::skyVertex, shaders::skyFragment, "sky");
+    for (int k = 1; k < kMeshKindCount; ++k) {
+        meshes_[static_cast<std::size_t>(k)] = std::make_unique<GpuMesh>(MeshData::build(static_cast<MeshKind>(k)));
+    }
+    glGenTextures(1, &shadowTex_);
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowMapSize, shadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGenVertexArrays(1, &skyVao_);
+}
+
+SceneRenderer::~SceneRenderer() {
+    glDeleteVertexArrays(1, &skyVao_);
+    glDeleteFramebuffers(1, &shadowFbo_);
+    glDeleteTextures(1, &shadowTex_);
+}
+
+void SceneRenderer::collect(Engine& engine) {
+    renderers_.clear();
+    items_.clear();
+    engine.findObjectsOfType<MeshRenderer>(renderers_);
+    for (MeshRenderer* r : renderers_) {
+        if (!r->enabled() || r->mesh == MeshKind::None) continue;
+        const Transform& t = r->transform();
+        const Vec3 scale = t.lossyScale();
+        Item item;
+        item.renderer = r;
+        item.model = Mat4::trs(t.position(), t.rotation(), scale);
+        item.centre = item.model.position();
+        const float s = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+        item.radius = meshes_[static_cast<std::size_t>(r->mesh)]->boundingRadius() * s;
+        const Material& m = r->sharedMaterial ? *r->sharedMaterial : defaultMaterial();
+        item.transparent = m.color.a < 0.999f;
+        items_.push_back(item);
+    }
+}
+
+void SceneRenderer::draw(Engine& engine, int width, int height) {
+    drawn_ = culled_ = 0;
+    if (!lit_->valid() || width <= 0 || height <= 0) return;
+    collect(engine);
+    refreshSky(engine);
+
+    // Sun: the first directional light, else a late-morning default (a faint moon at night).
+    lights_.clear();
+    engine.findObjectsOfType<Light>(lights_);
+    Vec3 toLight = (Quat::fromEuler(50.0f, -30.0f, 0.0f) * Vec3::forward()) * -1.0f;
+    Vec3 lightColor = skyLook_.light;
+    for (Light* l : lights_) {
+        if (!l->enabled() || l->lightType != LightType::Directional) continue;
+        toLight = l->transform().forward() * -1.0f;
+        lightColor = rgb(l->color) * l->intensity;
+        break;
+    }
+
+    cameras_.clear();
+    engine.findObjectsOfType<Camera>(cameras_);
+    std::erase_if(cameras_, [](Camera* c) { return !c->enabled(); });
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+    // The meshes' outward faces turn clockwise on screen: the world is left-handed.
+    glFrontFace(GL_CW);
+    glViewport(0, 0, width, height);
+    glClearColor(0.19f, 0.30f, 0.47f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    // Each view clears and draws only inside its viewport: the scissor keeps a minimap's clear
+    // off the view under it.
+    auto render = [&](const ViewInfo& view, const int vp[4], CameraClear clear, Color background) {
+        shadowPass(view, toLight);
+        glViewport(vp[0], vp[1], vp[2], vp[3]);
+        glScissor(vp[0], vp[1], vp[2], vp[3]);
+        glEnable(GL_SCISSOR_TEST);
+        if (clear == CameraClear::SolidColor) {
+            glClearColor(background.r, background.g, background.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        if (clear == CameraClear::Skybox) drawSky(engine, view, toLight);
+        local_.gather(lights_, Frustum(view.viewProjection), view.eye);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        drawItems(engine, view, toLight, lightColor, false);
+        drawItems(engine, view, toLight, lightColor, true);
+        effects_.draw(view);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, width, height);
+    };
+
+    auto viewOf = [&](const Transform& t, float fov, float aspect, float nearPlane, float farPlane) {
+        ViewInfo v;
+        v.eye = t.position();
+        const Quat q = t.rotation();
+        v.forward = q * Vec3::forward();
+        v.right = q * Vec3::right();
+        v.up = q * Vec3::up();
+        v.view = Mat4::trs(v.eye, q, Vec3::one()).inverseAffine();
+        v.projection = Mat4::perspective(fov, aspect, nearPlane, farPlane);
+        v.viewProjection = v.projection * v.view;
+        v.farPlane = farPlane;
+        return v;
+    };
+
+    if (cameras_.empty()) {
+        // A scene without a camera still shows its objects, from above and behind the origin.
+        ViewInfo v;
+        v.eye = Vec3{0, 12, -18};
+        v.view = Mat4::lookAt(v.eye, Vec3::zero());
+        const Quat q = Quat::lookRotation(Vec3::zero() - v.eye);
+        v.forward = q * Vec3::forward();
+        v.right = q * Vec3::right();
+        v.up = q * Vec3::up();
+        v.projection = Mat4::perspective(60.0f, static_cast<float>(width) / static_cast<float>(height), 0.3f, 1000.0f);
+        v.viewProjection = v.projection * v.view;
+        const int whole[4] = {0, 0, width, height};
+        render(v, whole, CameraClear::Skybox, Color::black());
+    } else {
+        for (Camera* cam : cameras_) {
+            int vp[4];
+            if (!viewportOf(*cam, width, height, vp)) continue;
+            const float nearPlane = std::max(0.01f, cam->nearClipPlane);
+            const float farPlane = std::max(nearPlane + 0.1f, cam->farClipPlane);
+            const float aspect = static_cast<float>(vp[2]) / static_cast<float>(vp[3]);
+            const ViewInfo v = viewOf(cam->transform(), std::clamp(cam->fieldOfView, 1.0f, 179.0f),
+                                      aspect, nearPlane, farPlane);
+            render(v, vp, cam->clearFlags, cam->backgroundColor);
+        }
+    }
+    glFrontFace(GL_CCW);
+}
+
+bool SceneRenderer::viewportOf(const Camera& camera, int width, int height, int out[4]) {
+    // Fractions of the window, cut to it; a rectangle reaching past an edge loses that part.
+    const Rect& r = camera.rect;
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float x0 = std::clamp(r.x, 0.0f, 1.0f) * w, x1 = std::clamp(r.x + r.width, 0.0f, 1.0f) * w;
+    const float y0 = std::clamp(r.y, 0.0f, 1.0f) * h, y1 = std::clamp(r.y + r.height, 0.0f, 1.0f) * h;
+    out[0] = static_cast<int>(std::lround(x0));
+    out[1] = static_cast<int>(std::lround(y0));
+    out[2] = static_cast<int>(std::lround(x1)) - out[0];
+    out[3] = static_cast<int>(std::lround(y1)) - out[1];
+    return out[2] > 0 && out[3] > 0;
+}
+
+void SceneRenderer::refreshSky(Engine& engine) {
+    const RenderSettings& rs = RenderSettings::of(engine);
+    // Worked out again only when the scene's sky changes: it reads names.
+    if (rs.skybox.get() != skyMaterial_ || (rs.skybox && !(rs.skybox->color == skyColor_)) || !skyKnown_) {
+        skyMaterial_ = rs.skybox.get();
+        if (rs.skybox) skyColor_ = rs.skybox->color;
+        skyLook_ = SkyLook::forMaterial(rs.skybox.get());
+        skyKnown_ = true;
+    }
+}
+
+void SceneRenderer::shadowPass(const ViewInfo& view, Vec3 toLight) {
+    // The shadowed box follows what the camera looks at, so fields far off are simply unshadowed.
+    const float half = 45.0f;
+    const Vec3 centre = view.eye + view.forward * (half * 0.8f);
+    const Vec3 up = std::fabs(toLight.y) > 0.99f ? Vec3::forward() : Vec3::up();
+    const Mat4 lightView = Mat4::lookAt(centre + toLight * 150.0f, centre, up);
+    lightViewProj_ = ortho(half, 1.0f, 300.0f) * lightView;
+    const Frustum frustum(lightViewProj_);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, shadowMapSize, shadowMapSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (depth_->valid()) {
+        depth_->use();
+        glEnable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 2.0f);
+        glUniformMatrix4fv(depth_->uniform("uLightViewProj"), 1, GL_FALSE, lightViewProj_.m);
+        const int uModel = depth_->uniform("uModel");
+        for (const Item& item : items_) {
+            if (!item.renderer->castShadows || item.transparent) continue;
+            if (!frustum.intersectsSphere(item.centre, item.radius)) continue;
+            glUniformMatrix4fv(uModel, 1, GL_FALSE, item.model.m);
+            meshes_[static_cast<std::size_t>(item.renderer->mesh)]->draw();
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::drawSky(Engine& engine, const ViewInfo& view, Vec3 toLight) {
+    if (!sky_->valid()) return;
+    const RenderSettings& rs = RenderSettings::of(engine);
+    const SkyLook& look = skyLook_;
+    Vec3 zenith = look.zenith, horizon = look.horizon, ground = look.ground;
+    if (rs.fog) {
+        // The fog swallows the horizon too, or the land would end at a hard line.
+        const Vec3 fog{rs.fogColor.r, rs.fogColor.g, rs.fogColor.b};
+        horizon = horizon * 0.3f + fog * 0.7f;
+        ground = fog;
+    }
+    const Mat4 inv = view.viewProjection.inverse();
+    sky_->use();
+    glUniformMatrix4fv(sky_->uniform("uInvViewProj"), 1, GL_FALSE, inv.m);
+    glUniform3f(sky_->uniform("uZenith"), zenith.x, zenith.y, zenith.z);
+    glUniform3f(sky_->uniform("uHorizon"), horizon.x, horizon.y, horizon.z);
+    glUniform3f(sky_->uniform("uGround"), ground.x, ground.y, ground.z);
+    glUniform3f(sky_->uniform("uToSun"), toLight.x, toLight.y, toLight.z);
+    glUniform1f(sky_->uniform("uSunStrength"), look.sun);
+    glUniform1f(sky_->uniform("uClouds"), look.clouds);
+    glUniform1f(sky_->uniform("uStars"), look.stars);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight,
+                              Vec3 lightColor, bool transparent) {
+    const Frustum frustum(view.viewProjection);
+    const RenderSettings& rs = RenderSettings::of(engine);
+    lit_->use();
+    glUniformMatrix4fv(lit_->uniform("uViewProj"), 1, GL_FALSE, view.viewProjection.m);
+    glUniformMatrix4fv(lit_->uniform("uLightViewProj"), 1, GL_FALSE, lightViewProj_.m);
+    glUniform3f(lit_->uniform("uToLight"), toLight.x, toLight.y, toLight.z);
+    glUniform3f(lit_->uniform("uLightColor"), lightColor.x, lightColor.y, lightColor.z);
+    const Vec3 ambient = rgb(rs.ambientLight) * (rs.ambientIntensity * 1.6f * skyLook_.ambient);
+    glUniform3f(lit_->uniform("uAmbient"), ambient.x, ambient.y, ambient.z);
+    glUniform3f(lit_->uniform("uCameraPos"), view.eye.x, view.eye.y, view.eye.z);
+    int fogMode = 0;
+    if (rs.fog) fogMode = 1 + static_cast<int>(rs.fogMode);
+    glUniform1i(lit_->uniform("uFogMode"), fogMode);
+    glUniform4f(lit_->uniform("uFog"), rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance, 0.0f);
+    glUniform3f(lit_->uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
+    glUniform1i(lit_->uniform("uTexture"), 0);
+    glUniform1i(lit_->uniform("uShadow"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glActiveTexture(GL_TEXTURE0);
+    const int uModel = lit_->uniform("uModel"), uNormal = lit_->uniform("uNormalMatrix");
+    const int uColor = lit_->uniform("uColor"), uTexST = lit_->uniform("uTexST");
+    const int uReceive = lit_->uniform("uReceiveShadows");
+    local_.beginPass(*lit_);
+    // Planes and open shapes are seen from both sides; the shader flips the normal.
+    glDisable(GL_CULL_FACE);
+    if (transparent) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    }
+    unsigned boundTexture = 0;
+    float nm[9];
+    for (const Item& item : items_) {
+        if (item.transparent != transparent) continue;
+        if (!frustum.intersectsSphere(item.centre, item.radius)) {
+            if (!transparent) ++culled_;
+            continue;
+        }
+        const Material& m = item.renderer->sharedMaterial ? *item.renderer->sharedMaterial : defaultMaterial();
+        const unsigned tex = textures_.get(m.mainTexture);
+        if (tex != boundTexture) {
+            glBindTexture(GL_TEXTURE_2D, tex);
+            boundTexture = tex;
+        }
+        normalMatrix(item.model, nm);
+        glUniformMatrix4fv(uModel, 1, GL_FALSE, item.model.m);
+        glUniformMatrix3fv(uNormal, 1, GL_FALSE, nm);
+        glUniform4f(uColor, m.color.r, m.color.g, m.color.b, m.color.a);
+        glUniform4f(uTexST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+                    m.mainTextureOffset.y);
+        glUniform1i(uReceive, item.renderer->receiveShadows ? 1 : 0);
+        local_.bindFor(item.centre, item.radius);
+        meshes_[static_cast<std::size_t>(item.renderer->mesh)]->draw();
+        ++drawn_;
+    }
+    if (transparent) {
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glBindVertexArray(0);
+}
+
+}  // namespace lv

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "client/LocalLights.h"
+#include "client/SkyLook.h"
+#include "client/ViewInfo.h"
+#include "engine/render/Color.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace lv {
+
+class Engine;
+class Camera;
+class GpuMesh;
+class ShaderProgram;
+class TextureLibrary;
+class EffectsRenderer;
+class Light;
+class Material;
+
+// The 3D part of a frame: each enabled camera in depth order into its own part of the window (a
+// default view when the scene has none), its sky, the mesh renderers of the open scene and the
+// kept objects lit by the sun (with a shadow map) and the nearest point and spot lights, then
+// particles and trails. Objects outside a camera's frustum are skipped before any GL call.
+class SceneRenderer {
+public:
+    SceneRenderer(TextureLibrary& textures, EffectsRenderer& effects);
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+    ~SceneRenderer();
+
+    void draw(Engine& engine, int width, int height);
+    // A new scene: what was worked out from the last one's settings goes.
+    void forgetScene() { skyKnown_ = false; }
+    int drawnLastFrame() const { return drawn_; }
+    int culledLastFrame() const { return culled_; }
+
+    static constexpr int shadowMapSize = 2048;
+
+private:
+    struct Item {
+        MeshRenderer* renderer;
+        Mat4 model;
+        Vec3 centre;
+        float radius;
+        bool transparent;
+    };
+
+    void collect(Engine& engine);
+    void refreshSky(Engine& engine);
+    void shadowPass(const ViewInfo& view, Vec3 toLight);
+    void drawSky(Engine& engine, const ViewInfo& view, Vec3 toLight);
+    // The window pixels of a camera's viewport rectangle; false when nothing of it is on screen.
+    static bool viewportOf(const Camera& camera, int width, int height, int out[4]);
+    void drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight, Vec3 lightColor,
+                   bool transparent);
+
+    TextureLibrary& textures_;
+    EffectsRenderer& effects_;
+    std::unique_ptr<ShaderProgram> lit_, depth_, sky_;
+    std::array<std::unique_ptr<GpuMesh>, kMeshKindCount> meshes_;
+    unsigned shadowFbo_ = 0, shadowTex_ = 0, skyVao_ = 0;
+    Mat4 lightViewProj_;
+    std::vector<MeshRenderer*> renderers_;
+    std::vector<Camera*> cameras_;
+    std::vector<Light*> lights_;
+    std::vector<Item> items_;
+    LocalLights local_;
+    int drawn_ = 0;
+    int culled_ = 0;
+    const Material* skyMaterial_ = nullptr;
+    Color skyColor_;
+    SkyLook skyLook_;
+    bool skyKnown_ = false;
+};
+
+}  // namespace lv

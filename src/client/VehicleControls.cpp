@@ -1,0 +1,229 @@
+#include "client/VehicleControls.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "client/UiRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "platform/vehicle/TouchDrivingControls.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/WalkingCharacter.h"
+
+namespace lv {
+
+namespace {
+
+constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+
+float wrapDegrees(float a) {
+    while (a > 180.0f) a -= 360.0f;
+    while (a < -180.0f) a += 360.0f;
+    return a;
+}
+
+bool under(const GameObject* o, const GameObject* parent) {
+    for (; o && parent; o = o->parent()) {
+        if (o == parent) return true;
+    }
+    return false;
+}
+
+Button* buttonOf(GameObject* o) { return o ? o->getComponent<Button>() : nullptr; }
+
+}  // namespace
+
+float VehicleControls::wheelTurn(Vec2 centre, Vec2 grab, Vec2 now, float turnAtGrab) {
+    // With y down, atan2 grows clockwise on screen.
+    const float a0 = std::atan2(grab.y - centre.y, grab.x - centre.x) * kRadToDeg;
+    const float a1 = std::atan2(now.y - centre.y, now.x - centre.x) * kRadToDeg;
+    return std::clamp(turnAtGrab + wrapDegrees(a1 - a0), -maxWheelDegrees, maxWheelDegrees);
+}
+
+Vec2 VehicleControls::stickReading(Vec2 centre, float radius, Vec2 p) {
+    if (radius <= 0.0f) return {};
+    Vec2 v{(p.x - centre.x) / radius, (centre.y - p.y) / radius};
+    const float length = std::hypot(v.x, v.y);
+    if (length > 1.0f) v = {v.x / length, v.y / length};
+    return v;
+}
+
+bool VehicleControls::circleOf(const UiRenderer& ui, const GameObject& o, Vec2 screen, Vec2& centre, float& radius) {
+    Rect r;
+    if (!ui.rectOf(o, r)) return false;
+    centre = {r.x + r.width * 0.5f, screen.y - (r.y + r.height * 0.5f)};
+    radius = std::min(r.width, r.height) * 0.5f;
+    return true;
+}
+
+bool VehicleControls::pointerDown(Engine& engine, const UiRenderer& ui, GameObject* hit, Vec2 p, Vec2 screen) {
+    grip_ = Grip::None;
+    object_ = {};
+    screen_ = screen;
+    pointer_ = p;
+    if (const Tutorial* t = engine.findObjectOfType<Tutorial>(); t && hit && under(hit, t->WalkingJoysticks)) {
+        WalkingCharacter* walker =
+            t->ThirdPErsonController ? t->ThirdPErsonController->getComponent<WalkingCharacter>() : nullptr;
+        if (walker && walker->gameObject().activeInHierarchy() && circleOf(ui, *hit, screen, centre_, radius_)) {
+            grip_ = Grip::Stick;
+            object_ = hit->handle();
+            walker_ = walker->gameObject().handle();
+            pointerMove(p);
+            return true;
+        }
+    }
+    const TouchDrivingControls* touch = engine.findObjectOfType<TouchDrivingControls>();
+    if (!touch) return false;
+    const struct {
+        GameObject* object;
+        Grip grip;
+    } pressed[] = {{touch->AccelerateButton, Grip::Accelerate},
+                   {touch->BrakeButton, Grip::Brake},
+                   {touch->LeftButton, Grip::Left},
+                   {touch->RightButton, Grip::Right}};
+    for (const auto& c : pressed) {
+        const Button* b = buttonOf(c.object);
+        if (hit && hit == c.object && b && b->canInteract()) {
+            grip_ = c.grip;
+            object_ = hit->handle();
+            return true;
+        }
+    }
+    if (hit && hit == touch->SteeringWheel && circleOf(ui, *hit, screen, centre_, radius_)) {
+        grip_ = Grip::Wheel;
+        object_ = hit->handle();
+        grab_ = p;
+        turnAtGrab_ = wheelTurn_;
+        return true;
+    }
+    // Tilting reads the lower half of the window, away from the other controls, as the phone
+    // would be held.
+    if (touch->shownMode() == ControlMode::Tilt && touch->gameObject().activeInHierarchy() &&
+        (!hit || hit == touch->TiltMarker) && p.y > screen.y * 0.5f) {
+        grip_ = Grip::Tilt;
+        pointerMove(p);
+        return true;
+    }
+    return false;
+}
+
+void VehicleControls::pointerMove(Vec2 p) {
+    pointer_ = p;
+    if (grip_ == Grip::Wheel) wheelTurn_ = wheelTurn(centre_, grab_, p, turnAtGrab_);
+    if (grip_ == Grip::Tilt && screen_.x > 0) {
+        tilt_ = std::clamp((p.x - screen_.x * 0.5f) / (screen_.x * 0.35f), -1.0f, 1.0f);
+    }
+    if (grip_ == Grip::Stick) stick_ = stickReading(centre_, radius_, p);
+}
+
+void VehicleControls::pointerUp(Engine& engine) {
+    const float turned = (grip_ == Grip::Wheel || grip_ == Grip::Tilt) ? steer() : 0.0f;
+    if (grip_ == Grip::Stick) {
+        if (GameObject* o = engine.resolve(walker_)) {
+            if (WalkingCharacter* w = o->getComponent<WalkingCharacter>()) w->joystickForward = w->joystickTurn = 0.0f;
+        }
+    }
+    grip_ = Grip::None;
+    object_ = {};
+    wheelTurn_ = tilt_ = 0.0f;
+    stick_ = {};
+    if (std::fabs(turned) < 0.5f) return;
+    // The side's button is hidden in these modes; a lock the game put on it still holds.
+    const TouchDrivingControls* touch = engine.findObjectOfType<TouchDrivingControls>();
+    Button* side = touch ? buttonOf(turned < 0.0f ? touch->LeftButton : touch->RightButton) : nullptr;
+    if (side && side->interactable && side->enabled()) side->onClick.invoke(engine);
+}
+
+GameObject* VehicleControls::held(Engine& engine) const {
+    return object_.valid() ? engine.resolve(object_) : nullptr;
+}
+
+void VehicleControls::update(Engine& engine) {
+    if (grip_ == Grip::None || grip_ == Grip::Tilt) return;
+    GameObject* o = held(engine);
+    const Button* b = buttonOf(o);
+    const bool gone = !o || !o->activeInHierarchy() || (b && !b->canInteract());
+    if (grip_ == Grip::Stick) {
+        GameObject* walkerObject = engine.resolve(walker_);
+        WalkingCharacter* w = walkerObject ? walkerObject->getComponent<WalkingCharacter>() : nullptr;
+        if (!gone && w) {
+            w->joystickForward = stick_.y;
+            w->joystickTurn = stick_.x;
+            return;
+        }
+    }
+    if (gone) pointerUp(engine);
+}
+
+void VehicleControls::keyReleased(Engine& engine, float throttleBefore, float steerBefore) {
+    const TouchDrivingControls* touch = engine.findObjectOfType<TouchDrivingControls>();
+    if (!touch) return;
+    auto tap = [](GameObject* o) {
+        if (Button* b = buttonOf(o)) b->click();
+    };
+    if (throttleBefore > 0.0f) tap(touch->AccelerateButton);
+    if (throttleBefore < 0.0f) tap(touch->BrakeButton);
+    if (steerBefore < 0.0f) tap(touch->LeftButton);
+    if (steerBefore > 0.0f) tap(touch->RightButton);
+}
+
+float VehicleControls::throttle() const {
+    if (grip_ == Grip::Accelerate) return 1.0f;
+    if (grip_ == Grip::Brake) return -1.0f;
+    return 0.0f;
+}
+
+float VehicleControls::steer() const {
+    switch (grip_) {
+        case Grip::Left: return -1.0f;
+        case Grip::Right: return 1.0f;
+        case Grip::Wheel: return wheelTurn_ / maxWheelDegrees;
+        case Grip::Tilt: return tilt_;
+        default: return 0.0f;
+    }
+}
+
+void VehicleControls::locate(Engine& engine, const UiRenderer& ui, Vec2 screen) {
+    screen_ = screen;
+    const TouchDrivingControls* touch = engine.findObjectOfType<TouchDrivingControls>();
+    wheelShown_ = touch && touch->SteeringWheel && touch->SteeringWheel->activeInHierarchy() &&
+                  circleOf(ui, *touch->SteeringWheel, screen, wheelCentre_, wheelRadius_);
+}
+
+void VehicleControls::draw(ImDrawList& list) const {
+    const ImU32 idle = IM_COL32(255, 255, 255, 150), held = IM_COL32(255, 255, 255, 220);
+    const ImU32 mark = IM_COL32(30, 30, 30, 200);
+    const float scale = std::min(screen_.x / 1280.0f, screen_.y / 720.0f);
+    if (wheelShown_) {
+        // The rim and spokes turn with the drag, so the player sees how far it is turned.
+        const ImVec2 c{wheelCentre_.x, wheelCentre_.y};
+        const float r = wheelRadius_;
+        list.AddCircle(c, r * 0.85f, grip_ == Grip::Wheel ? held : idle, 48, 18.0f * scale);
+        const float a = (wheelTurn_ - 90.0f) / kRadToDeg;
+        for (float offset : {0.0f, 2.0944f, 4.1888f}) {
+            const float t = a + offset;
+            list.AddLine(c, {c.x + std::cos(t) * r * 0.8f, c.y + std::sin(t) * r * 0.8f}, idle, 10.0f * scale);
+        }
+        list.AddCircleFilled({c.x + std::cos(a) * r * 0.85f, c.y + std::sin(a) * r * 0.85f}, 9.0f * scale, mark);
+        list.AddCircleFilled(c, r * 0.18f, held);
+    }
+    if (grip_ == Grip::Tilt) {
+        // A level line leaning with the pointer.
+        const ImVec2 c{screen_.x * 0.5f, screen_.y - 60.0f * scale};
+        const float lean = tilt_ * 30.0f / kRadToDeg, len = 120.0f * scale;
+        list.AddLine({c.x - std::cos(lean) * len, c.y - std::sin(lean) * len},
+                     {c.x + std::cos(lean) * len, c.y + std::sin(lean) * len}, held, 8.0f * scale);
+        list.AddCircleFilled(c, 10.0f * scale, held);
+    }
+    if (grip_ == Grip::Stick) {
+        const ImVec2 knob{centre_.x + stick_.x * radius_ * 0.6f, centre_.y - stick_.y * radius_ * 0.6f};
+        list.AddCircle({centre_.x, centre_.y}, radius_ * 0.6f, idle, 40, 4.0f * scale);
+        list.AddCircleFilled(knob, radius_ * 0.3f, held);
+    }
+}
+
+}  // namespace lv
