@@ -40,7 +40,9 @@ public:
 };
 
 LV_REFLECT(Ticker)
-void Ticker::reflect(TypeBuilder<Ticker>& t) { t.op("Tick", &Ticker::Tick).op("Other", &Ticker::Other); }
+void Ticker::reflect(TypeBuilder<Ticker>& t) {
+    t.op("Tick", &Ticker::Tick).op("Other", &Ticker::Other);
+}
 
 }  // namespace lv::bench
 
@@ -74,14 +76,16 @@ void countAllocations(benchmark::State& state, Fn&& body) {
     const std::uint64_t before = lv::bench::allocationCount() + lv::bench::bulletAllocationCount();
     body();
     const std::uint64_t after = lv::bench::allocationCount() + lv::bench::bulletAllocationCount();
-    state.counters["allocs_per_iteration"] = benchmark::Counter(
-        static_cast<double>(after - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_iteration"] =
+        benchmark::Counter(static_cast<double>(after - before), benchmark::Counter::kAvgIterations);
 }
 
 // A frame while 10,000 operations wait for a time far ahead: what pending work costs a frame.
 void Scheduler_FrameWith10kPendingInvokes(benchmark::State& state) {
     TickerScene scene(kOwners);
-    for (int i = 0; i < kPending; ++i) scene.tickers[static_cast<std::size_t>(i % kOwners)]->invoke("Tick", 1.0e6f + static_cast<float>(i));
+    for (int i = 0; i < kPending; ++i)
+        scene.tickers[static_cast<std::size_t>(i % kOwners)]->invoke(
+            "Tick", 1.0e6f + static_cast<float>(i));
     lv::bench::FrameStats stats;
     countAllocations(state, [&] {
         for (auto _ : state) stats.add(lv::bench::timed([&] { scene.engine.frame(kFrame); }));
@@ -96,7 +100,8 @@ void Scheduler_Invoke10kThenRunThemInOneFrame(benchmark::State& state) {
     TickerScene scene(kOwners);
     countAllocations(state, [&] {
         for (auto _ : state) {
-            for (int i = 0; i < kPending; ++i) scene.tickers[static_cast<std::size_t>(i % kOwners)]->invoke("Tick", 0.0f);
+            for (int i = 0; i < kPending; ++i)
+                scene.tickers[static_cast<std::size_t>(i % kOwners)]->invoke("Tick", 0.0f);
             scene.engine.frame(kFrame);
         }
     });
@@ -107,7 +112,8 @@ BENCHMARK(Scheduler_Invoke10kThenRunThemInOneFrame)->Unit(benchmark::kMicrosecon
 // The queries game code makes every frame, against 10,000 pending operations.
 void Scheduler_IsInvokingWith10kPending(benchmark::State& state) {
     TickerScene scene(kOwners);
-    for (int i = 0; i < kPending; ++i) scene.tickers[static_cast<std::size_t>(i % kOwners)]->invoke("Tick", 1.0e6f);
+    for (int i = 0; i < kPending; ++i)
+        scene.tickers[static_cast<std::size_t>(i % kOwners)]->invoke("Tick", 1.0e6f);
     Ticker& asked = *scene.tickers.back();
     countAllocations(state, [&] {
         for (auto _ : state) benchmark::DoNotOptimize(asked.isInvoking("Other"));
@@ -118,7 +124,8 @@ BENCHMARK(Scheduler_IsInvokingWith10kPending);
 // Cancelling one component's operations (100 of the 10,000), then putting them back.
 void Scheduler_CancelOneOwnerWith10kPending(benchmark::State& state) {
     TickerScene scene(kOwners);
-    for (int i = 0; i < kPending; ++i) scene.tickers[static_cast<std::size_t>(i % kOwners)]->invoke("Tick", 1.0e6f);
+    for (int i = 0; i < kPending; ++i)
+        scene.tickers[static_cast<std::size_t>(i % kOwners)]->invoke("Tick", 1.0e6f);
     Ticker& owner = *scene.tickers.front();
     const int own = kPending / kOwners;
     countAllocations(state, [&] {
@@ -197,13 +204,19 @@ void trigger(benchmark::State& state, bool overlapping) {
         static_cast<double>(scene.moverLog->enters + scene.moverLog->exits - enters) / frames;
 }
 
-void Triggers_1000VolumesHoldingOneMovingBody(benchmark::State& state) { trigger(state, true); }
+void Triggers_1000VolumesHoldingOneMovingBody(benchmark::State& state) {
+    trigger(state, true);
+}
 BENCHMARK(Triggers_1000VolumesHoldingOneMovingBody)->Unit(benchmark::kMicrosecond);
 
-void Triggers_BodyRunningAlongARowOf1000Volumes(benchmark::State& state) { trigger(state, false); }
+void Triggers_BodyRunningAlongARowOf1000Volumes(benchmark::State& state) {
+    trigger(state, false);
+}
 // Along the row the body leaves the last volume after 200 s: a fixed stretch of 2 min keeps it
 // in the row.
-BENCHMARK(Triggers_BodyRunningAlongARowOf1000Volumes)->Iterations(7200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Triggers_BodyRunningAlongARowOf1000Volumes)
+    ->Iterations(7200)
+    ->Unit(benchmark::kMicrosecond);
 
 // Dispatch alone: the engine telling each of 1,000 objects' components of a stay.
 void Triggers_Dispatch1000Stays(benchmark::State& state) {

@@ -4,7 +4,6 @@
 // Children that do not answer within a minute are stopped, so that a game that no longer reaches
 // the menu ends the run with an error instead of hanging it.
 #include <benchmark/benchmark.h>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -21,11 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "support/BenchDir.h"
-#include "support/BenchGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "support/BenchDir.h"
+#include "support/BenchGame.h"
 
 extern char** environ;
 
@@ -62,7 +61,8 @@ bool waitForLine(int fd, const std::string& wanted) {
     std::string line;
     char ch;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         pollfd p{fd, POLLIN, 0};
         if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
         if (read(fd, &ch, 1) != 1) return false;
@@ -108,7 +108,8 @@ void startup(benchmark::State& state, bool firstLaunch) {
     if (!firstLaunch) {
         // A later launch finds the progress and settings a first one left: play that first one,
         // tap included, on the directory the measured launches use.
-        Child c = spawn({LOAMVALE_BINARY, "--headless", "--data-dir", kept.path().string(), "--script", script});
+        Child c = spawn({LOAMVALE_BINARY, "--headless", "--data-dir", kept.path().string(),
+                         "--script", script});
         waitForLine(c.out, "MainMenu");
         finish(c);
     }
@@ -124,7 +125,8 @@ void startup(benchmark::State& state, bool firstLaunch) {
             return;
         }
         const bool reached = waitForLine(c.out, menuLine);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         rss = finish(c);
         if (!reached) {
             state.SkipWithError("the runner never reached the main menu");
@@ -134,20 +136,26 @@ void startup(benchmark::State& state, bool firstLaunch) {
     state.counters["peak_rss_MiB"] = static_cast<double>(rss) / 1024.0;
 }
 
-void Process_StartToMainMenuFirstLaunch(benchmark::State& state) { startup(state, true); }
+void Process_StartToMainMenuFirstLaunch(benchmark::State& state) {
+    startup(state, true);
+}
 BENCHMARK(Process_StartToMainMenuFirstLaunch)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void Process_StartToMainMenuLaterLaunch(benchmark::State& state) { startup(state, false); }
+void Process_StartToMainMenuLaterLaunch(benchmark::State& state) {
+    startup(state, false);
+}
 BENCHMARK(Process_StartToMainMenuLaterLaunch)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Peak resident memory of the headless runner that opens a scene and plays a minute in it.
 void memoryIn(benchmark::State& state, const std::string& scene) {
     lv::bench::BenchDir dir;
     const std::string script = (dir.path() / "play.lvs").string();
-    std::ofstream(script) << "open " << scene << "\nseconds 2\npress #ObjectiveClose\ndrive 1 0.3\nseconds 60\n";
+    std::ofstream(script) << "open " << scene
+                          << "\nseconds 2\npress #ObjectiveClose\ndrive 1 0.3\nseconds 60\n";
     long rss = 0;
     for (auto _ : state) {
-        Child c = spawn({LOAMVALE_BINARY, "--headless", "--data-dir", dir.path().string(), "--script", script});
+        Child c = spawn(
+            {LOAMVALE_BINARY, "--headless", "--data-dir", dir.path().string(), "--script", script});
         if (c.pid < 0) {
             state.SkipWithError("cannot start the game");
             return;
@@ -158,10 +166,14 @@ void memoryIn(benchmark::State& state, const std::string& scene) {
     state.counters["peak_rss_MiB"] = static_cast<double>(rss) / 1024.0;
 }
 
-void Process_PeakMemoryMainMenu(benchmark::State& state) { memoryIn(state, "MainMenu"); }
+void Process_PeakMemoryMainMenu(benchmark::State& state) {
+    memoryIn(state, "MainMenu");
+}
 BENCHMARK(Process_PeakMemoryMainMenu)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void Process_PeakMemoryHeaviestLevel(benchmark::State& state) { memoryIn(state, "8"); }
+void Process_PeakMemoryHeaviestLevel(benchmark::State& state) {
+    memoryIn(state, "8");
+}
 BENCHMARK(Process_PeakMemoryHeaviestLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same first launch in this process, by parts: building the host (services, physics, every
@@ -172,7 +184,8 @@ void InProcess_HostAndBootToMainMenu(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         auto game = std::make_unique<lv::bench::BenchGame>();
-        hostSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        hostSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         game->host().boot();
         game->frames(1);
         // A first launch waits at the start scene for the player's tap.

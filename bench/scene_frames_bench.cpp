@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr int kOpeningFrames = 120;     // 2 s: the objective panel is up
-constexpr int kWarmUpFrames = 300;      // 5 s more: the scene's start-up work is behind it
-constexpr int kMeasuredFrames = 3600;   // 1 min of play
+constexpr int kOpeningFrames = 120;    // 2 s: the objective panel is up
+constexpr int kWarmUpFrames = 300;     // 5 s more: the scene's start-up work is behind it
+constexpr int kMeasuredFrames = 3600;  // 1 min of play
 constexpr int kSpeedSampleEvery = 60;
 
 void sceneFrames(benchmark::State& state, const std::string& scene, bool level) {
@@ -86,7 +86,8 @@ void sceneFrames(benchmark::State& state, const std::string& scene, bool level) 
     state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
     state.counters["allocs_total"] = static_cast<double>(allocs);
     state.counters["bullet_blocks_total"] = static_cast<double>(bulletBlocks);
-    state.counters["components"] = static_cast<double>(game.engine().activeScene()->components().size());
+    state.counters["components"] =
+        static_cast<double>(game.engine().activeScene()->components().size());
     if (level) state.counters["mean_kmh"] = speedSamples ? speedSum / speedSamples : 0.0;
     std::string label;
     if (level) label = player.driving() ? "driving" : "no vehicle";
@@ -107,7 +108,8 @@ int main(int argc, char** argv) {
     for (const std::string& name : names) {
         const bool level = lv::LevelSceneSetup::find(name) != nullptr;
         const std::string title = (level ? "LevelFrame/" : "ScreenFrame/") + name;
-        benchmark::RegisterBenchmark(title.c_str(), [name, level](benchmark::State& s) { sceneFrames(s, name, level); })
+        benchmark::RegisterBenchmark(
+            title.c_str(), [name, level](benchmark::State& s) { sceneFrames(s, name, level); })
             ->Iterations(kMeasuredFrames)
             ->Unit(benchmark::kMicrosecond);
     }

@@ -52,8 +52,9 @@ void perCall(benchmark::State& state, Fn&& call) {
     }
     state.counters["p50_us"] = stats.quantile(0.5) * 1e6;
     state.counters["p99_us"] = stats.quantile(0.99) * 1e6;
-    state.counters["allocs_per_call"] = benchmark::Counter(
-        static_cast<double>(lv::bench::allocationCount() - allocs), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_call"] =
+        benchmark::Counter(static_cast<double>(lv::bench::allocationCount() - allocs),
+                           benchmark::Counter::kAvgIterations);
 }
 
 // Every write below changes the key's value: the store skips writing a value it already holds
@@ -64,33 +65,44 @@ void Store_SetInt(benchmark::State& state) {
 BENCHMARK(Store_SetInt)->Unit(benchmark::kMicrosecond);
 
 void Store_SetString(benchmark::State& state) {
-    perCall(state, [](Store& s, std::size_t k, int v) { s.store.setString(s.textKeys[k], (v / kKeys) % 2 ? "French" : "Hindi"); });
+    perCall(state, [](Store& s, std::size_t k, int v) {
+        s.store.setString(s.textKeys[k], (v / kKeys) % 2 ? "French" : "Hindi");
+    });
 }
 BENCHMARK(Store_SetString)->Unit(benchmark::kMicrosecond);
 
 void Store_SetIntUnchanged(benchmark::State& state) {
-    perCall(state, [](Store& s, std::size_t k, int) { s.store.setInt(s.intKeys[k], static_cast<int>(k)); });
+    perCall(state, [](Store& s, std::size_t k, int) {
+        s.store.setInt(s.intKeys[k], static_cast<int>(k));
+    });
 }
 BENCHMARK(Store_SetIntUnchanged);
 
 void Store_GetInt(benchmark::State& state) {
-    perCall(state, [](Store& s, std::size_t k, int) { benchmark::DoNotOptimize(s.store.getInt(s.intKeys[k])); });
+    perCall(state, [](Store& s, std::size_t k, int) {
+        benchmark::DoNotOptimize(s.store.getInt(s.intKeys[k]));
+    });
 }
 BENCHMARK(Store_GetInt);
 
 void Store_GetString(benchmark::State& state) {
-    perCall(state, [](Store& s, std::size_t k, int) { benchmark::DoNotOptimize(s.store.getString(s.textKeys[k])); });
+    perCall(state, [](Store& s, std::size_t k, int) {
+        benchmark::DoNotOptimize(s.store.getString(s.textKeys[k]));
+    });
 }
 BENCHMARK(Store_GetString);
 
 // Game code passes its keys as text constants: each call builds the key string.
 void Store_GetIntByLiteralKey(benchmark::State& state) {
-    perCall(state, [](Store& s, std::size_t, int) { benchmark::DoNotOptimize(s.store.getInt("OtherThanAttachLevel")); });
+    perCall(state, [](Store& s, std::size_t, int) {
+        benchmark::DoNotOptimize(s.store.getInt("OtherThanAttachLevel"));
+    });
 }
 BENCHMARK(Store_GetIntByLiteralKey);
 
 void Store_HasKeyMissing(benchmark::State& state) {
-    perCall(state, [](Store& s, std::size_t, int) { benchmark::DoNotOptimize(s.store.hasKey("absent")); });
+    perCall(state,
+            [](Store& s, std::size_t, int) { benchmark::DoNotOptimize(s.store.hasKey("absent")); });
 }
 BENCHMARK(Store_HasKeyMissing);
 

@@ -83,7 +83,8 @@ void describe(void* address, char* out, std::size_t size) {
 }
 
 bool sameStack(const Sample& a, const Sample& b) {
-    return a.depth == b.depth && std::memcmp(a.frames, b.frames, sizeof(void*) * static_cast<std::size_t>(a.depth)) == 0;
+    return a.depth == b.depth &&
+           std::memcmp(a.frames, b.frames, sizeof(void*) * static_cast<std::size_t>(a.depth)) == 0;
 }
 
 }  // namespace
@@ -92,7 +93,9 @@ void recordAllocationIfArmed() {
     if (armed.load(std::memory_order_relaxed)) record();
 }
 
-std::uint64_t allocationCount() { return count.load(std::memory_order_relaxed); }
+std::uint64_t allocationCount() {
+    return count.load(std::memory_order_relaxed);
+}
 
 void armAllocationTrace(std::size_t limit) {
     traceLimit = limit < kMaxSamples ? limit : kMaxSamples;
@@ -100,9 +103,13 @@ void armAllocationTrace(std::size_t limit) {
     armed.store(traceLimit > 0, std::memory_order_relaxed);
 }
 
-void disarmAllocationTrace() { armed.store(false, std::memory_order_relaxed); }
+void disarmAllocationTrace() {
+    armed.store(false, std::memory_order_relaxed);
+}
 
-void suspendAllocationTrace(bool s) { suspended.store(s, std::memory_order_relaxed); }
+void suspendAllocationTrace(bool s) {
+    suspended.store(s, std::memory_order_relaxed);
+}
 
 void printAllocationSites(const char* title) {
     disarmAllocationTrace();
@@ -124,7 +131,8 @@ void printAllocationSites(const char* title) {
             char name[512];
             describe(samples[i].frames[f], name, sizeof name);
             std::printf("    %s\n", name);
-            if (std::strstr(name, "lv::Engine::frame") || std::strstr(name, "lv::GameHost::frame")) break;
+            if (std::strstr(name, "lv::Engine::frame") || std::strstr(name, "lv::GameHost::frame"))
+                break;
         }
     }
     sampleCount = 0;
@@ -140,8 +148,12 @@ std::size_t allocationTraceLimit() {
 
 // The replaced global allocation functions. Deletes go straight to free; the sized and aligned
 // forms forward to the plain ones so that every path is counted once.
-void* operator new(std::size_t size) { return lv::bench::allocate(size); }
-void* operator new[](std::size_t size) { return lv::bench::allocate(size); }
+void* operator new(std::size_t size) {
+    return lv::bench::allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return lv::bench::allocate(size);
+}
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     try {
         return lv::bench::allocate(size);
@@ -156,13 +168,33 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
         return nullptr;
     }
 }
-void* operator new(std::size_t size, std::align_val_t a) { return lv::bench::allocateAligned(size, a); }
-void* operator new[](std::size_t size, std::align_val_t a) { return lv::bench::allocateAligned(size, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void* operator new(std::size_t size, std::align_val_t a) {
+    return lv::bench::allocateAligned(size, a);
+}
+void* operator new[](std::size_t size, std::align_val_t a) {
+    return lv::bench::allocateAligned(size, a);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}

@@ -11,7 +11,8 @@ namespace lv::bench {
 
 BenchDir::BenchDir() {
     const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = (std::filesystem::path(tmp && *tmp ? tmp : "/tmp") / "loamvale-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::path(tmp && *tmp ? tmp : "/tmp") / "loamvale-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         std::perror("loamvale bench: mkdtemp");
         std::abort();

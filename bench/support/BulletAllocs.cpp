@@ -10,8 +10,12 @@ void countBulletAllocations() {
     BulletHeap::install();
 }
 
-std::uint64_t bulletAllocationCount() { return BulletHeap::systemAllocations(); }
+std::uint64_t bulletAllocationCount() {
+    return BulletHeap::systemAllocations();
+}
 
-std::uint64_t bulletRequestCount() { return BulletHeap::requests(); }
+std::uint64_t bulletRequestCount() {
+    return BulletHeap::requests();
+}
 
 }  // namespace lv::bench

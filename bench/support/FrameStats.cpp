@@ -21,7 +21,8 @@ double FrameStats::quantile(double q) const {
     std::vector<double> sorted(samples_.begin(), samples_.begin() + static_cast<std::ptrdiff_t>(n));
     std::size_t rank = static_cast<std::size_t>(std::ceil(q * static_cast<double>(n)));
     rank = std::clamp<std::size_t>(rank, 1, n) - 1;
-    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(rank), sorted.end());
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(rank),
+                     sorted.end());
     return sorted[rank];
 }
 

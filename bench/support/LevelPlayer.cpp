@@ -17,7 +17,7 @@ constexpr int kCheckEvery = 180;  // frames: 3 s
 constexpr int kBackFor = 120;     // frames: 2 s
 constexpr float kStuckKmh = 2.0f;
 constexpr float kDroneThrottle = 0.3f;
-constexpr int kReadFor = 60;      // frames a panel stays up before the player answers it
+constexpr int kReadFor = 60;  // frames a panel stays up before the player answers it
 }  // namespace
 
 bool LevelPlayer::click(const char* name) {
@@ -33,7 +33,8 @@ void LevelPlayer::answerPanels() {
     // objective panel (closing it starts the level, and lets a drone off its pad) and a
     // tutorial's hints and walk dialog, which stop the game until acknowledged.
     if (frame_ - answeredAt_ < kReadFor) return;
-    if (click("ObjectiveClose") || click("TutorialGotIt") || click("WalkDialogGotIt")) answeredAt_ = frame_;
+    if (click("ObjectiveClose") || click("TutorialGotIt") || click("WalkDialogGotIt"))
+        answeredAt_ = frame_;
 }
 
 void LevelPlayer::start() {

@@ -73,8 +73,9 @@ private:
 LV_REFLECT(AdsManager)
 void AdsManager::reflect(TypeBuilder<AdsManager>& t) {
     auto banner = [&t](const char* name, std::shared_ptr<BannerView> AdsManager::*slot) {
-        t.property(name, [slot](const AdsManager& m) { return slotState(m.*slot); },
-                   [](AdsManager&, const Value&) { return false; });
+        t.property(
+            name, [slot](const AdsManager& m) { return slotState(m.*slot); },
+            [](AdsManager&, const Value&) { return false; });
     };
     banner("bannerView", &AdsManager::bannerView);
     banner("bannerViewtwo", &AdsManager::bannerViewtwo);
@@ -83,34 +84,45 @@ void AdsManager::reflect(TypeBuilder<AdsManager>& t) {
     banner("bannerViewTopLeft", &AdsManager::bannerViewTopLeft);
     banner("bannerViewAdaptive", &AdsManager::bannerViewAdaptive);
     auto inter = [&t](const char* name, std::shared_ptr<InterstitialAd> AdsManager::*slot) {
-        t.property(name, [slot](const AdsManager& m) { return slotState(m.*slot); },
-                   [](AdsManager&, const Value&) { return false; });
+        t.property(
+            name, [slot](const AdsManager& m) { return slotState(m.*slot); },
+            [](AdsManager&, const Value&) { return false; });
     };
     inter("interstitial", &AdsManager::interstitial);
     inter("interstitialtwoo", &AdsManager::interstitialtwoo);
     inter("interstitialthree", &AdsManager::interstitialthree);
     inter("interstitialFour", &AdsManager::interstitialFour);
-    t.property("rewardBasedVideo",
-               [](const AdsManager& m) {
-                   if (!m.rewardBasedVideo) return std::string("empty");
-                   switch (m.rewardBasedVideo->state()) {
-                       case AdObject::State::Loaded: return std::string("loaded");
-                       case AdObject::State::Loading: return std::string("loading");
-                       case AdObject::State::Showing: return std::string("showing");
-                       case AdObject::State::FailedToLoad: return std::string("failed");
-                       default: return std::string("idle");
-                   }
-               },
-               [](AdsManager&, const Value&) { return false; });
-    t.property("instance", [](const AdsManager& m) { return instance == &m; },
-               [](AdsManager&, const Value&) { return false; });
-    t.property("created", [](const AdsManager&) { return created; },
-               [](AdsManager&, const Value& v) { return valueToBool(v, created); });
+    t.property(
+        "rewardBasedVideo",
+        [](const AdsManager& m) {
+            if (!m.rewardBasedVideo) return std::string("empty");
+            switch (m.rewardBasedVideo->state()) {
+                case AdObject::State::Loaded:
+                    return std::string("loaded");
+                case AdObject::State::Loading:
+                    return std::string("loading");
+                case AdObject::State::Showing:
+                    return std::string("showing");
+                case AdObject::State::FailedToLoad:
+                    return std::string("failed");
+                default:
+                    return std::string("idle");
+            }
+        },
+        [](AdsManager&, const Value&) { return false; });
+    t.property(
+        "instance", [](const AdsManager& m) { return instance == &m; },
+        [](AdsManager&, const Value&) { return false; });
+    t.property(
+        "created", [](const AdsManager&) { return created; },
+        [](AdsManager&, const Value& v) { return valueToBool(v, created); });
     t.field("TempString", &AdsManager::TempString)
         .field("NoButton", &AdsManager::NoButton)
         .field("MusicSource", &AdsManager::MusicSource);
-    t.property("SkyboxesRandom", [](const AdsManager& m) { return static_cast<int>(m.SkyboxesRandom.size()); },
-               [](AdsManager&, const Value&) { return false; });
+    t.property(
+        "SkyboxesRandom",
+        [](const AdsManager& m) { return static_cast<int>(m.SkyboxesRandom.size()); },
+        [](AdsManager&, const Value&) { return false; });
     t.op("HidingAllBanner", &AdsManager::HidingAllBanner)
         .op("DelaysAdInitilizeMainMenu", &AdsManager::DelaysAdInitilizeMainMenu)
         .op("OnShowBannerTop", &AdsManager::OnShowBannerTop)
@@ -147,7 +159,8 @@ void AdsManager::reflect(TypeBuilder<AdsManager>& t) {
         .op("InitilizeBannerTOP", &AdsManager::InitilizeBannerTOP)
         .op("InitilizeOnShowBannerbottom", &AdsManager::InitilizeOnShowBannerbottom)
         .op("InitilizeOnShowBannerbottomLeft", &AdsManager::InitilizeOnShowBannerbottomLeft)
-        .op("InitilizeBannerOnShowBannerRectanagleLeft", &AdsManager::InitilizeBannerOnShowBannerRectanagleLeft)
+        .op("InitilizeBannerOnShowBannerRectanagleLeft",
+            &AdsManager::InitilizeBannerOnShowBannerRectanagleLeft)
         .op("OnShowBannerTopLeftRequest", &AdsManager::OnShowBannerTopLeftRequest)
         .op("RequestInterstitialtwo", &AdsManager::RequestInterstitialtwo)
         .op("RequestRewardBasedVideo", &AdsManager::RequestRewardBasedVideo)
@@ -234,7 +247,8 @@ void AdsManager::start() {
 }
 
 void AdsManager::onDestroy() {
-    // The kept manager goes only when the run (or a test's engine) ends; the next run keeps its own.
+    // The kept manager goes only when the run (or a test's engine) ends; the next run keeps its
+    // own.
     if (kept_) {
         created = false;
         keptManager_ = nullptr;
@@ -253,7 +267,8 @@ void AdsManager::createBanner(std::shared_ptr<BannerView>& slot, const char* uni
     if (logHandlers) {
         const std::string label = slot->label();
         slot->OnAdLoaded.add([label] { Log::info(label + " loaded"); });
-        slot->OnAdFailedToLoad.add([label](const std::string& why) { Log::info(label + " failed to load: " + why); });
+        slot->OnAdFailedToLoad.add(
+            [label](const std::string& why) { Log::info(label + " failed to load: " + why); });
         slot->OnAdOpening.add([label] { Log::info(label + " opening"); });
         slot->OnAdClosed.add([label] { Log::info(label + " closed"); });
         slot->OnAdLeavingApplication.add([label] { Log::info(label + " left the application"); });
@@ -281,17 +296,20 @@ void AdsManager::InitilizeOnShowBannerbottom() {
 
 void AdsManager::InitilizeOnShowBannerbottomLeft() {
     Call c(*this, "InitilizeOnShowBannerbottomLeft");
-    createBanner(bannerViewBottomTwo, kBannerBottomLeft, AdSize::banner(), AdPosition::BottomLeft, true);
+    createBanner(bannerViewBottomTwo, kBannerBottomLeft, AdSize::banner(), AdPosition::BottomLeft,
+                 true);
 }
 
 void AdsManager::InitilizeBannerOnShowBannerRectanagleLeft() {
     Call c(*this, "InitilizeBannerOnShowBannerRectanagleLeft");
-    createBanner(bannerViewrectangle, kRectangleLeft, AdSize::mediumRectangle(), AdPosition::BottomLeft, true);
+    createBanner(bannerViewrectangle, kRectangleLeft, AdSize::mediumRectangle(),
+                 AdPosition::BottomLeft, true);
 }
 
 void AdsManager::OnShowBannerRectanagleRight() {
     Call c(*this, "OnShowBannerRectanagleRight");
-    createBanner(bannerViewrectangle, kRectangleRight, AdSize::mediumRectangle(), AdPosition::BottomRight, true);
+    createBanner(bannerViewrectangle, kRectangleRight, AdSize::mediumRectangle(),
+                 AdPosition::BottomRight, true);
 }
 
 void AdsManager::OnShowBannerTopLeftRequest() {
@@ -301,7 +319,8 @@ void AdsManager::OnShowBannerTopLeftRequest() {
 
 void AdsManager::RequestAdaptiveBannerTop() {
     Call c(*this, "RequestAdaptiveBannerTop");
-    createBanner(bannerViewAdaptive, kBannerAdaptive, AdSize::fullWidth(kAdaptiveHeight), AdPosition::Top, false);
+    createBanner(bannerViewAdaptive, kBannerAdaptive, AdSize::fullWidth(kAdaptiveHeight),
+                 AdPosition::Top, false);
 }
 
 void AdsManager::HidingAllBanner() {
@@ -407,7 +426,8 @@ void AdsManager::requestInterstitial(std::shared_ptr<InterstitialAd>& slot, cons
     if (logHandlers) {
         const std::string label = slot->label();
         slot->OnAdLoaded.add([label] { Log::info(label + " loaded"); });
-        slot->OnAdFailedToLoad.add([label](const std::string& why) { Log::info(label + " failed to load: " + why); });
+        slot->OnAdFailedToLoad.add(
+            [label](const std::string& why) { Log::info(label + " failed to load: " + why); });
         slot->OnAdOpening.add([label] { Log::info(label + " opening"); });
         slot->OnAdClosed.add([label] { Log::info(label + " closed"); });
         slot->OnAdLeavingApplication.add([label] { Log::info(label + " left the application"); });
@@ -415,7 +435,9 @@ void AdsManager::requestInterstitial(std::shared_ptr<InterstitialAd>& slot, cons
     slot->LoadAd(CreateAdRequest());
 }
 
-bool AdsManager::loaded(const std::shared_ptr<InterstitialAd>& slot) { return slot && slot->IsLoaded(); }
+bool AdsManager::loaded(const std::shared_ptr<InterstitialAd>& slot) {
+    return slot && slot->IsLoaded();
+}
 
 void AdsManager::show(const std::shared_ptr<InterstitialAd>& slot) {
     if (slot) slot->Show();
@@ -479,7 +501,8 @@ void AdsManager::Onloadingsplash() {
     RequestInterstitialtwo();
 }
 
-void AdsManager::showIfLoadedElseRequest(std::shared_ptr<InterstitialAd>& slot, void (AdsManager::*request)()) {
+void AdsManager::showIfLoadedElseRequest(std::shared_ptr<InterstitialAd>& slot,
+                                         void (AdsManager::*request)()) {
     if (loaded(slot)) {
         show(slot);
     } else {
@@ -497,8 +520,8 @@ void AdsManager::OnShowInterstitialFour() {
     showIfLoadedElseRequest(interstitialFour, &AdsManager::RequestInterstitialFour);
 }
 
-void AdsManager::levelEndOrPause(std::shared_ptr<InterstitialAd>& slot, void (AdsManager::*request)(),
-                                 const char* placement) {
+void AdsManager::levelEndOrPause(std::shared_ptr<InterstitialAd>& slot,
+                                 void (AdsManager::*request)(), const char* placement) {
     if (loaded(slot)) {
         show(slot);
         (this->*request)();
@@ -538,7 +561,9 @@ void AdsManager::Onlevelquit() {
     levelEndOrPause(interstitialthree, &AdsManager::RequestInterstitialthree, "backup_video");
 }
 
-void AdsManager::DelayAllAds() { Call c(*this, "DelayAllAds"); }
+void AdsManager::DelayAllAds() {
+    Call c(*this, "DelayAllAds");
+}
 
 // ---- rewarded video ------------------------------------------------------------------------
 
@@ -562,9 +587,13 @@ void AdsManager::ShowFallbackRewardedVideo() {
     flow_.ShowFallbackRewardedVideo();
 }
 
-void AdsManager::HandleShowResult(ShowResult result) { flow_.HandleShowResult(result); }
+void AdsManager::HandleShowResult(ShowResult result) {
+    flow_.HandleShowResult(result);
+}
 
-void AdsManager::HandleRewardBasedVideoRewarded() { rewardInLevel(false); }
+void AdsManager::HandleRewardBasedVideoRewarded() {
+    rewardInLevel(false);
+}
 
 void AdsManager::rewardInLevel(bool fromFallback) {
     // Every ad manager of the run listens to the one shared video; only the current one rewards,
@@ -590,24 +619,36 @@ std::string AdsManager::slotState(const std::shared_ptr<BannerView>& slot) {
     if (!slot) return "empty";
     std::string where = positionName(slot->position());
     switch (slot->state()) {
-        case AdObject::State::Loaded: return (slot->visible() ? "shown " : "hidden ") + where;
-        case AdObject::State::Loading: return (slot->visible() ? "loading " : "loading hidden ") + where;
-        case AdObject::State::FailedToLoad: return "failed " + where;
-        case AdObject::State::Destroyed: return "destroyed";
-        default: return "idle " + where;
+        case AdObject::State::Loaded:
+            return (slot->visible() ? "shown " : "hidden ") + where;
+        case AdObject::State::Loading:
+            return (slot->visible() ? "loading " : "loading hidden ") + where;
+        case AdObject::State::FailedToLoad:
+            return "failed " + where;
+        case AdObject::State::Destroyed:
+            return "destroyed";
+        default:
+            return "idle " + where;
     }
 }
 
 std::string AdsManager::slotState(const std::shared_ptr<InterstitialAd>& slot) {
     if (!slot) return "empty";
     switch (slot->state()) {
-        case AdObject::State::Loaded: return "loaded";
-        case AdObject::State::Loading: return "loading";
-        case AdObject::State::Showing: return "showing";
-        case AdObject::State::Shown: return "shown";
-        case AdObject::State::FailedToLoad: return "failed";
-        case AdObject::State::Destroyed: return "destroyed";
-        default: return "idle";
+        case AdObject::State::Loaded:
+            return "loaded";
+        case AdObject::State::Loading:
+            return "loading";
+        case AdObject::State::Showing:
+            return "showing";
+        case AdObject::State::Shown:
+            return "shown";
+        case AdObject::State::FailedToLoad:
+            return "failed";
+        case AdObject::State::Destroyed:
+            return "destroyed";
+        default:
+            return "idle";
     }
 }
 

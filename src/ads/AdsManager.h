@@ -138,13 +138,15 @@ private:
 
     void createBanner(std::shared_ptr<BannerView>& slot, const char* unitKey, AdSize size,
                       AdPosition position, bool logHandlers);
-    void requestInterstitial(std::shared_ptr<InterstitialAd>& slot, const char* unitKey, bool logHandlers);
+    void requestInterstitial(std::shared_ptr<InterstitialAd>& slot, const char* unitKey,
+                             bool logHandlers);
     static void show(const std::shared_ptr<BannerView>& slot);
     static void hide(const std::shared_ptr<BannerView>& slot);
     static bool loaded(const std::shared_ptr<InterstitialAd>& slot);
     static void show(const std::shared_ptr<InterstitialAd>& slot);
     void showFallbackPlacement(const char* placement);
-    void showIfLoadedElseRequest(std::shared_ptr<InterstitialAd>& slot, void (AdsManager::*request)());
+    void showIfLoadedElseRequest(std::shared_ptr<InterstitialAd>& slot,
+                                 void (AdsManager::*request)());
     void levelEndOrPause(std::shared_ptr<InterstitialAd>& slot, void (AdsManager::*request)(),
                          const char* placement);
     void keepScreenAwake();

@@ -13,7 +13,9 @@ void AnalyticsInitializationProcess::reflect(TypeBuilder<AnalyticsInitialization
     t.op("OnInit", &AnalyticsInitializationProcess::OnInit);
 }
 
-void AnalyticsInitializationProcess::start() { invoke("OnInit", 1.3f); }
+void AnalyticsInitializationProcess::start() {
+    invoke("OnInit", 1.3f);
+}
 
 void AnalyticsInitializationProcess::OnInit() {
     Platform* p = Platform::find(engine());
@@ -23,7 +25,8 @@ void AnalyticsInitializationProcess::OnInit() {
     }
     // The result only matters to the log: the game goes on either way.
     p->analytics->CheckAndFixDependenciesAsync([](const std::string& status) {
-        if (status != "available") Log::error("Could not resolve all analytics dependencies: " + status);
+        if (status != "available")
+            Log::error("Could not resolve all analytics dependencies: " + status);
     });
 }
 

@@ -27,8 +27,10 @@ void NativeAdsMAnager::reflect(TypeBuilder<NativeAdsMAnager>& t) {
         .field("adchoicebtnobjectgo", &NativeAdsMAnager::adchoicebtnobjectgo)
         .field("calltoactionbtnobjectgo", &NativeAdsMAnager::calltoactionbtnobjectgo)
         .field("unifiedNativeAdLoaded", &NativeAdsMAnager::unifiedNativeAdLoaded);
-    t.property("nativeAd", [](const NativeAdsMAnager& m) { return m.nativeAd ? m.nativeAd->headline : std::string(); },
-               [](NativeAdsMAnager&, const Value&) { return false; });
+    t.property(
+        "nativeAd",
+        [](const NativeAdsMAnager& m) { return m.nativeAd ? m.nativeAd->headline : std::string(); },
+        [](NativeAdsMAnager&, const Value&) { return false; });
 }
 
 NativeAdsMAnager::NativeAdsMAnager(const NativeAdsMAnager& other)
@@ -44,7 +46,9 @@ NativeAdsMAnager::NativeAdsMAnager(const NativeAdsMAnager& other)
       adchoicebtnobjectgo(other.adchoicebtnobjectgo),
       calltoactionbtnobjectgo(other.calltoactionbtnobjectgo) {}
 
-NativeAdsMAnager::~NativeAdsMAnager() { *self_ = nullptr; }
+NativeAdsMAnager::~NativeAdsMAnager() {
+    *self_ = nullptr;
+}
 
 void NativeAdsMAnager::awake() {
     if (NativePanelgo) NativePanelgo->setActive(false);
@@ -57,7 +61,8 @@ void NativeAdsMAnager::awake() {
     loader_ = p->ads->primary().CreateAdLoader(unit);
     std::weak_ptr<NativeAdsMAnager*> weak = self_;
     loader_->OnUnifiedNativeAdLoaded.add([weak](std::shared_ptr<NativeAd> ad) {
-        if (auto self = weak.lock(); self && *self) (*self)->HandleUnifiedNativeAdLoaded(std::move(ad));
+        if (auto self = weak.lock(); self && *self)
+            (*self)->HandleUnifiedNativeAdLoaded(std::move(ad));
     });
     loader_->LoadAd(AdRequest{});
 }
@@ -79,7 +84,8 @@ void NativeAdsMAnager::update() {
     if (CallToActionText) CallToActionText->text = nativeAd->GetCallToActionText();
     if (bodytxt) bodytxt->text = nativeAd->GetBodyText();
     if (headlinetxt) headlinetxt->text = nativeAd->GetHeadlineText();
-    if (!nativeAd->RegisterIconImageGameObject(icon)) Log::info("native ad: no icon object to register");
+    if (!nativeAd->RegisterIconImageGameObject(icon))
+        Log::info("native ad: no icon object to register");
     if (!nativeAd->RegisterAdChoicesLogoGameObject(adchoicebtnobjectgo)) {
         Log::info("native ad: no ad-choices object to register");
     }

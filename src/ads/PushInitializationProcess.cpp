@@ -14,11 +14,14 @@ std::string PushInitializationProcess::lastOpenedBody;
 LV_REFLECT(PushInitializationProcess)
 void PushInitializationProcess::reflect(TypeBuilder<PushInitializationProcess>& t) {
     t.op("OnPushInit", &PushInitializationProcess::OnPushInit);
-    t.property("lastOpenedBody", [](const PushInitializationProcess&) { return lastOpenedBody; },
-               [](PushInitializationProcess&, const Value&) { return false; });
+    t.property(
+        "lastOpenedBody", [](const PushInitializationProcess&) { return lastOpenedBody; },
+        [](PushInitializationProcess&, const Value&) { return false; });
 }
 
-void PushInitializationProcess::start() { invoke("OnPushInit", 2.0f); }
+void PushInitializationProcess::start() {
+    invoke("OnPushInit", 2.0f);
+}
 
 void PushInitializationProcess::OnPushInit() {
     Platform* p = Platform::find(engine());
@@ -29,7 +32,8 @@ void PushInitializationProcess::OnPushInit() {
     const std::string appId = p->settings ? p->settings->getString(kAppIdSetting) : std::string();
     // The handler outlives this component (the SDK keeps it), so it holds nothing of it.
     p->push->StartInit(appId)
-        .HandleNotificationOpened([](const PushService::OpenedNotification& n) { lastOpenedBody = n.body; })
+        .HandleNotificationOpened(
+            [](const PushService::OpenedNotification& n) { lastOpenedBody = n.body; })
         .EndInit();
     p->push->SetInFocusDisplaying(PushService::InFocusDisplay::Notification);
 }

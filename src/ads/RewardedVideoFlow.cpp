@@ -38,8 +38,15 @@ TextSet RewardedVideoFlow::garageNoVideoText() {
 
 TextSet RewardedVideoFlow::adManagerNoVideoText() {
     const std::string text = "Sorry! No Video Avalible";
-    return TextSet{.English = text, .French = text, .Chinese = text, .Portuguese = text, .Russian = text,
-                   .Hindi = text, .Spanish = text, .Arabic = text, .japanese = text};
+    return TextSet{.English = text,
+                   .French = text,
+                   .Chinese = text,
+                   .Portuguese = text,
+                   .Russian = text,
+                   .Hindi = text,
+                   .Spanish = text,
+                   .Arabic = text,
+                   .japanese = text};
 }
 
 RewardedVideoFlow::RewardedVideoFlow(Config config)
@@ -48,7 +55,9 @@ RewardedVideoFlow::RewardedVideoFlow(Config config)
 RewardedVideoFlow::RewardedVideoFlow(const RewardedVideoFlow& other)
     : config_(other.config_), guard_(std::make_shared<Guard>(Guard{this})) {}
 
-RewardedVideoFlow::~RewardedVideoFlow() { guard_->flow = nullptr; }
+RewardedVideoFlow::~RewardedVideoFlow() {
+    guard_->flow = nullptr;
+}
 
 void RewardedVideoFlow::bind(Component& owner, std::string& messageField, Hooks hooks) {
     owner_ = &owner;
@@ -120,9 +129,11 @@ void RewardedVideoFlow::createAndLoad(const std::string& unitKey, Handlers handl
     });
     ad.OnAdClosed.add([] { Log::info("HandleRewardedAdClosed"); });
     if (handlers == Handlers::All) {
-        ad.OnAdFailedToLoad.add([](const std::string& why) { Log::info("HandleRewardedAdFailedToLoad: " + why); });
+        ad.OnAdFailedToLoad.add(
+            [](const std::string& why) { Log::info("HandleRewardedAdFailedToLoad: " + why); });
         ad.OnAdOpening.add([] { Log::info("HandleRewardedAdOpening"); });
-        ad.OnAdFailedToShow.add([](const std::string& why) { Log::info("HandleRewardedAdFailedToShow: " + why); });
+        ad.OnAdFailedToShow.add(
+            [](const std::string& why) { Log::info("HandleRewardedAdFailedToShow: " + why); });
     }
     ad.LoadAd(request);
 }
@@ -166,11 +177,15 @@ void RewardedVideoFlow::ShowRewardedWithFallback() {
     }
     showNoVideoNotice();
     switch (config_.noticeReload) {
-        case NoticeReload::None: break;
-        case NoticeReload::AtOnce: CreateAndLoadRewardedAd(); break;
+        case NoticeReload::None:
+            break;
+        case NoticeReload::AtOnce:
+            CreateAndLoadRewardedAd();
+            break;
         case NoticeReload::AfterOneSecond:
-            owner_->invoke(config_.primary == PrimaryKind::SharedRewardBasedVideo ? "RequestRewardBasedVideo"
-                                                                                  : "CreateAndLoadRewardedAd",
+            owner_->invoke(config_.primary == PrimaryKind::SharedRewardBasedVideo
+                               ? "RequestRewardBasedVideo"
+                               : "CreateAndLoadRewardedAd",
                            1.0f);
             break;
     }
@@ -214,7 +229,8 @@ void RewardedVideoFlow::ShowFallbackRewardedVideo() {
 
 void RewardedVideoFlow::HandleShowResult(ShowResult result) {
     if (result != ShowResult::Finished) {
-        Log::info(std::string("the fallback video ended ") + showResultName(result) + ": no reward");
+        Log::info(std::string("the fallback video ended ") + showResultName(result) +
+                  ": no reward");
         return;
     }
     if (hooks_.fallbackFinished) hooks_.fallbackFinished();

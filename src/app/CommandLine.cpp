@@ -66,14 +66,16 @@ CommandLine CommandLine::parse(int argc, char** argv) {
         }
     }
     if (c.after && !c.screenshot) c.errors.push_back("--after goes with --screenshot");
-    if (c.screenshot && c.headless) c.errors.push_back("--screenshot needs the window (no --headless)");
+    if (c.screenshot && c.headless)
+        c.errors.push_back("--screenshot needs the window (no --headless)");
     if (c.autoplay && c.script) c.errors.push_back("--autoplay and --script do not go together");
     if (c.soak && !c.autoplay) c.errors.push_back("--soak goes with --autoplay");
     return c;
 }
 
 const char* CommandLine::usage() {
-    return "usage: loamvale [--headless] [--script FILE|-] [--data-dir DIR] [--seed N] [--seconds S]\n"
+    return "usage: loamvale [--headless] [--script FILE|-] [--data-dir DIR] [--seed N] [--seconds "
+           "S]\n"
            "                [--screenshot FILE [--after S]] [--autoplay LEVELS [--soak]]\n"
            "  (no option)       play in a window\n"
            "  --headless        run the game loop without a window at a fixed 1/60 s frame\n"
@@ -81,13 +83,19 @@ const char* CommandLine::usage() {
            "  --data-dir DIR    keep saves, settings and the log in DIR\n"
            "  --seed N          seed the game's random numbers\n"
            "  --seconds S       stop after S seconds of game time\n"
-           "  --screenshot FILE save the window as a PNG after --after S seconds (default 0), then quit\n"
-           "  --after S         when to take the screenshot, in seconds of game time at 1/60 s frames\n"
-           "  --autoplay LEVELS play LEVELS (1-50, 3, 2,4,8-9) from the level map as a player would, one\n"
+           "  --screenshot FILE save the window as a PNG after --after S seconds (default 0), then "
+           "quit\n"
+           "  --after S         when to take the screenshot, in seconds of game time at 1/60 s "
+           "frames\n"
+           "  --autoplay LEVELS play LEVELS (1-50, 3, 2,4,8-9) from the level map as a player "
+           "would, one\n"
            "                    row per level, at 1/60 s frames without a window\n"
-           "  --soak            while playing, pause, change the language, restart levels, quit and\n"
-           "                    relaunch, idle until the fuel runs out, and let the ads fail, all drawn\n"
-           "                    from --seed; checks rewards, coins, progress and stuck screens; a last\n"
+           "  --soak            while playing, pause, change the language, restart levels, quit "
+           "and\n"
+           "                    relaunch, idle until the fuel runs out, and let the ads fail, all "
+           "drawn\n"
+           "                    from --seed; checks rewards, coins, progress and stuck screens; a "
+           "last\n"
            "                    soak line, and exit status 3 when a check failed\n";
 }
 

@@ -59,7 +59,9 @@ GameHost::GameHost(const HostOptions& options) : options_(options) {
     // Term-bound labels take their words from the localization and follow its changes.
     TextTranslation& translation = TextTranslation::of(*engine_);
     FileLocalization* localization = localization_.get();
-    translation.translate = [localization](std::string_view term) { return localization->translate(term); };
+    translation.translate = [localization](std::string_view term) {
+        return localization->translate(term);
+    };
     localization_->addListener([&translation] { translation.languageChanged(); });
     // Each area of the game installs its own services (ads, vehicles, screens) into the host.
     installPhysicsAndVehicles(*this);

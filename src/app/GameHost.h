@@ -65,7 +65,9 @@ public:
     void adoptPhysics(std::unique_ptr<PhysicsWorld> world) { physics_ = std::move(world); }
 
     // Called once per frame before the engine's frame (ads deliver their events here).
-    void addFrameHook(std::function<void(float dt)> hook) { frameHooks_.push_back(std::move(hook)); }
+    void addFrameHook(std::function<void(float dt)> hook) {
+        frameHooks_.push_back(std::move(hook));
+    }
 
     // What the driver needs from later layers: the vehicle inputs and the player vehicle.
     std::function<bool(float throttle, float steer)> driveVehicle;

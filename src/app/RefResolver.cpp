@@ -15,8 +15,8 @@ namespace lv {
 namespace {
 
 constexpr std::array<std::string_view, 14> kProperties = {
-    "active", "enabled", "text", "fill", "interactable", "isOn", "value",
-    "sprite", "volume", "position", "rotation", "speed", "name", "tag"};
+    "active", "enabled", "text",     "fill",     "interactable", "isOn", "value",
+    "sprite", "volume",  "position", "rotation", "speed",        "name", "tag"};
 
 bool isProperty(std::string_view s) {
     for (auto p : kProperties) {
@@ -88,7 +88,8 @@ RefTarget componentTarget(Component& c) {
     return t;
 }
 
-const FieldInfo* findFieldOnObject(const GameObject& object, std::string_view name, Component*& owner) {
+const FieldInfo* findFieldOnObject(const GameObject& object, std::string_view name,
+                                   Component*& owner) {
     for (const auto& c : object.components()) {
         if (const FieldInfo* f = c->type().findField(name)) {
             owner = c.get();
@@ -111,7 +112,8 @@ bool RefResolver::resolve(std::string_view ref, RefTarget& out, std::string& err
     };
     if (ref == "scene") return constant(engine.activeSceneName());
     if (ref == "time.scale") return constant(engine.time().timeScale);
-    for (std::string_view channel : {"notices", "events", "adcalls", "opened", "sdk", "push", "shared", "screen"}) {
+    for (std::string_view channel :
+         {"notices", "events", "adcalls", "opened", "sdk", "push", "shared", "screen"}) {
         if (ref == channel) return constant(join(journal.all(channel)));
         const std::string prefix = std::string(channel) + ":";
         if (ref.substr(0, prefix.size()) == prefix) {
@@ -297,11 +299,14 @@ bool RefResolver::read(const RefTarget& target, Value& out, std::string& error) 
             return true;
         case RefTarget::Kind::Field:
             if (target.index >= 0) {
-                if (static_cast<std::size_t>(target.index) >= target.field->size(*target.component)) {
-                    error = target.field->name + "[" + std::to_string(target.index) + "] is past the end";
+                if (static_cast<std::size_t>(target.index) >=
+                    target.field->size(*target.component)) {
+                    error = target.field->name + "[" + std::to_string(target.index) +
+                            "] is past the end";
                     return false;
                 }
-                out = target.field->getAt(*target.component, static_cast<std::size_t>(target.index));
+                out =
+                    target.field->getAt(*target.component, static_cast<std::size_t>(target.index));
             } else {
                 out = target.field->get(*target.component);
             }
@@ -345,7 +350,8 @@ bool RefResolver::write(const RefTarget& target, const Value& value, std::string
     switch (target.kind) {
         case RefTarget::Kind::Field: {
             bool ok = target.index >= 0
-                          ? target.field->setAt(*target.component, static_cast<std::size_t>(target.index), value)
+                          ? target.field->setAt(*target.component,
+                                                static_cast<std::size_t>(target.index), value)
                           : (target.field->set && target.field->set(*target.component, value));
             return ok ? true : bad(target.field->name);
         }
@@ -384,7 +390,10 @@ bool RefResolver::write(const RefTarget& target, const Value& value, std::string
     if (p == "name" || p == "tag") {
         std::string s;
         if (!valueToString(value, s)) return bad(p);
-        if (p == "name") o->setName(s); else o->setTag(s);
+        if (p == "name")
+            o->setName(s);
+        else
+            o->setTag(s);
         return true;
     }
     const std::string_view fieldName = fieldForProperty(p);

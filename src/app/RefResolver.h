@@ -21,7 +21,7 @@ struct RefTarget {
     GameObject* object = nullptr;
     Component* component = nullptr;
     const FieldInfo* field = nullptr;
-    long index = -1;      // element of a list field
+    long index = -1;       // element of a list field
     std::string property;  // for Kind::Property
     Value constant;
 };

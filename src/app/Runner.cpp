@@ -17,7 +17,9 @@ namespace lv {
 namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
-void requestStop(int) { stopRequested = 1; }
+void requestStop(int) {
+    stopRequested = 1;
+}
 
 int runScript(GameHost& host, const std::string& path) {
     ScriptDriver driver(host);

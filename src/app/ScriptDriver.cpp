@@ -23,8 +23,10 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -77,7 +79,8 @@ bool compare(const std::string& actual, std::string_view op, const std::string& 
 
 }  // namespace
 
-ScriptDriver::ScriptDriver(GameHost& host, std::FILE* out) : host_(host), out_(out), resolver_(host) {}
+ScriptDriver::ScriptDriver(GameHost& host, std::FILE* out)
+    : host_(host), out_(out), resolver_(host) {}
 
 int ScriptDriver::run(std::istream& script) {
     std::string line;
@@ -109,7 +112,8 @@ bool ScriptDriver::readValue(std::string_view text, Value& out, int line) {
     if (!text.empty() && text.front() == '@') {
         RefTarget target;
         std::string error;
-        if (!resolver_.resolve(text.substr(1), target, error) || !resolver_.read(target, out, error)) {
+        if (!resolver_.resolve(text.substr(1), target, error) ||
+            !resolver_.read(target, out, error)) {
             fail(line, error);
             return false;
         }
@@ -178,11 +182,13 @@ void ScriptDriver::execute(std::string_view rawLine, int line) {
     } else if (command == "drive") {
         auto [t, s] = word(rest);
         float throttle = 0, steer = 0;
-        if (!parseFloat(t, throttle) || !parseFloat(s, steer)) return fail(line, "drive needs THROTTLE STEER");
+        if (!parseFloat(t, throttle) || !parseFloat(s, steer))
+            return fail(line, "drive needs THROTTLE STEER");
         throttle_ = std::fmax(-1.0f, std::fmin(1.0f, throttle));
         steer_ = std::fmax(-1.0f, std::fmin(1.0f, steer));
         driving_ = true;
-        if (!host_.driveVehicle || !host_.driveVehicle(throttle_, steer_)) fail(line, "no player vehicle to drive");
+        if (!host_.driveVehicle || !host_.driveVehicle(throttle_, steer_))
+            fail(line, "no player vehicle to drive");
     } else if (command == "key") {
         auto [name, state] = word(rest);
         KeyCode key = Input::keyFromName(name);
@@ -201,7 +207,8 @@ void ScriptDriver::execute(std::string_view rawLine, int line) {
         RefTarget target;
         Value v;
         std::string error;
-        if (!resolver_.resolve(rest, target, error) || !resolver_.read(target, v, error)) return fail(line, error);
+        if (!resolver_.resolve(rest, target, error) || !resolver_.read(target, v, error))
+            return fail(line, error);
         print(formatValue(v));
     } else if (command == "set") {
         // The value is the last word unless it is quoted or a reference.
@@ -220,7 +227,8 @@ void ScriptDriver::execute(std::string_view rawLine, int line) {
         if (!resolver_.write(target, v, error)) return fail(line, error);
     } else if (command == "expect") {
         expect(rest, line);
-    } else if (command == "notices" || command == "events" || command == "adcalls" || command == "opened") {
+    } else if (command == "notices" || command == "events" || command == "adcalls" ||
+               command == "opened") {
         printChannel(command);
     } else if (command == "scene") {
         print(engine.activeSceneName());
@@ -274,7 +282,8 @@ void ScriptDriver::expect(std::string_view rest, int line) {
     for (std::string_view candidate : kOps) {
         const std::string needle = " " + std::string(candidate) + " ";
         const std::size_t at = rest.find(needle);
-        if (at != std::string_view::npos && (at < best || (at == best && candidate.size() > op.size()))) {
+        if (at != std::string_view::npos &&
+            (at < best || (at == best && candidate.size() > op.size()))) {
             best = at;
             op = candidate;
         }
@@ -285,15 +294,16 @@ void ScriptDriver::expect(std::string_view rest, int line) {
     RefTarget target;
     Value actual;
     std::string error;
-    if (!resolver_.resolve(ref, target, error) || !resolver_.read(target, actual, error)) return fail(line, error);
+    if (!resolver_.resolve(ref, target, error) || !resolver_.read(target, actual, error))
+        return fail(line, error);
     Value wanted;
     if (!readValue(wantedText, wanted, line)) return;
     const std::string a = formatValue(actual);
     const std::string w = formatValue(wanted);
     if (!compare(a, op, w)) {
         ++failures_;
-        print("FAIL " + std::to_string(line) + ": " + std::string(ref) + " is " + a + ", expected " +
-              std::string(op) + " " + w);
+        print("FAIL " + std::to_string(line) + ": " + std::string(ref) + " is " + a +
+              ", expected " + std::string(op) + " " + w);
     }
 }
 
@@ -346,7 +356,8 @@ void ScriptDriver::toggle(std::string_view rest, int line) {
     if (!t) return fail(line, "no toggle on " + o->name());
     const bool wanted = state == "on";
     // Worked as a player would: a tap flips it, and a toggle already there is left alone.
-    if (t->isOn() != wanted && !t->click()) fail(line, "the toggle " + o->name() + " cannot be worked");
+    if (t->isOn() != wanted && !t->click())
+        fail(line, "the toggle " + o->name() + " cannot be worked");
 }
 
 void ScriptDriver::slider(std::string_view rest, int line) {

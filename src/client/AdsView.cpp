@@ -14,9 +14,12 @@ namespace lv {
 
 namespace {
 
-ImTextureID texId(unsigned tex) { return reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(tex)); }
+ImTextureID texId(unsigned tex) {
+    return reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(tex));
+}
 
-void label(ImDrawList& list, LabelCache& labels, const std::string& text, int px, ImVec2 centre, ImU32 colour) {
+void label(ImDrawList& list, LabelCache& labels, const std::string& text, int px, ImVec2 centre,
+           ImU32 colour) {
     TextStyle style;
     style.pixelSize = std::max(6, px);
     style.align = TextAlign::Center;
@@ -24,8 +27,9 @@ void label(ImDrawList& list, LabelCache& labels, const std::string& text, int px
     if (!l.texture) return;
     const float x = std::round(centre.x - static_cast<float>(l.width) / 2);
     const float y = std::round(centre.y - static_cast<float>(l.height) / 2);
-    list.AddImage(texId(l.texture), {x, y}, {x + static_cast<float>(l.width), y + static_cast<float>(l.height)},
-                  {0, 0}, {1, 1}, colour);
+    list.AddImage(texId(l.texture), {x, y},
+                  {x + static_cast<float>(l.width), y + static_cast<float>(l.height)}, {0, 0},
+                  {1, 1}, colour);
 }
 
 }  // namespace
@@ -38,22 +42,39 @@ void AdsView::draw(ImDrawList& list, Vec2 screen, const SimulatedAdsPlatform& ad
     ads.displayedBanners(banners_);
     for (const BannerView* b : banners_) {
         const AdSize size = b->size();
-        const float w = size.kind == AdSize::Kind::FullWidth ? screen.x : static_cast<float>(size.width) * dp;
+        const float w =
+            size.kind == AdSize::Kind::FullWidth ? screen.x : static_cast<float>(size.width) * dp;
         const float h = static_cast<float>(size.height) * dp;
         float x = (screen.x - w) / 2, y = 0;
         switch (b->position()) {
-            case AdPosition::Top: break;
-            case AdPosition::Bottom: y = screen.y - h; break;
-            case AdPosition::TopLeft: x = 0; break;
-            case AdPosition::TopRight: x = screen.x - w; break;
-            case AdPosition::BottomLeft: x = 0; y = screen.y - h; break;
-            case AdPosition::BottomRight: x = screen.x - w; y = screen.y - h; break;
-            case AdPosition::Center: y = (screen.y - h) / 2; break;
+            case AdPosition::Top:
+                break;
+            case AdPosition::Bottom:
+                y = screen.y - h;
+                break;
+            case AdPosition::TopLeft:
+                x = 0;
+                break;
+            case AdPosition::TopRight:
+                x = screen.x - w;
+                break;
+            case AdPosition::BottomLeft:
+                x = 0;
+                y = screen.y - h;
+                break;
+            case AdPosition::BottomRight:
+                x = screen.x - w;
+                y = screen.y - h;
+                break;
+            case AdPosition::Center:
+                y = (screen.y - h) / 2;
+                break;
         }
         list.AddRectFilled({x, y}, {x + w, y + h}, IM_COL32(250, 248, 240, 255));
         list.AddRect({x, y}, {x + w, y + h}, IM_COL32(60, 120, 60, 255), 0, 0, 2);
         label(list, labels_, b->label().empty() ? std::string("Test ad") : b->label(),
-              static_cast<int>(std::min(h * 0.35f, 22.0f * dp)), {x + w / 2, y + h / 2}, IM_COL32(40, 40, 40, 255));
+              static_cast<int>(std::min(h * 0.35f, 22.0f * dp)), {x + w / 2, y + h / 2},
+              IM_COL32(40, 40, 40, 255));
     }
 
     const auto& full = ads.screen().fullScreen();
@@ -62,12 +83,13 @@ void AdsView::draw(ImDrawList& list, Vec2 screen, const SimulatedAdsPlatform& ad
     list.AddRectFilled({0, 0}, {screen.x, screen.y}, IM_COL32(16, 22, 16, 245));
     const float unit = std::min(screen.x / 1280.0f, screen.y / 720.0f);
     label(list, labels_, full->label.empty() ? std::string("Advertisement") : full->label,
-          static_cast<int>(40 * unit), {screen.x / 2, screen.y * 0.42f}, IM_COL32(240, 240, 230, 255));
+          static_cast<int>(40 * unit), {screen.x / 2, screen.y * 0.42f},
+          IM_COL32(240, 240, 230, 255));
     if (full->counting) {
         const int left = static_cast<int>(std::ceil(std::max(0.0, full->secondsLeft)));
         countdown_ = std::to_string(left);
-        label(list, labels_, countdown_, static_cast<int>(64 * unit), {screen.x / 2, screen.y * 0.6f},
-              IM_COL32(250, 210, 60, 255));
+        label(list, labels_, countdown_, static_cast<int>(64 * unit),
+              {screen.x / 2, screen.y * 0.6f}, IM_COL32(250, 210, 60, 255));
     }
     // The close button, top right as on a phone.
     const float s = 56 * unit, m = 20 * unit;
@@ -75,11 +97,14 @@ void AdsView::draw(ImDrawList& list, Vec2 screen, const SimulatedAdsPlatform& ad
     closeY0_ = m;
     closeX1_ = screen.x - m;
     closeY1_ = m + s;
-    list.AddCircleFilled({(closeX0_ + closeX1_) / 2, (closeY0_ + closeY1_) / 2}, s / 2, IM_COL32(240, 240, 240, 230));
+    list.AddCircleFilled({(closeX0_ + closeX1_) / 2, (closeY0_ + closeY1_) / 2}, s / 2,
+                         IM_COL32(240, 240, 240, 230));
     const float c = s * 0.22f;
     const ImVec2 mid{(closeX0_ + closeX1_) / 2, (closeY0_ + closeY1_) / 2};
-    list.AddLine({mid.x - c, mid.y - c}, {mid.x + c, mid.y + c}, IM_COL32(30, 30, 30, 255), 4 * unit);
-    list.AddLine({mid.x - c, mid.y + c}, {mid.x + c, mid.y - c}, IM_COL32(30, 30, 30, 255), 4 * unit);
+    list.AddLine({mid.x - c, mid.y - c}, {mid.x + c, mid.y + c}, IM_COL32(30, 30, 30, 255),
+                 4 * unit);
+    list.AddLine({mid.x - c, mid.y + c}, {mid.x + c, mid.y - c}, IM_COL32(30, 30, 30, 255),
+                 4 * unit);
 }
 
 bool AdsView::onClose(Vec2 p) const {

@@ -16,7 +16,8 @@ namespace lv {
 namespace {
 
 void callback(void* self, Uint8* stream, int len) {
-    static_cast<AudioMixer*>(self)->mix(reinterpret_cast<float*>(stream), len / static_cast<int>(2 * sizeof(float)));
+    static_cast<AudioMixer*>(self)->mix(reinterpret_cast<float*>(stream),
+                                        len / static_cast<int>(2 * sizeof(float)));
 }
 
 }  // namespace
@@ -65,7 +66,8 @@ void AudioMixer::start(Voice& v, const AudioClip& clip, float fromSeconds) {
 }
 
 std::size_t AudioMixer::activeVoices() const {
-    return static_cast<std::size_t>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.active; }));
+    return static_cast<std::size_t>(
+        std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.active; }));
 }
 
 void AudioMixer::update(Engine& engine) {

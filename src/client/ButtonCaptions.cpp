@@ -37,7 +37,8 @@ constexpr Entry kTerms[] = {
 }  // namespace
 
 std::string_view ButtonCaptions::termFor(std::string_view sprite) {
-    if (const auto slash = sprite.find_last_of('/'); slash != std::string_view::npos) sprite.remove_prefix(slash + 1);
+    if (const auto slash = sprite.find_last_of('/'); slash != std::string_view::npos)
+        sprite.remove_prefix(slash + 1);
     for (const Entry& e : kTerms) {
         if (e.name == sprite) return e.term;
     }

@@ -93,10 +93,13 @@ struct Pen {
     void tri(float x0, float y0, float x1, float y1, float x2, float y2, ImU32 col = 0) const {
         list.AddTriangleFilled(p(x0, y0), p(x1, y1), p(x2, y2), col ? col : ink);
     }
-    void quad(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3) const {
+    void quad(float x0, float y0, float x1, float y1, float x2, float y2, float x3,
+              float y3) const {
         list.AddQuadFilled(p(x0, y0), p(x1, y1), p(x2, y2), p(x3, y3), ink);
     }
-    void disc(float x, float y, float r, ImU32 col = 0) const { list.AddCircleFilled(p(x, y), r * h, col ? col : ink); }
+    void disc(float x, float y, float r, ImU32 col = 0) const {
+        list.AddCircleFilled(p(x, y), r * h, col ? col : ink);
+    }
     void ring(float x, float y, float r) const { list.AddCircle(p(x, y), r * h, ink, 0, w); }
     // An arc from angle a0 to a1 (radians, growing clockwise on screen), with an arrowhead at a1.
     void arcArrow(float x, float y, float r, float a0, float a1) const {
@@ -107,18 +110,21 @@ struct Pen {
         const float tx = -std::sin(a1) * dir, ty = std::cos(a1) * dir;  // along the arc
         const float nx = std::cos(a1), ny = std::sin(a1);               // away from the centre
         const float len = 0.38f, half = 0.26f;
-        tri(ex + tx * len, ey + ty * len, ex + nx * half, ey + ny * half, ex - nx * half, ey - ny * half);
+        tri(ex + tx * len, ey + ty * len, ex + nx * half, ey + ny * half, ex - nx * half,
+            ey - ny * half);
     }
     // A straight arrow along (dx, dy), a unit direction, from -0.75 to 0.8 of the half-size.
     void arrow(float dx, float dy) const {
         const float head = 0.35f;
         line(-dx * 0.75f, -dy * 0.75f, dx * (0.8f - head), dy * (0.8f - head), w * 1.4f);
-        tri(dx * 0.8f, dy * 0.8f, dx * (0.8f - 2 * head) - dy * 0.5f, dy * (0.8f - 2 * head) + dx * 0.5f,
-            dx * (0.8f - 2 * head) + dy * 0.5f, dy * (0.8f - 2 * head) - dx * 0.5f);
+        tri(dx * 0.8f, dy * 0.8f, dx * (0.8f - 2 * head) - dy * 0.5f,
+            dy * (0.8f - 2 * head) + dx * 0.5f, dx * (0.8f - 2 * head) + dy * 0.5f,
+            dy * (0.8f - 2 * head) - dx * 0.5f);
     }
     void chevron(float y, float dy) const {
         // The point leads in the direction of travel (dy: -1 up, 1 down).
-        const ImVec2 pts[3] = {p(-0.6f, y - 0.3f * dy), p(0.0f, y + 0.3f * dy), p(0.6f, y - 0.3f * dy)};
+        const ImVec2 pts[3] = {p(-0.6f, y - 0.3f * dy), p(0.0f, y + 0.3f * dy),
+                               p(0.6f, y - 0.3f * dy)};
         list.AddPolyline(pts, 3, ink, 0, w * 1.3f);
     }
     void droplet(float x, float y, float r) const {
@@ -148,8 +154,9 @@ struct Pen {
                 tri(cx * inner + ox, sy * inner + oy, cx * inner - ox, sy * inner - oy,
                     cx * outer + ox * 1.4f, sy * outer + oy * 1.4f);
             } else {
-                quad(cx * inner + ox, sy * inner + oy, cx * outer + ox * 0.8f, sy * outer + oy * 0.8f,
-                     cx * outer - ox * 0.8f, sy * outer - oy * 0.8f, cx * inner - ox, sy * inner - oy);
+                quad(cx * inner + ox, sy * inner + oy, cx * outer + ox * 0.8f,
+                     sy * outer + oy * 0.8f, cx * outer - ox * 0.8f, sy * outer - oy * 0.8f,
+                     cx * inner - ox, sy * inner - oy);
             }
         }
     }
@@ -235,7 +242,8 @@ void drawIcon(const Pen& pen, Icon icon) {
         case Icon::Unload:
             pen.arrow(0.0f, 0.7f);
             {
-                const ImVec2 tray[4] = {pen.p(-0.8f, 0.3f), pen.p(-0.8f, 0.85f), pen.p(0.8f, 0.85f), pen.p(0.8f, 0.3f)};
+                const ImVec2 tray[4] = {pen.p(-0.8f, 0.3f), pen.p(-0.8f, 0.85f), pen.p(0.8f, 0.85f),
+                                        pen.p(0.8f, 0.3f)};
                 pen.list.AddPolyline(tray, 4, pen.ink, 0, pen.w);
             }
             return;
@@ -273,20 +281,22 @@ void drawIcon(const Pen& pen, Icon icon) {
 }  // namespace
 
 ButtonIcons::Icon ButtonIcons::iconFor(std::string_view sprite) {
-    if (const auto slash = sprite.find_last_of('/'); slash != std::string_view::npos) sprite.remove_prefix(slash + 1);
+    if (const auto slash = sprite.find_last_of('/'); slash != std::string_view::npos)
+        sprite.remove_prefix(slash + 1);
     for (const Entry& e : kIcons) {
         if (e.name == sprite) return e.icon;
     }
     return Icon::None;
 }
 
-void ButtonIcons::draw(ImDrawList& list, Icon icon, const ImVec2& min, const ImVec2& max, std::uint32_t ink,
-                       std::uint32_t paper) {
+void ButtonIcons::draw(ImDrawList& list, Icon icon, const ImVec2& min, const ImVec2& max,
+                       std::uint32_t ink, std::uint32_t paper) {
     const float side = std::min(max.x - min.x, max.y - min.y);
     if (icon == Icon::None || side <= 0.0f) return;
     const float h = side * 0.32f;
-    const Pen pen{list, {std::round((min.x + max.x) * 0.5f), std::round((min.y + max.y) * 0.5f)}, h, ink, paper,
-                  std::max(1.5f, h * 0.2f)};
+    const Pen pen{list,  {std::round((min.x + max.x) * 0.5f), std::round((min.y + max.y) * 0.5f)},
+                  h,     ink,
+                  paper, std::max(1.5f, h * 0.2f)};
     drawIcon(pen, icon);
 }
 

@@ -52,8 +52,8 @@ public:
 
     // Draws `icon` centred in the box `min`..`max` (screen pixels, y down) in `ink`; `paper` is
     // the box's own colour, for the holes (a gear's hub, a house's door).
-    static void draw(ImDrawList& list, Icon icon, const ImVec2& min, const ImVec2& max, std::uint32_t ink,
-                     std::uint32_t paper);
+    static void draw(ImDrawList& list, Icon icon, const ImVec2& min, const ImVec2& max,
+                     std::uint32_t ink, std::uint32_t paper);
 };
 
 }  // namespace lv

@@ -21,8 +21,8 @@
 #include "client/LabelCache.h"
 #include "client/PlayerInput.h"
 #include "client/SceneRenderer.h"
-#include "client/SoundBank.h"
 #include "client/Screenshot.h"
+#include "client/SoundBank.h"
 #include "client/TextShaper.h"
 #include "client/TextureLibrary.h"
 #include "client/UiRenderer.h"
@@ -120,8 +120,12 @@ bool Client::open(bool hidden, std::string& error) {
     return true;
 }
 
-int Client::drawnRenderers() const { return scene_ ? scene_->drawnLastFrame() : 0; }
-std::size_t Client::drawnWidgets() const { return ui_ ? ui_->widgetsLastFrame() : 0; }
+int Client::drawnRenderers() const {
+    return scene_ ? scene_->drawnLastFrame() : 0;
+}
+std::size_t Client::drawnWidgets() const {
+    return ui_ ? ui_->widgetsLastFrame() : 0;
+}
 
 void Client::frame(float dt) {
     frameStart_ = SDL_GetPerformanceCounter();
@@ -136,15 +140,25 @@ void Client::pollEvents(bool feedGame) {
     while (SDL_PollEvent(&e)) {
         if (imgui_) ImGui_ImplSDL2_ProcessEvent(&e);
         const ImGuiIO& io = ImGui::GetIO();
-        switch (input_->handle(e, feedGame, window_->height(), io.WantCaptureMouse, io.WantCaptureKeyboard)) {
-            case PlayerInput::Command::Quit: quit_ = true; break;
-            case PlayerInput::Command::Inspector: inspectorOpen_ = !inspectorOpen_; break;
-            case PlayerInput::Command::Overlay: overlay_ = !overlay_; break;
-            case PlayerInput::Command::Fullscreen: window_->setFullscreen(!window_->fullscreen()); break;
+        switch (input_->handle(e, feedGame, window_->height(), io.WantCaptureMouse,
+                               io.WantCaptureKeyboard)) {
+            case PlayerInput::Command::Quit:
+                quit_ = true;
+                break;
+            case PlayerInput::Command::Inspector:
+                inspectorOpen_ = !inspectorOpen_;
+                break;
+            case PlayerInput::Command::Overlay:
+                overlay_ = !overlay_;
+                break;
+            case PlayerInput::Command::Fullscreen:
+                window_->setFullscreen(!window_->fullscreen());
+                break;
             case PlayerInput::Command::Screenshot:
                 requestScreenshot(Screenshot::nextName(host_.dataDir() / "screenshots"));
                 break;
-            case PlayerInput::Command::None: break;
+            case PlayerInput::Command::None:
+                break;
         }
     }
 }
@@ -176,7 +190,8 @@ void Client::render() {
         if (f && ui_->isControl(focus) && ui_->rectOf(*f, r)) {
             const float t = 3.0f;
             list.AddRect({r.x - t, static_cast<float>(h) - (r.y + r.height) - t},
-                         {r.x + r.width + t, static_cast<float>(h) - r.y + t}, IM_COL32(255, 220, 40, 255), 6.0f, 0, t);
+                         {r.x + r.width + t, static_cast<float>(h) - r.y + t},
+                         IM_COL32(255, 220, 40, 255), 6.0f, 0, t);
         }
     }
     // The scene draws its own driving and flight controls; over them go only the wheel's turn,
@@ -219,7 +234,9 @@ void Client::render() {
     // The whole frame (input, the game, drawing) up to the swap, which may wait for the display.
     const std::uint64_t from = (!scripted_ && frameStart_) ? frameStart_ : start;
     const std::uint64_t end = SDL_GetPerformanceCounter();
-    if (measured) stats_.add(static_cast<double>(end - from) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    if (measured)
+        stats_.add(static_cast<double>(end - from) /
+                   static_cast<double>(SDL_GetPerformanceFrequency()));
     window_->swap();
 }
 
@@ -232,11 +249,13 @@ void Client::drawOverlay() {
     if (!overlay_) return;
     ImGui::SetNextWindowPos({10, 10}, ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowBgAlpha(0.6f);
-    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration |
+                                   ImGuiWindowFlags_AlwaysAutoResize |
                                    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
     if (ImGui::Begin("frame", nullptr, flags)) {
         ImGui::Text("frame %.2f ms avg, %.2f ms worst", stats_.averageMs(), stats_.worstMs());
-        ImGui::Text("renderers %d drawn, %d culled", scene_->drawnLastFrame(), scene_->culledLastFrame());
+        ImGui::Text("renderers %d drawn, %d culled", scene_->drawnLastFrame(),
+                    scene_->culledLastFrame());
         ImGui::Text("widgets %zu, labels %zu, particles %zu, voices %zu", ui_->widgetsLastFrame(),
                     labels_->size(), effects_->liveParticles(), mixer_->activeVoices());
         ImGui::Text("scene %s", host_.engine().activeSceneName().c_str());
@@ -248,8 +267,8 @@ void Client::drawOverlay() {
 
 void Client::printFrameTimes() const {
     // For the player who asks how it runs, and for the performance checks.
-    std::printf("frame time: %.2f ms average, %.2f ms worst of the last %zu frames\n", stats_.averageMs(),
-                stats_.worstMs(), stats_.count());
+    std::printf("frame time: %.2f ms average, %.2f ms worst of the last %zu frames\n",
+                stats_.averageMs(), stats_.worstMs(), stats_.count());
 }
 
 bool Client::lastFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
@@ -323,11 +342,12 @@ int runClient(GameHost& host, const CommandLine& cl) {
     Client client(host);
     std::string error;
     if (!client.open(false, error)) {
-        std::fprintf(stderr,
-                     "loamvale: cannot open a window: %s\n"
-                     "  (no display? start it from a desktop session, or run \"loamvale --headless\"\n"
-                     "   to play without a window)\n",
-                     error.c_str());
+        std::fprintf(
+            stderr,
+            "loamvale: cannot open a window: %s\n"
+            "  (no display? start it from a desktop session, or run \"loamvale --headless\"\n"
+            "   to play without a window)\n",
+            error.c_str());
         return 1;
     }
     ClientOptions options;

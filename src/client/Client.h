@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "client/FrameStats.h"
-#include "menus/ApplicationQuit.h"
 #include "client/Inspector.h"
 #include "client/VehicleControls.h"
-
+#include "menus/ApplicationQuit.h"
 
 namespace lv {
 

@@ -19,23 +19,29 @@ namespace {
 
 constexpr float kTrailMinStep = 0.05f;
 
-Color scaled(Color c, float k, float alpha) { return {c.r * k, c.g * k, c.b * k, c.a * alpha}; }
+Color scaled(Color c, float k, float alpha) {
+    return {c.r * k, c.g * k, c.b * k, c.a * alpha};
+}
 
 }  // namespace
 
 EffectsRenderer::EffectsRenderer()
-    : shader_(std::make_unique<ShaderProgram>(shaders::effectVertex, shaders::effectFragment, "effects")) {
+    : shader_(std::make_unique<ShaderProgram>(shaders::effectVertex, shaders::effectFragment,
+                                              "effects")) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
     glBindVertexArray(0);
 }
 
@@ -133,7 +139,8 @@ void EffectsRenderer::step(ParticleSystem& ps, Emitter& e, float dt) {
                 p.velocity = d.normalized() * ps.startSpeed * random(0.6f, 1.0f);
                 p.life = ps.startLifetime * random(0.5f, 1.0f);
                 p.size = ps.startSize * 0.4f;
-                p.color = {hue.r * ps.startColor.r, hue.g * ps.startColor.g, hue.b * ps.startColor.b, ps.startColor.a};
+                p.color = {hue.r * ps.startColor.r, hue.g * ps.startColor.g,
+                           hue.b * ps.startColor.b, ps.startColor.a};
                 p.gravity = 3.0f;
                 p.drag = 0.8f;
                 p.additive = true;
@@ -169,7 +176,8 @@ void EffectsRenderer::spawn(ParticleSystem& ps, Emitter& e, Vec3 origin, Vec3 fo
         case ParticleKind::Fire:
             p.velocity = (Vec3::up() + jitter * 0.25f) * (ps.startSpeed * 0.5f);
             p.growth = -ps.startSize * 0.5f / p.life;
-            p.color = {ps.startColor.r, ps.startColor.g * 0.75f, ps.startColor.b * 0.3f, ps.startColor.a};
+            p.color = {ps.startColor.r, ps.startColor.g * 0.75f, ps.startColor.b * 0.3f,
+                       ps.startColor.a};
             p.additive = true;
             break;
         case ParticleKind::Spray:
@@ -182,7 +190,8 @@ void EffectsRenderer::spawn(ParticleSystem& ps, Emitter& e, Vec3 origin, Vec3 fo
             p.gravity = 9.81f;
             break;
         case ParticleKind::Dust:
-            p.velocity = Vec3{jitter.x, std::fabs(jitter.y) * 0.5f, jitter.z} * (ps.startSpeed * 0.2f);
+            p.velocity =
+                Vec3{jitter.x, std::fabs(jitter.y) * 0.5f, jitter.z} * (ps.startSpeed * 0.2f);
             p.growth = ps.startSize * 0.6f;
             p.drag = 1.0f;
             break;
@@ -230,7 +239,8 @@ void EffectsRenderer::draw(const ViewInfo& view) {
         const float uvs[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         const int order[6] = {0, 1, 2, 0, 2, 3};
         for (int k : order) {
-            out.push_back({{corners[k].x, corners[k].y, corners[k].z}, {col.r, col.g, col.b, col.a},
+            out.push_back({{corners[k].x, corners[k].y, corners[k].z},
+                           {col.r, col.g, col.b, col.a},
                            {uvs[k][0], uvs[k][1]}});
         }
     };
@@ -262,15 +272,18 @@ void EffectsRenderer::draw(const ViewInfo& view) {
             if (side.length() < 1e-5f) continue;
             side = side.normalized();
             auto widthAt = [&](float age) {
-                return 0.5f * (tr->startWidth + (tr->endWidth - tr->startWidth) * std::min(1.0f, age / life));
+                return 0.5f * (tr->startWidth +
+                               (tr->endWidth - tr->startWidth) * std::min(1.0f, age / life));
             };
             auto colourAt = [&](float age) {
                 const float k = std::min(1.0f, age / life);
                 Color c = Color::lerpUnclamped(tr->startColor, tr->endColor, k);
                 return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * (1.0f - k)};
             };
-            const Vec3 a0 = a.position - side * widthAt(a.age), a1 = a.position + side * widthAt(a.age);
-            const Vec3 b0 = b.position - side * widthAt(b.age), b1 = b.position + side * widthAt(b.age);
+            const Vec3 a0 = a.position - side * widthAt(a.age),
+                       a1 = a.position + side * widthAt(a.age);
+            const Vec3 b0 = b.position - side * widthAt(b.age),
+                       b1 = b.position + side * widthAt(b.age);
             const Color ca = colourAt(a.age), cb = colourAt(b.age);
             const Vertex v[6] = {
                 {{a0.x, a0.y, a0.z}, {ca.r, ca.g, ca.b, ca.a}, {0, 0}},

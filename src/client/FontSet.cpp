@@ -63,8 +63,8 @@ FontSet::FontSet(const std::vector<Family>& families) {
             continue;
         }
         hb_font_t* regularHb = ownedHb_.back();
-        const std::filesystem::path* variants[kVariants] = {&family.regular, &family.bold, &family.italic,
-                                                            &family.boldItalic};
+        const std::filesystem::path* variants[kVariants] = {&family.regular, &family.bold,
+                                                            &family.italic, &family.boldItalic};
         for (int v = 0; v < kVariants; ++v) {
             const auto slot = static_cast<std::size_t>(v);
             FT_Face face = v == 0 ? regular : nullptr;

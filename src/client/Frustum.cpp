@@ -16,7 +16,8 @@ Frustum::Frustum(const Mat4& vp) {
         {r3.x - r2.x, r3.y - r2.y, r3.z - r2.z, r3.w - r2.w},
     };
     for (int i = 0; i < 6; ++i) {
-        const float len = std::sqrt(rows[i].x * rows[i].x + rows[i].y * rows[i].y + rows[i].z * rows[i].z);
+        const float len =
+            std::sqrt(rows[i].x * rows[i].x + rows[i].y * rows[i].y + rows[i].z * rows[i].z);
         const float inv = len > 0.0f ? 1.0f / len : 0.0f;
         planes_[i][0] = rows[i].x * inv;
         planes_[i][1] = rows[i].y * inv;

@@ -15,9 +15,11 @@ namespace lv {
 namespace {
 
 // The flight controller's press operations and the arm's step operations, by control.
-constexpr std::string_view kFlight[] = {"UP_Down",         "Down_Down",           "LeftButton_Down",
-                                        "RightButton_Down", "ForwardMovementDown", "BackMovementDown"};
-constexpr std::string_view kArm[] = {"UpRotation", "DownRotation", "LeftRoatation", "Rightoatation", "", ""};
+constexpr std::string_view kFlight[] = {
+    "UP_Down",          "Down_Down",           "LeftButton_Down",
+    "RightButton_Down", "ForwardMovementDown", "BackMovementDown"};
+constexpr std::string_view kArm[] = {
+    "UpRotation", "DownRotation", "LeftRoatation", "Rightoatation", "", ""};
 
 // Holds or lets go of one held control. A button the game has locked (a tutorial step) cannot
 // be pressed by key either; a release clicks the button first, as the pointer's does.
@@ -35,7 +37,7 @@ void work(Hold& hold, bool down) {
 }  // namespace
 
 bool HeldKeys::update(Engine& engine, float climb, float turn, bool forward, bool back) {
-    const bool want[Count] = {climb > 0.0f, climb < 0.0f, turn < 0.0f, turn > 0.0f, forward, back};
+    const bool want[Count] = {climb > 0.0f, climb < 0.0f, turn<0.0f, turn> 0.0f, forward, back};
     if (fly(engine, want, climb) || workArm(engine, want)) return true;
     letGoAll();
     return false;

@@ -25,7 +25,8 @@ void Inspector::draw(Engine& engine, bool& open) {
     Scene* scenes[2] = {engine.activeScene(), &engine.keptScene()};
     for (Scene* s : scenes) {
         if (!s) continue;
-        const std::string title = (s == &engine.keptScene() ? std::string("kept objects") : "scene " + s->name());
+        const std::string title =
+            (s == &engine.keptScene() ? std::string("kept objects") : "scene " + s->name());
         if (ImGui::TreeNodeEx(title.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) {
             for (GameObject* root : s->roots()) object(*root);
             ImGui::TreePop();
@@ -54,7 +55,8 @@ void Inspector::apply(Engine& engine) {
 void Inspector::object(GameObject& o) {
     ImGui::PushID(&o);
     if (!o.activeInHierarchy()) ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(150, 150, 150, 255));
-    const bool openNode = ImGui::TreeNode("obj", "%s%s", o.name().c_str(), o.activeSelf() ? "" : " (inactive)");
+    const bool openNode =
+        ImGui::TreeNode("obj", "%s%s", o.name().c_str(), o.activeSelf() ? "" : " (inactive)");
     if (!o.activeInHierarchy()) ImGui::PopStyleColor();
     if (openNode) {
         bool active = o.activeSelf();
@@ -91,7 +93,8 @@ void Inspector::component(Component& c) {
                     const bool mine = editing_ == &f;
                     std::snprintf(buf, sizeof buf, "%s", mine ? edit_.c_str() : shown.c_str());
                     ImGui::SetNextItemWidth(200);
-                    if (ImGui::InputText(f.name.c_str(), buf, sizeof buf, ImGuiInputTextFlags_EnterReturnsTrue)) {
+                    if (ImGui::InputText(f.name.c_str(), buf, sizeof buf,
+                                         ImGuiInputTextFlags_EnterReturnsTrue)) {
                         if (f.set && !f.set(c, Value(std::string(buf)))) {
                             Log::warn("inspector: " + f.name + " does not take \"" + buf + "\"");
                         }

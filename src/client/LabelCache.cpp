@@ -9,7 +9,8 @@ namespace lv {
 namespace {
 
 int flagsOf(const TextStyle& s) {
-    return static_cast<int>(s.align) | (s.visualRightToLeft ? 8 : 0) | (s.bold ? 16 : 0) | (s.italic ? 32 : 0);
+    return static_cast<int>(s.align) | (s.visualRightToLeft ? 8 : 0) | (s.bold ? 16 : 0) |
+           (s.italic ? 32 : 0);
 }
 
 }  // namespace
@@ -22,7 +23,9 @@ std::size_t LabelCache::Hash::operator()(const KeyView& k) const {
     return h;
 }
 
-LabelCache::~LabelCache() { clear(); }
+LabelCache::~LabelCache() {
+    clear();
+}
 
 const LabelCache::Label& LabelCache::get(std::string_view text, const TextStyle& style) {
     const KeyView key{text, style.pixelSize, static_cast<int>(style.wrapWidth), flagsOf(style)};
@@ -51,8 +54,8 @@ const LabelCache::Label& LabelCache::get(std::string_view text, const TextStyle&
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         entry.label = {tex, w, h};
     }
-    auto [it, inserted] = entries_.emplace(
-        Key{std::string(text), key.px, key.wrap, key.flags}, entry);
+    auto [it, inserted] =
+        entries_.emplace(Key{std::string(text), key.px, key.wrap, key.flags}, entry);
     (void)inserted;
     return it->second.label;
 }

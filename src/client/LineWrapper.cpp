@@ -15,8 +15,8 @@ void LineWrapper::wrap(const std::vector<float>& wordWidths, float spaceWidth, f
     std::size_t start = 0;
     float width = wordWidths[at(0)];
     for (std::size_t k = 1; k <= n; ++k) {
-        const bool fits = k < n && (maxWidth <= 0.0f ||
-                                    width + spaceWidth + wordWidths[at(k)] <= maxWidth);
+        const bool fits =
+            k < n && (maxWidth <= 0.0f || width + spaceWidth + wordWidths[at(k)] <= maxWidth);
         if (fits) {
             width += spaceWidth + wordWidths[at(k)];
             continue;

@@ -28,7 +28,8 @@ void LocalLights::gather(const std::vector<Light*>& lights, const Frustum& frust
         local.cosOuter = -2.0f;
         if (l->lightType == LightType::Spot) {
             // The spot angle is the whole cone; its last fifth fades out.
-            const float half = std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f * std::numbers::pi_v<float> / 180.0f;
+            const float half =
+                std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f * std::numbers::pi_v<float> / 180.0f;
             local.cosOuter = std::cos(half);
             local.cosInner = std::cos(half * 0.8f);
         }
@@ -38,9 +39,9 @@ void LocalLights::gather(const std::vector<Light*>& lights, const Frustum& frust
             continue;
         }
         // Full: the new one replaces the farthest, if it is nearer.
-        auto farthest = std::max_element(lights_.begin(), lights_.end(), [](const Local& a, const Local& b) {
-            return a.eyeDistance < b.eyeDistance;
-        });
+        auto farthest = std::max_element(
+            lights_.begin(), lights_.end(),
+            [](const Local& a, const Local& b) { return a.eyeDistance < b.eyeDistance; });
         if (local.eyeDistance < farthest->eyeDistance) *farthest = local;
     }
 }
@@ -66,7 +67,8 @@ void LocalLights::bindFor(Vec3 centre, float radius) {
         const int last = std::min(chosenCount_, kPerDraw - 1);
         for (int k = last; k > at; --k) {
             chosen_[static_cast<std::size_t>(k)] = chosen_[static_cast<std::size_t>(k - 1)];
-            chosenDistance_[static_cast<std::size_t>(k)] = chosenDistance_[static_cast<std::size_t>(k - 1)];
+            chosenDistance_[static_cast<std::size_t>(k)] =
+                chosenDistance_[static_cast<std::size_t>(k - 1)];
         }
         chosen_[static_cast<std::size_t>(at)] = i;
         chosenDistance_[static_cast<std::size_t>(at)] = d;
@@ -83,7 +85,8 @@ void LocalLights::send() {
     for (int k = 0; k < chosenCount_; ++k) {
         const Local& l = lights_[static_cast<std::size_t>(chosen_[static_cast<std::size_t>(k)])];
         const auto o = static_cast<std::size_t>(k) * 4;
-        position_[o] = l.position.x, position_[o + 1] = l.position.y, position_[o + 2] = l.position.z;
+        position_[o] = l.position.x, position_[o + 1] = l.position.y,
+        position_[o + 2] = l.position.z;
         position_[o + 3] = l.range;
         colour_[o] = l.colour.x, colour_[o + 1] = l.colour.y, colour_[o + 2] = l.colour.z;
         colour_[o + 3] = l.cosInner;

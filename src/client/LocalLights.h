@@ -17,8 +17,8 @@ class ShaderProgram;
 // throughout: nothing is allocated per frame.
 class LocalLights {
 public:
-    static constexpr int kPerDraw = 8;    // as many as the shader's arrays hold
-    static constexpr int kPerView = 64;   // the nearest to the eye when a view holds more
+    static constexpr int kPerDraw = 8;   // as many as the shader's arrays hold
+    static constexpr int kPerView = 64;  // the nearest to the eye when a view holds more
 
     // The enabled point and spot lights of `lights` whose range reaches the frustum.
     void gather(const std::vector<Light*>& lights, const Frustum& frustum, Vec3 eye);
@@ -33,10 +33,10 @@ private:
     struct Local {
         Vec3 position;
         float range;
-        Vec3 colour;      // colour times intensity
-        float cosInner;   // full strength inside this cone; a point light: -1
+        Vec3 colour;     // colour times intensity
+        float cosInner;  // full strength inside this cone; a point light: -1
         Vec3 direction;
-        float cosOuter;   // dark outside this one; a point light: -2
+        float cosOuter;  // dark outside this one; a point light: -2
         float eyeDistance;
     };
     void send();

@@ -79,13 +79,20 @@ void disc(MeshData& m, float y, float radius, bool up, int slices) {
 
 MeshData MeshData::build(MeshKind kind) {
     switch (kind) {
-        case MeshKind::Box: return box();
-        case MeshKind::Cylinder: return cylinder();
-        case MeshKind::Sphere: return sphere();
-        case MeshKind::Plane: return plane();
-        case MeshKind::Cone: return cone();
-        case MeshKind::Capsule: return capsule();
-        case MeshKind::None: break;
+        case MeshKind::Box:
+            return box();
+        case MeshKind::Cylinder:
+            return cylinder();
+        case MeshKind::Sphere:
+            return sphere();
+        case MeshKind::Plane:
+            return plane();
+        case MeshKind::Cone:
+            return cone();
+        case MeshKind::Capsule:
+            return capsule();
+        case MeshKind::None:
+            break;
     }
     return {};
 }
@@ -98,9 +105,9 @@ MeshData MeshData::box() {
         float n[3], u[3], v[3];
     };
     const Face faces[] = {
-        {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
-        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},   {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
+        {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+        {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
     };
     for (const auto& f : faces) {
         const auto base = static_cast<std::uint32_t>(m.vertices.size());
@@ -134,7 +141,8 @@ MeshData MeshData::sphere(int slices, int stacks) {
     for (int k = 0; k <= stacks; ++k) {
         const float phi = -kPi / 2 + kPi * static_cast<float>(k) / static_cast<float>(stacks);
         const float c = std::cos(phi), s = std::sin(phi);
-        profile.push_back({0.5f * c, 0.5f * s, c, s, static_cast<float>(k) / static_cast<float>(stacks)});
+        profile.push_back(
+            {0.5f * c, 0.5f * s, c, s, static_cast<float>(k) / static_cast<float>(stacks)});
     }
     lathe(m, profile, slices);
     finish(m);
@@ -165,14 +173,17 @@ MeshData MeshData::capsule(int slices, int stacksPerCap) {
     MeshData m;
     std::vector<ProfilePoint> profile;
     for (int k = 0; k <= stacksPerCap; ++k) {
-        const float phi = -kPi / 2 + (kPi / 2) * static_cast<float>(k) / static_cast<float>(stacksPerCap);
+        const float phi =
+            -kPi / 2 + (kPi / 2) * static_cast<float>(k) / static_cast<float>(stacksPerCap);
         profile.push_back({0.5f * std::cos(phi), -0.5f + 0.5f * std::sin(phi), std::cos(phi),
-                           std::sin(phi), 0.25f * static_cast<float>(k) / static_cast<float>(stacksPerCap)});
+                           std::sin(phi),
+                           0.25f * static_cast<float>(k) / static_cast<float>(stacksPerCap)});
     }
     for (int k = 0; k <= stacksPerCap; ++k) {
         const float phi = (kPi / 2) * static_cast<float>(k) / static_cast<float>(stacksPerCap);
-        profile.push_back({0.5f * std::cos(phi), 0.5f + 0.5f * std::sin(phi), std::cos(phi),
-                           std::sin(phi), 0.75f + 0.25f * static_cast<float>(k) / static_cast<float>(stacksPerCap)});
+        profile.push_back(
+            {0.5f * std::cos(phi), 0.5f + 0.5f * std::sin(phi), std::cos(phi), std::sin(phi),
+             0.75f + 0.25f * static_cast<float>(k) / static_cast<float>(stacksPerCap)});
     }
     lathe(m, profile, slices);
     finish(m);

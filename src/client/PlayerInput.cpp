@@ -29,7 +29,8 @@ constexpr float kDeadZone = 0.15f;
 // bubble up from the picture or label that was hit to the button that owns it.
 GameObject* controlOf(GameObject* o) {
     for (; o; o = o->parent()) {
-        if (o->getComponent<Button>() || o->getComponent<Toggle>() || o->getComponent<Slider>()) return o;
+        if (o->getComponent<Button>() || o->getComponent<Toggle>() || o->getComponent<Slider>())
+            return o;
     }
     return nullptr;
 }
@@ -70,18 +71,19 @@ void PlayerInput::touch() {
         t.fingerId = 0;
         t.position = Vec2{mouseX_, mouseY_};
         t.deltaPosition = input.mouseDelta();
-        t.phase = touchBegan_ ? TouchPhase::Began
-                : touchEnded_ ? TouchPhase::Ended
-                : (t.deltaPosition.x != 0.0f || t.deltaPosition.y != 0.0f) ? TouchPhase::Moved
-                                                                           : TouchPhase::Stationary;
+        t.phase = touchBegan_   ? TouchPhase::Began
+                  : touchEnded_ ? TouchPhase::Ended
+                  : (t.deltaPosition.x != 0.0f || t.deltaPosition.y != 0.0f)
+                      ? TouchPhase::Moved
+                      : TouchPhase::Stationary;
         touches_.push_back(t);
     }
     input.setTouches(touches_);
     touchBegan_ = touchEnded_ = false;
 }
 
-PlayerInput::Command PlayerInput::handle(const SDL_Event& e, bool feedGame, int windowHeight, bool uiWantsMouse,
-                                         bool uiWantsKeys) {
+PlayerInput::Command PlayerInput::handle(const SDL_Event& e, bool feedGame, int windowHeight,
+                                         bool uiWantsMouse, bool uiWantsKeys) {
     Input& input = host_.engine().input();
     switch (e.type) {
         case SDL_QUIT:
@@ -91,11 +93,16 @@ PlayerInput::Command PlayerInput::handle(const SDL_Event& e, bool feedGame, int 
             const bool down = e.type == SDL_KEYDOWN;
             if (down && !e.key.repeat) {
                 switch (e.key.keysym.scancode) {
-                    case SDL_SCANCODE_F1: return Command::Inspector;
-                    case SDL_SCANCODE_F3: return Command::Overlay;
-                    case SDL_SCANCODE_F11: return Command::Fullscreen;
-                    case SDL_SCANCODE_F12: return Command::Screenshot;
-                    default: break;
+                    case SDL_SCANCODE_F1:
+                        return Command::Inspector;
+                    case SDL_SCANCODE_F3:
+                        return Command::Overlay;
+                    case SDL_SCANCODE_F11:
+                        return Command::Fullscreen;
+                    case SDL_SCANCODE_F12:
+                        return Command::Screenshot;
+                    default:
+                        break;
                 }
             }
             if (!feedGame || (down && uiWantsKeys)) break;
@@ -109,7 +116,8 @@ PlayerInput::Command PlayerInput::handle(const SDL_Event& e, bool feedGame, int 
             mouseX_ = static_cast<float>(e.motion.x);
             mouseY_ = static_cast<float>(windowHeight - e.motion.y);
             if (controls_.holding()) {
-                controls_.pointerMove(Vec2{static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+                controls_.pointerMove(
+                    Vec2{static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
             }
             if (feedGame) input.setMousePosition(Vec2{mouseX_, mouseY_});
             break;
@@ -122,7 +130,8 @@ PlayerInput::Command PlayerInput::handle(const SDL_Event& e, bool feedGame, int 
                                                                     : KeyCode::Mouse2;
             input.setKey(k, down);
             if (e.button.button == SDL_BUTTON_LEFT) {
-                mouseButton(down, static_cast<float>(e.button.x), static_cast<float>(e.button.y), windowHeight);
+                mouseButton(down, static_cast<float>(e.button.x), static_cast<float>(e.button.y),
+                            windowHeight);
             }
             break;
         }
@@ -132,11 +141,14 @@ PlayerInput::Command PlayerInput::handle(const SDL_Event& e, bool feedGame, int 
         case SDL_CONTROLLERDEVICEADDED:
             if (!controller_) {
                 controller_ = SDL_GameControllerOpen(e.cdevice.which);
-                if (controller_) Log::info(std::string("game controller: ") + SDL_GameControllerName(controller_));
+                if (controller_)
+                    Log::info(std::string("game controller: ") +
+                              SDL_GameControllerName(controller_));
             }
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
-            if (controller_ && e.cdevice.which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_))) {
+            if (controller_ && e.cdevice.which == SDL_JoystickInstanceID(
+                                                      SDL_GameControllerGetJoystick(controller_))) {
                 SDL_GameControllerClose(controller_);
                 controller_ = nullptr;
                 padThrottle_ = padSteer_ = 0;
@@ -145,15 +157,18 @@ PlayerInput::Command PlayerInput::handle(const SDL_Event& e, bool feedGame, int 
         case SDL_CONTROLLERAXISMOTION:
             if (!controller_) break;
             padSteer_ = axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTX));
-            padThrottle_ = axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT)) -
-                           axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERLEFT)) -
-                           axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTY));
+            padThrottle_ =
+                axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT)) -
+                axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERLEFT)) -
+                axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTY));
             padThrottle_ = std::clamp(padThrottle_, -1.0f, 1.0f);
             if (feedGame) {
                 // The right stick stands for the drone's pitch and roll keys.
-                const float rx = axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_RIGHTX));
-                const float ry = axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_RIGHTY));
-                const bool pushed[4] = {ry < -0.5f, ry > 0.5f, rx < -0.5f, rx > 0.5f};
+                const float rx =
+                    axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_RIGHTX));
+                const float ry =
+                    axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_RIGHTY));
+                const bool pushed[4] = {ry<-0.5f, ry> 0.5f, rx<-0.5f, rx> 0.5f};
                 const KeyCode keys[4] = {KeyCode::I, KeyCode::K, KeyCode::J, KeyCode::L};
                 for (int i = 0; i < 4; ++i) {
                     if (pushed[i] == padStick_[i]) continue;
@@ -168,22 +183,42 @@ PlayerInput::Command PlayerInput::handle(const SDL_Event& e, bool feedGame, int 
             const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
             KeyCode k = KeyCode::None;
             switch (e.cbutton.button) {
-                case SDL_CONTROLLER_BUTTON_A: k = KeyCode::Return; break;
+                case SDL_CONTROLLER_BUTTON_A:
+                    k = KeyCode::Return;
+                    break;
                 case SDL_CONTROLLER_BUTTON_B:
-                case SDL_CONTROLLER_BUTTON_START: k = KeyCode::Escape; break;
-                case SDL_CONTROLLER_BUTTON_X: k = KeyCode::Space; break;
-                case SDL_CONTROLLER_BUTTON_Y: k = KeyCode::E; break;
-                case SDL_CONTROLLER_BUTTON_DPAD_UP: k = KeyCode::Up; break;
-                case SDL_CONTROLLER_BUTTON_DPAD_DOWN: k = KeyCode::Down; break;
-                case SDL_CONTROLLER_BUTTON_DPAD_LEFT: k = KeyCode::Left; break;
-                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: k = KeyCode::Right; break;
+                case SDL_CONTROLLER_BUTTON_START:
+                    k = KeyCode::Escape;
+                    break;
+                case SDL_CONTROLLER_BUTTON_X:
+                    k = KeyCode::Space;
+                    break;
+                case SDL_CONTROLLER_BUTTON_Y:
+                    k = KeyCode::E;
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                    k = KeyCode::Up;
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                    k = KeyCode::Down;
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                    k = KeyCode::Left;
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                    k = KeyCode::Right;
+                    break;
                 case SDL_CONTROLLER_BUTTON_BACK:
                 case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
                 case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
                     // The pad's Tab: the focus steps over the buttons, even while driving.
-                    if (down) focus_ = ui_.nextControl(focus_, e.cbutton.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER ? -1 : 1);
+                    if (down)
+                        focus_ = ui_.nextControl(
+                            focus_,
+                            e.cbutton.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER ? -1 : 1);
                     return Command::None;
-                default: break;
+                default:
+                    break;
             }
             if (down && navigate(k)) break;
             if (k != KeyCode::None) input.setKey(k, down);
@@ -207,19 +242,29 @@ bool PlayerInput::navigate(KeyCode key) {
     if (controlsShown_ && !focus_.valid()) return false;
     Vec2 dir{};
     switch (key) {
-        case KeyCode::Up: dir = {0, 1}; break;
-        case KeyCode::Down: dir = {0, -1}; break;
-        case KeyCode::Left: dir = {-1, 0}; break;
-        case KeyCode::Right: dir = {1, 0}; break;
+        case KeyCode::Up:
+            dir = {0, 1};
+            break;
+        case KeyCode::Down:
+            dir = {0, -1};
+            break;
+        case KeyCode::Left:
+            dir = {-1, 0};
+            break;
+        case KeyCode::Right:
+            dir = {1, 0};
+            break;
         case KeyCode::Return:
         case KeyCode::Space:
             if (!focus_.valid()) return false;
             clickPending_ = true;
             clicked_ = focus_;
             return true;
-        default: return false;
+        default:
+            return false;
     }
-    const ObjectHandle next = focus_.valid() ? ui_.nearestControl(focus_, dir) : ui_.nextControl({}, 1);
+    const ObjectHandle next =
+        focus_.valid() ? ui_.nearestControl(focus_, dir) : ui_.nextControl({}, 1);
     if (!next.valid()) return false;
     focus_ = next;
     return true;
@@ -274,7 +319,8 @@ void PlayerInput::applyUi() {
     Engine& engine = host_.engine();
     if (closeAdPending_) {
         closeAdPending_ = false;
-        if (auto* ads = dynamic_cast<SimulatedAdsPlatform*>(host_.platform().ads)) ads->closeFullScreen();
+        if (auto* ads = dynamic_cast<SimulatedAdsPlatform*>(host_.platform().ads))
+            ads->closeFullScreen();
     }
     if (clickPending_) {
         clickPending_ = false;
@@ -307,15 +353,17 @@ void PlayerInput::drive() {
     const Input& in = engine.input();
     auto held = [&](KeyCode a, KeyCode b) { return in.getKey(a) || in.getKey(b) ? 1.0f : 0.0f; };
     const float keyThrottle =
-        std::clamp(held(KeyCode::W, KeyCode::Up) - held(KeyCode::S, KeyCode::Down) + padThrottle_, -1.0f, 1.0f);
+        std::clamp(held(KeyCode::W, KeyCode::Up) - held(KeyCode::S, KeyCode::Down) + padThrottle_,
+                   -1.0f, 1.0f);
     const float keySteer =
-        std::clamp(held(KeyCode::D, KeyCode::Right) - held(KeyCode::A, KeyCode::Left) + padSteer_, -1.0f, 1.0f);
+        std::clamp(held(KeyCode::D, KeyCode::Right) - held(KeyCode::A, KeyCode::Left) + padSteer_,
+                   -1.0f, 1.0f);
     const float throttleBefore = keyThrottle_, steerBefore = keySteer_;
     keyThrottle_ = keyThrottle;
     keySteer_ = keySteer;
     // In the air, or with the forestry arm's controls up, the same keys work those buttons.
-    const bool keysTaken =
-        heldKeys_.update(engine, keyThrottle, keySteer, in.getKey(KeyCode::I), in.getKey(KeyCode::K));
+    const bool keysTaken = heldKeys_.update(engine, keyThrottle, keySteer, in.getKey(KeyCode::I),
+                                            in.getKey(KeyCode::K));
 
     VehicleService* vehicles = VehicleService::of(engine);
     if (!vehicles && !host_.driveVehicle) return;
@@ -333,7 +381,8 @@ void PlayerInput::drive() {
         return;
     }
     // A key let go taps the pedal or steering button it stood for (the tutorial counts taps).
-    controls_.keyReleased(engine, keyThrottle == 0.0f ? throttleBefore : 0.0f, keySteer == 0.0f ? steerBefore : 0.0f);
+    controls_.keyReleased(engine, keyThrottle == 0.0f ? throttleBefore : 0.0f,
+                          keySteer == 0.0f ? steerBefore : 0.0f);
     const float throttle = std::clamp(keyThrottle + controls_.throttle(), -1.0f, 1.0f);
     const float steer = std::clamp(keySteer + controls_.steer(), -1.0f, 1.0f);
     const bool active = throttle != 0.0f || steer != 0.0f;

@@ -38,7 +38,8 @@ public:
     void remapKeys(const Settings& settings) { keys_.remap(settings); }
     // One event. `feedGame` false while a script drives the game (only the client's own keys
     // count then); `uiWantsMouse` / `uiWantsKeys` when the debug windows have them.
-    Command handle(const SDL_Event& e, bool feedGame, int windowHeight, bool uiWantsMouse, bool uiWantsKeys);
+    Command handle(const SDL_Event& e, bool feedGame, int windowHeight, bool uiWantsMouse,
+                   bool uiWantsKeys);
     // Between frames: clicks, drags, closing an ad, the vehicle's inputs, the touch.
     void beforeFrame();
 
@@ -47,7 +48,9 @@ public:
         controlsShown_ = shown;
         screen_ = screen;
     }
-    Vec2 mouseTopLeft(int windowHeight) const { return {mouseX_, static_cast<float>(windowHeight) - mouseY_}; }
+    Vec2 mouseTopLeft(int windowHeight) const {
+        return {mouseX_, static_cast<float>(windowHeight) - mouseY_};
+    }
     bool mouseDown() const { return mouseDown_; }
     ObjectHandle focus() const { return focus_; }
 
@@ -81,7 +84,7 @@ private:
 
     _SDL_GameController* controller_ = nullptr;
     float padThrottle_ = 0, padSteer_ = 0;
-    bool padStick_[4] = {};  // the right stick pushed towards I, K, J, L
+    bool padStick_[4] = {};                 // the right stick pushed towards I, K, J, L
     float keyThrottle_ = 0, keySteer_ = 0;  // keys and pad, last frame
     bool driving_ = false;
 };

@@ -38,7 +38,9 @@ void normalMatrix(const Mat4& model, float out[9]) {
         for (int r = 0; r < 3; ++r) out[c * 3 + r] = n(r, c);
 }
 
-Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+Vec3 rgb(const Color& c) {
+    return {c.r, c.g, c.b};
+}
 
 const Material& defaultMaterial() {
     static const Material m("Default-Material", Color{0.8f, 0.8f, 0.8f, 1.0f});
@@ -53,7 +55,8 @@ SceneRenderer::SceneRenderer(TextureLibrary& textures, EffectsRenderer& effects)
     depth_ = std::make_unique<ShaderProgram>(shaders::depthVertex, shaders::depthFragment, "depth");
     sky_ = std::make_unique<ShaderProgram>(shaders::skyVertex, shaders::skyFragment, "sky");
     for (int k = 1; k < kMeshKindCount; ++k) {
-        meshes_[static_cast<std::size_t>(k)] = std::make_unique<GpuMesh>(MeshData::build(static_cast<MeshKind>(k)));
+        meshes_[static_cast<std::size_t>(k)] =
+            std::make_unique<GpuMesh>(MeshData::build(static_cast<MeshKind>(k)));
     }
     glGenTextures(1, &shadowTex_);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
@@ -154,7 +157,8 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
         glViewport(0, 0, width, height);
     };
 
-    auto viewOf = [&](const Transform& t, float fov, float aspect, float nearPlane, float farPlane) {
+    auto viewOf = [&](const Transform& t, float fov, float aspect, float nearPlane,
+                      float farPlane) {
         ViewInfo v;
         v.eye = t.position();
         const Quat q = t.rotation();
@@ -177,7 +181,8 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
         v.forward = q * Vec3::forward();
         v.right = q * Vec3::right();
         v.up = q * Vec3::up();
-        v.projection = Mat4::perspective(60.0f, static_cast<float>(width) / static_cast<float>(height), 0.3f, 1000.0f);
+        v.projection = Mat4::perspective(
+            60.0f, static_cast<float>(width) / static_cast<float>(height), 0.3f, 1000.0f);
         v.viewProjection = v.projection * v.view;
         const int whole[4] = {0, 0, width, height};
         render(v, whole, CameraClear::Skybox, Color::black());
@@ -200,8 +205,10 @@ bool SceneRenderer::viewportOf(const Camera& camera, int width, int height, int 
     // Fractions of the window, cut to it; a rectangle reaching past an edge loses that part.
     const Rect& r = camera.rect;
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const float x0 = std::clamp(r.x, 0.0f, 1.0f) * w, x1 = std::clamp(r.x + r.width, 0.0f, 1.0f) * w;
-    const float y0 = std::clamp(r.y, 0.0f, 1.0f) * h, y1 = std::clamp(r.y + r.height, 0.0f, 1.0f) * h;
+    const float x0 = std::clamp(r.x, 0.0f, 1.0f) * w,
+                x1 = std::clamp(r.x + r.width, 0.0f, 1.0f) * w;
+    const float y0 = std::clamp(r.y, 0.0f, 1.0f) * h,
+                y1 = std::clamp(r.y + r.height, 0.0f, 1.0f) * h;
     out[0] = static_cast<int>(std::lround(x0));
     out[1] = static_cast<int>(std::lround(y0));
     out[2] = static_cast<int>(std::lround(x1)) - out[0];
@@ -212,7 +219,8 @@ bool SceneRenderer::viewportOf(const Camera& camera, int width, int height, int 
 void SceneRenderer::refreshSky(Engine& engine) {
     const RenderSettings& rs = RenderSettings::of(engine);
     // Worked out again only when the scene's sky changes: it reads names.
-    if (rs.skybox.get() != skyMaterial_ || (rs.skybox && !(rs.skybox->color == skyColor_)) || !skyKnown_) {
+    if (rs.skybox.get() != skyMaterial_ || (rs.skybox && !(rs.skybox->color == skyColor_)) ||
+        !skyKnown_) {
         skyMaterial_ = rs.skybox.get();
         if (rs.skybox) skyColor_ = rs.skybox->color;
         skyLook_ = SkyLook::forMaterial(rs.skybox.get());
@@ -279,8 +287,8 @@ void SceneRenderer::drawSky(Engine& engine, const ViewInfo& view, Vec3 toLight) 
     glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight,
-                              Vec3 lightColor, bool transparent) {
+void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight, Vec3 lightColor,
+                              bool transparent) {
     const Frustum frustum(view.viewProjection);
     const RenderSettings& rs = RenderSettings::of(engine);
     lit_->use();
@@ -320,7 +328,8 @@ void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight
             if (!transparent) ++culled_;
             continue;
         }
-        const Material& m = item.renderer->sharedMaterial ? *item.renderer->sharedMaterial : defaultMaterial();
+        const Material& m =
+            item.renderer->sharedMaterial ? *item.renderer->sharedMaterial : defaultMaterial();
         const unsigned tex = textures_.get(m.mainTexture);
         if (tex != boundTexture) {
             glBindTexture(GL_TEXTURE_2D, tex);

@@ -12,7 +12,8 @@ SkyLook SkyLook::forMaterial(const Material* skybox) {
     SkyLook s;
     if (!skybox) return s;
     std::string name = skybox->mainTexture + " " + skybox->name;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     auto has = [&](const char* w) { return name.find(w) != std::string::npos; };
     if (has("night") || has("moon") || has("star")) {
         s.zenith = {0.015f, 0.02f, 0.06f};

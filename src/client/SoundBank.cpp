@@ -17,7 +17,8 @@ namespace {
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 bool has(const std::string& lower, std::initializer_list<const char*> words) {
-    return std::any_of(words.begin(), words.end(), [&](const char* w) { return lower.find(w) != std::string::npos; });
+    return std::any_of(words.begin(), words.end(),
+                       [&](const char* w) { return lower.find(w) != std::string::npos; });
 }
 
 // A tone with a quick attack and an exponential fade, added into `out` from `start`.
@@ -28,7 +29,8 @@ void tone(std::vector<float>& out, float start, float seconds, float hz, float g
     for (std::size_t i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / SoundBank::rate;
         const float env = std::min(1.0f, t * 200.0f) * std::exp(-t * decay);
-        out[s0 + i] += gain * env * (std::sin(kTwoPi * hz * t) + 0.3f * std::sin(kTwoPi * 2 * hz * t));
+        out[s0 + i] +=
+            gain * env * (std::sin(kTwoPi * hz * t) + 0.3f * std::sin(kTwoPi * 2 * hz * t));
     }
 }
 
@@ -40,7 +42,8 @@ void sweep(std::vector<float>& out, float seconds, float from, float to, float g
         const float k = static_cast<float>(i) / static_cast<float>(n);
         phase += kTwoPi * (from + (to - from) * k) / SoundBank::rate;
         const float env = std::min(1.0f, k * 30.0f) * (1.0f - k);
-        out[i] = gain * env * (std::sin(phase) > 0 ? 1.0f : -1.0f) * 0.5f + gain * env * std::sin(phase) * 0.5f;
+        out[i] = gain * env * (std::sin(phase) > 0 ? 1.0f : -1.0f) * 0.5f +
+                 gain * env * std::sin(phase) * 0.5f;
     }
 }
 
@@ -48,7 +51,8 @@ void sweep(std::vector<float>& out, float seconds, float from, float to, float g
 
 std::string_view SoundBank::kindOf(std::string_view clipName) {
     std::string lower(clipName);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (has(lower, {"detach", "deattach", "release"})) return "detach";
     if (has(lower, {"attach", "hook", "couple"})) return "attach";
     if (has(lower, {"engine", "motor", "hum", "idle", "tractor", "drone"})) return "hum";
@@ -68,7 +72,8 @@ std::vector<float> SoundBank::synthesize(std::string_view kind) {
             const float t = static_cast<float>(i) / rate;
             out[static_cast<std::size_t>(i)] =
                 0.22f * std::sin(kTwoPi * 48 * t) + 0.12f * std::sin(kTwoPi * 96 * t + 0.5f) +
-                0.06f * std::sin(kTwoPi * 144 * t + 1.3f) + 0.04f * std::sin(kTwoPi * 6 * t) * std::sin(kTwoPi * 240 * t);
+                0.06f * std::sin(kTwoPi * 144 * t + 1.3f) +
+                0.04f * std::sin(kTwoPi * 6 * t) * std::sin(kTwoPi * 240 * t);
         }
     } else if (kind == "click") {
         tone(out, 0.0f, 0.06f, 1400.0f, 0.35f, 70.0f);
@@ -78,10 +83,12 @@ std::vector<float> SoundBank::synthesize(std::string_view kind) {
         sweep(out, 0.25f, 700.0f, 300.0f, 0.25f);
     } else if (kind == "clear") {
         const float notes[] = {523.25f, 659.25f, 783.99f, 1046.5f};
-        for (int i = 0; i < 4; ++i) tone(out, 0.12f * static_cast<float>(i), 0.6f, notes[i], 0.22f, 5.0f);
+        for (int i = 0; i < 4; ++i)
+            tone(out, 0.12f * static_cast<float>(i), 0.6f, notes[i], 0.22f, 5.0f);
     } else if (kind == "fail") {
         const float notes[] = {392.0f, 369.99f, 349.23f, 311.13f};
-        for (int i = 0; i < 4; ++i) tone(out, 0.2f * static_cast<float>(i), 0.5f, notes[i], 0.22f, 4.0f);
+        for (int i = 0; i < 4; ++i)
+            tone(out, 0.2f * static_cast<float>(i), 0.5f, notes[i], 0.22f, 4.0f);
     } else if (kind == "music") {
         // Eight bars of a calm progression, a bar a second, so it loops on the beat.
         const float roots[] = {261.63f, 220.0f, 174.61f, 196.0f, 261.63f, 220.0f, 174.61f, 196.0f};
@@ -89,7 +96,8 @@ std::vector<float> SoundBank::synthesize(std::string_view kind) {
             const float r = roots[bar];
             for (int beat = 0; beat < 4; ++beat) {
                 const float step[] = {1.0f, 1.25f, 1.5f, 2.0f};
-                tone(out, static_cast<float>(bar) + 0.25f * static_cast<float>(beat), 0.5f, r * step[beat], 0.08f, 6.0f);
+                tone(out, static_cast<float>(bar) + 0.25f * static_cast<float>(beat), 0.5f,
+                     r * step[beat], 0.08f, 6.0f);
             }
             tone(out, static_cast<float>(bar), 1.0f, r * 0.5f, 0.1f, 2.0f);
         }
@@ -112,7 +120,8 @@ bool SoundBank::load(const std::filesystem::path& file, std::vector<float>& out)
     }
     SDL_AudioCVT cvt;
     SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, 1, rate);
-    std::vector<Uint8> data(static_cast<std::size_t>(len) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+    std::vector<Uint8> data(static_cast<std::size_t>(len) *
+                            static_cast<std::size_t>(std::max(1, cvt.len_mult)));
     std::copy(buf, buf + len, data.begin());
     SDL_FreeWAV(buf);
     cvt.buf = data.data();
@@ -129,7 +138,8 @@ const std::vector<float>& SoundBank::get(std::string_view clipName) {
     std::vector<float> samples;
     const auto file = dir_ / (std::string(clipName) + ".wav");
     std::error_code ec;
-    if (!(std::filesystem::exists(file, ec) && load(file, samples))) samples = synthesize(kindOf(clipName));
+    if (!(std::filesystem::exists(file, ec) && load(file, samples)))
+        samples = synthesize(kindOf(clipName));
     return sounds_.emplace(std::string(clipName), std::move(samples)).first->second;
 }
 

@@ -20,7 +20,9 @@ char32_t decodeAt(std::string_view s, std::size_t& i) {
     auto cont = [&](std::size_t k) {
         return k < s.size() && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80;
     };
-    auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[k]) & 0x3F); };
+    auto byte = [&](std::size_t k) {
+        return static_cast<char32_t>(static_cast<unsigned char>(s[k]) & 0x3F);
+    };
     if (b0 < 0x80) {
         ++i;
         return b0;
@@ -31,7 +33,8 @@ char32_t decodeAt(std::string_view s, std::size_t& i) {
         return cp;
     }
     if ((b0 & 0xF0) == 0xE0 && cont(i + 1) && cont(i + 2)) {
-        const char32_t cp = (static_cast<char32_t>(b0 & 0x0F) << 12) | (byte(i + 1) << 6) | byte(i + 2);
+        const char32_t cp =
+            (static_cast<char32_t>(b0 & 0x0F) << 12) | (byte(i + 1) << 6) | byte(i + 2);
         if (cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) {
             i += 3;
             return cp;
@@ -69,7 +72,9 @@ bool staysInRun(char32_t cp) {
 
 TextShaper::TextShaper(FontSet& fonts) : fonts_(fonts), buffer_(hb_buffer_create()) {}
 
-TextShaper::~TextShaper() { hb_buffer_destroy(buffer_); }
+TextShaper::~TextShaper() {
+    hb_buffer_destroy(buffer_);
+}
 
 float TextShaper::shape(std::string_view paragraph, std::size_t begin, std::size_t end,
                         std::vector<PlacedGlyph>* out, std::uint32_t clusterBase) {
@@ -87,7 +92,8 @@ float TextShaper::shape(std::string_view paragraph, std::size_t begin, std::size
         hb_buffer_set_direction(buffer_, HB_DIRECTION_LTR);
         hb_shape(fonts_.hbFont(runFace, variant_), buffer_, nullptr, 0);
         // A thickened glyph is wider than the face says: its advance grows with it.
-        const float extra = fonts_.syntheticBold(runFace, variant_) ? fonts_.emboldenPixels() : 0.0f;
+        const float extra =
+            fonts_.syntheticBold(runFace, variant_) ? fonts_.emboldenPixels() : 0.0f;
         unsigned count = 0;
         const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer_, &count);
         const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer_, &count);
@@ -198,13 +204,16 @@ void TextShaper::layout(std::string_view text, const TextStyle& style, TextBlock
     }
 }
 
-void TextShaper::rasterise(const TextBlock& block, std::vector<std::uint8_t>& coverage,
-                           int& width, int& height) {
+void TextShaper::rasterise(const TextBlock& block, std::vector<std::uint8_t>& coverage, int& width,
+                           int& height) {
     // Slanted glyphs lean past their advance at the top: room for the last one's lean.
-    const int lean = (block.variant & 2) ? static_cast<int>(std::ceil(static_cast<float>(block.pixelSize) * 0.2f)) : 0;
+    const int lean = (block.variant & 2)
+                         ? static_cast<int>(std::ceil(static_cast<float>(block.pixelSize) * 0.2f))
+                         : 0;
     width = static_cast<int>(std::ceil(block.width)) + 2 + lean;
     height = static_cast<int>(std::ceil(block.height));
-    coverage.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(std::max(height, 0)), 0);
+    coverage.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(std::max(height, 0)),
+                    0);
     if (block.glyphs.empty() || height <= 0 || fonts_.count() == 0) {
         width = height = 0;
         coverage.clear();

@@ -68,14 +68,16 @@ unsigned TextureLibrary::procedural(std::string_view name) {
     // Tileable value noise from a fixed hash: the same texture on every run and machine.
     constexpr int n = 64;
     auto hash = [](int x, int y, int period) {
-        std::uint32_t h = static_cast<std::uint32_t>(((x % period) + period) % period) * 374761393u +
-                          static_cast<std::uint32_t>(((y % period) + period) % period) * 668265263u;
+        std::uint32_t h =
+            static_cast<std::uint32_t>(((x % period) + period) % period) * 374761393u +
+            static_cast<std::uint32_t>(((y % period) + period) % period) * 668265263u;
         h = (h ^ (h >> 13)) * 1274126177u;
         return static_cast<float>((h ^ (h >> 16)) & 0xFF) / 255.0f;
     };
     auto noise = [&](int x, int y, int cell) {
         const int period = n / cell;
-        const float fx = static_cast<float>(x) / static_cast<float>(cell), fy = static_cast<float>(y) / static_cast<float>(cell);
+        const float fx = static_cast<float>(x) / static_cast<float>(cell),
+                    fy = static_cast<float>(y) / static_cast<float>(cell);
         const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
         const float tx = fx - static_cast<float>(ix), ty = fy - static_cast<float>(iy);
         const float a = hash(ix, iy, period), b = hash(ix + 1, iy, period);
@@ -88,22 +90,32 @@ unsigned TextureLibrary::procedural(std::string_view name) {
             const float v = 0.6f * noise(x, y, 8) + 0.4f * noise(x, y, 2);
             float r = 0.85f + 0.15f * v, g = r, b = r;
             if (kind == "grass") {
-                r = 0.30f + 0.15f * v; g = 0.55f + 0.25f * v; b = 0.20f + 0.10f * v;
+                r = 0.30f + 0.15f * v;
+                g = 0.55f + 0.25f * v;
+                b = 0.20f + 0.10f * v;
             } else if (kind == "soil") {
                 // Furrows: dark rows across the tile, as a plough leaves them.
                 const float row = 0.5f + 0.5f * std::cos(static_cast<float>(y) * 6.2831853f / 8.0f);
                 const float k = 0.65f + 0.2f * v + 0.15f * row;
-                r = 0.45f * k; g = 0.32f * k; b = 0.20f * k;
+                r = 0.45f * k;
+                g = 0.32f * k;
+                b = 0.20f * k;
             } else if (kind == "crop") {
                 const float row = 0.5f + 0.5f * std::cos(static_cast<float>(x) * 6.2831853f / 4.0f);
-                r = 0.80f + 0.15f * v; g = 0.65f + 0.15f * v * row; b = 0.25f + 0.1f * v;
+                r = 0.80f + 0.15f * v;
+                g = 0.65f + 0.15f * v * row;
+                b = 0.25f + 0.1f * v;
             } else if (kind == "water") {
-                r = 0.15f + 0.1f * v; g = 0.35f + 0.15f * v; b = 0.60f + 0.2f * v;
+                r = 0.15f + 0.1f * v;
+                g = 0.35f + 0.15f * v;
+                b = 0.60f + 0.2f * v;
             } else if (kind == "road") {
                 r = g = b = 0.30f + 0.12f * v;
             } else if (kind == "wood") {
                 const float ring = 0.5f + 0.5f * std::sin(static_cast<float>(x) * 0.8f + 3.0f * v);
-                r = 0.45f + 0.15f * ring; g = 0.30f + 0.1f * ring; b = 0.15f + 0.05f * ring;
+                r = 0.45f + 0.15f * ring;
+                g = 0.30f + 0.1f * ring;
+                b = 0.15f + 0.05f * ring;
             }
             unsigned char* p = &px[static_cast<std::size_t>((y * n + x) * 4)];
             p[0] = static_cast<unsigned char>(std::clamp(r, 0.0f, 1.0f) * 255.0f);
@@ -136,7 +148,9 @@ unsigned TextureLibrary::load(std::string_view name) {
     return tex;
 }
 
-unsigned TextureLibrary::find(std::string_view name) { return name.empty() ? 0 : load(name); }
+unsigned TextureLibrary::find(std::string_view name) {
+    return name.empty() ? 0 : load(name);
+}
 
 unsigned TextureLibrary::get(std::string_view name) {
     if (name.empty()) return white();

@@ -37,13 +37,16 @@ private:
 
     struct NameHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
     // Looked up by view every frame for every renderer: no string is built for a lookup.
     std::unordered_map<std::string, unsigned, NameHash, std::equal_to<>> textures_;
     unsigned white_ = 0;
     std::unordered_map<std::string, unsigned, NameHash, std::equal_to<>> made_;  // by kind
-    std::unordered_map<std::string, unsigned, NameHash, std::equal_to<>> resolved_;  // what get() gave
+    std::unordered_map<std::string, unsigned, NameHash, std::equal_to<>>
+        resolved_;  // what get() gave
 };
 
 }  // namespace lv

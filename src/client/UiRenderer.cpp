@@ -27,7 +27,9 @@ namespace lv {
 namespace {
 
 ImU32 colour(const Color& c, float dim = 1.0f, float alpha = 1.0f) {
-    auto ch = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto ch = [](float v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     return IM_COL32(ch(c.r * dim), ch(c.g * dim), ch(c.b * dim), ch(c.a * alpha));
 }
 
@@ -48,15 +50,22 @@ bool hasArabic(std::string_view s) {
     return false;
 }
 
-ImTextureID texId(unsigned tex) { return reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(tex)); }
+ImTextureID texId(unsigned tex) {
+    return reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(tex));
+}
 
 // Screen rectangle (y up) to ImGui's top-left corners.
-ImVec2 topLeft(const Rect& r, float screenH) { return {r.x, screenH - (r.y + r.height)}; }
-ImVec2 bottomRight(const Rect& r, float screenH) { return {r.x + r.width, screenH - r.y}; }
+ImVec2 topLeft(const Rect& r, float screenH) {
+    return {r.x, screenH - (r.y + r.height)};
+}
+ImVec2 bottomRight(const Rect& r, float screenH) {
+    return {r.x + r.width, screenH - r.y};
+}
 
 }  // namespace
 
-void UiRenderer::draw(Engine& engine, ImDrawList& list, Vec2 screen, Vec2 mouseTopLeft, bool mouseDown) {
+void UiRenderer::draw(Engine& engine, ImDrawList& list, Vec2 screen, Vec2 mouseTopLeft,
+                      bool mouseDown) {
     targets_.clear();
     controls_.clear();
     widgets_ = 0;
@@ -64,22 +73,28 @@ void UiRenderer::draw(Engine& engine, ImDrawList& list, Vec2 screen, Vec2 mouseT
     canvases_.clear();
     engine.findObjectsOfType<Canvas>(canvases_);
     std::erase_if(canvases_, [](Canvas* c) { return Canvas::rootCanvas(c->gameObject()) != c; });
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     bool arabic = false;
     Platform* platform = Platform::find(engine);
     localization_ = platform ? platform->localization : nullptr;
     if (localization_) arabic = localization_->currentLanguage() == "Arabic";
     arabic_ = arabic;
     // Captions follow a language change at once.
-    if (const std::uint64_t revision = localization_ ? localization_->revision() : 0; revision != captionsRevision_) {
+    if (const std::uint64_t revision = localization_ ? localization_->revision() : 0;
+        revision != captionsRevision_) {
         captions_.clear();
         captionsRevision_ = revision;
     }
     for (Canvas* canvas : canvases_) {
         if (!canvas->enabled()) continue;
-        Context ctx{&list, screen, canvas->scaleFactor(screen), arabic,
-                    Vec2{mouseTopLeft.x, screen.y - mouseTopLeft.y}, mouseDown};
+        Context ctx{&list,
+                    screen,
+                    canvas->scaleFactor(screen),
+                    arabic,
+                    Vec2{mouseTopLeft.x, screen.y - mouseTopLeft.y},
+                    mouseDown};
         hiddenGraphics_.clear();
         walk(canvas->gameObject(), ctx);
     }
@@ -88,7 +103,8 @@ void UiRenderer::draw(Engine& engine, ImDrawList& list, Vec2 screen, Vec2 mouseT
 void UiRenderer::walk(GameObject& object, Context& ctx) {
     if (!object.activeSelf()) return;
     if (const Canvas* c = object.getComponent<Canvas>(); c && !c->enabled()) return;
-    if (std::find(hiddenGraphics_.begin(), hiddenGraphics_.end(), &object) != hiddenGraphics_.end()) return;
+    if (std::find(hiddenGraphics_.begin(), hiddenGraphics_.end(), &object) != hiddenGraphics_.end())
+        return;
 
     if (const RectLayout* layout = object.getComponent<RectLayout>()) {
         const Rect r = layout->worldRect(ctx.screen);
@@ -99,9 +115,9 @@ void UiRenderer::walk(GameObject& object, Context& ctx) {
         const Text* text = object.getComponent<Text>();
         // A control's own look dims while it cannot be worked, and brightens under the pointer.
         float dim = 1.0f;
-        const Selectable* control = button ? static_cast<const Selectable*>(button)
-                                  : toggle ? static_cast<const Selectable*>(toggle)
-                                           : static_cast<const Selectable*>(slider);
+        const Selectable* control = button   ? static_cast<const Selectable*>(button)
+                                    : toggle ? static_cast<const Selectable*>(toggle)
+                                             : static_cast<const Selectable*>(slider);
         if (control) {
             if (!control->canInteract()) {
                 dim = 0.55f;
@@ -116,7 +132,8 @@ void UiRenderer::walk(GameObject& object, Context& ctx) {
             target = target || image->raycastTarget;
         } else if (button) {
             // A button the scene gave no picture still has to be seen.
-            ctx.list->AddRectFilled(a, b, colour(Color{0.85f, 0.85f, 0.85f, 1.0f}, dim), 6.0f * ctx.scale);
+            ctx.list->AddRectFilled(a, b, colour(Color{0.85f, 0.85f, 0.85f, 1.0f}, dim),
+                                    6.0f * ctx.scale);
         }
         if (toggle) {
             if (toggle->graphic && !toggle->isOn()) hiddenGraphics_.push_back(toggle->graphic);
@@ -128,9 +145,11 @@ void UiRenderer::walk(GameObject& object, Context& ctx) {
                 ctx.list->AddRectFilled(c0, c1, colour(Color::white(), dim), 3);
                 ctx.list->AddRect(c0, c1, colour(Color{0.2f, 0.2f, 0.2f, 1}, dim), 3, 0, 2);
                 if (toggle->isOn()) {
-                    ctx.list->AddLine({c0.x + s * 0.2f, c0.y + s * 0.5f}, {c0.x + s * 0.45f, c0.y + s * 0.75f},
+                    ctx.list->AddLine({c0.x + s * 0.2f, c0.y + s * 0.5f},
+                                      {c0.x + s * 0.45f, c0.y + s * 0.75f},
                                       colour(Color{0.1f, 0.5f, 0.1f, 1}, dim), s * 0.12f);
-                    ctx.list->AddLine({c0.x + s * 0.45f, c0.y + s * 0.75f}, {c0.x + s * 0.8f, c0.y + s * 0.25f},
+                    ctx.list->AddLine({c0.x + s * 0.45f, c0.y + s * 0.75f},
+                                      {c0.x + s * 0.8f, c0.y + s * 0.25f},
                                       colour(Color{0.1f, 0.5f, 0.1f, 1}, dim), s * 0.12f);
                 }
             }
@@ -139,10 +158,13 @@ void UiRenderer::walk(GameObject& object, Context& ctx) {
             const float t = std::clamp(slider->normalizedValue(), 0.0f, 1.0f);
             const float cy = (a.y + b.y) * 0.5f;
             const float th = std::max(4.0f, r.height * 0.25f);
-            ctx.list->AddRectFilled({a.x, cy - th / 2}, {b.x, cy + th / 2}, colour(Color{0.3f, 0.3f, 0.3f, 0.9f}, dim), th / 2);
+            ctx.list->AddRectFilled({a.x, cy - th / 2}, {b.x, cy + th / 2},
+                                    colour(Color{0.3f, 0.3f, 0.3f, 0.9f}, dim), th / 2);
             const float hx = a.x + t * r.width;
-            ctx.list->AddRectFilled({a.x, cy - th / 2}, {hx, cy + th / 2}, colour(Color{0.35f, 0.7f, 0.3f, 1}, dim), th / 2);
-            ctx.list->AddCircleFilled({hx, cy}, std::max(6.0f, r.height * 0.45f), colour(Color::white(), dim));
+            ctx.list->AddRectFilled({a.x, cy - th / 2}, {hx, cy + th / 2},
+                                    colour(Color{0.35f, 0.7f, 0.3f, 1}, dim), th / 2);
+            ctx.list->AddCircleFilled({hx, cy}, std::max(6.0f, r.height * 0.45f),
+                                      colour(Color::white(), dim));
         }
         if (text && text->enabled()) {
             drawText(*text, r, ctx, dim);
@@ -157,8 +179,10 @@ void UiRenderer::walk(GameObject& object, Context& ctx) {
 
 std::string UiRenderer::captionFor(std::string_view sprite) {
     std::string_view name = sprite;
-    if (const auto slash = name.find_last_of('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
-    for (std::string_view suffix : {"Button", "Btn", "Icon", "Sprite", "_button", "_btn", "_icon"}) {
+    if (const auto slash = name.find_last_of('/'); slash != std::string_view::npos)
+        name.remove_prefix(slash + 1);
+    for (std::string_view suffix :
+         {"Button", "Btn", "Icon", "Sprite", "_button", "_btn", "_icon"}) {
         if (name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix) {
             name.remove_suffix(suffix.size());
             break;
@@ -169,18 +193,21 @@ std::string UiRenderer::captionFor(std::string_view sprite) {
         char c = name[i];
         if (c == '_' || c == '-') c = ' ';
         const bool upper = c >= 'A' && c <= 'Z';
-        if (upper && !out.empty() && out.back() != ' ' && !(name[i - 1] >= 'A' && name[i - 1] <= 'Z')) out += ' ';
+        if (upper && !out.empty() && out.back() != ' ' &&
+            !(name[i - 1] >= 'A' && name[i - 1] <= 'Z'))
+            out += ' ';
         if (!out.empty() || c != ' ') out += c;
     }
     while (!out.empty() && out.back() == ' ') out.pop_back();
-    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 'a' + 'A');
+    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z')
+        out[0] = static_cast<char>(out[0] - 'a' + 'A');
     return out;
 }
 
 const std::string& UiRenderer::caption(const std::string& sprite) {
     if (auto it = captions_.find(sprite); it != captions_.end()) return it->second;
     const std::string_view term = ButtonCaptions::termFor(sprite);
-    std::string words = term.empty()     ? captionFor(sprite)
+    std::string words = term.empty()    ? captionFor(sprite)
                         : localization_ ? localization_->translate(term)
                                         : std::string(term);
     return captions_.emplace(sprite, std::move(words)).first->second;
@@ -207,7 +234,8 @@ bool UiRenderer::drawFace(const Image& image, const Rect& r, Context& ctx, float
         return true;
     }
     TextStyle style;
-    style.pixelSize = std::clamp(static_cast<int>(std::min(r.height * 0.35f, 22.0f * ctx.scale)), 8, 64);
+    style.pixelSize =
+        std::clamp(static_cast<int>(std::min(r.height * 0.35f, 22.0f * ctx.scale)), 8, 64);
     style.wrapWidth = std::floor(r.width * 0.9f);
     style.align = TextAlign::Center;
     style.visualRightToLeft = ctx.arabic && hasArabic(*words);
@@ -215,16 +243,20 @@ bool UiRenderer::drawFace(const Image& image, const Rect& r, Context& ctx, float
     if (label.texture) {
         const float x = std::round((a.x + b.x - static_cast<float>(label.width)) * 0.5f);
         const float y = std::round((a.y + b.y - static_cast<float>(label.height)) * 0.5f);
-        ctx.list->AddImage(texId(label.texture), {x, y},
-                           {x + static_cast<float>(label.width), y + static_cast<float>(label.height)}, {0, 0},
-                           {1, 1}, ink);
+        ctx.list->AddImage(
+            texId(label.texture), {x, y},
+            {x + static_cast<float>(label.width), y + static_cast<float>(label.height)}, {0, 0},
+            {1, 1}, ink);
     }
     return true;
 }
 
-void UiRenderer::drawImage(const Image& image, const Rect& r, Context& ctx, float dim, bool captionless) {
+void UiRenderer::drawImage(const Image& image, const Rect& r, Context& ctx, float dim,
+                           bool captionless) {
     unsigned tex = sprites_.find(image.sprite);
-    if (!tex && captionless && !image.sprite.empty() && r.height >= 12.0f && drawFace(image, r, ctx, dim)) return;
+    if (!tex && captionless && !image.sprite.empty() && r.height >= 12.0f &&
+        drawFace(image, r, ctx, dim))
+        return;
     if (!tex) tex = sprites_.white();
     const ImU32 col = colour(image.color, dim);
     if ((col >> IM_COL32_A_SHIFT) == 0) return;
@@ -274,7 +306,8 @@ void UiRenderer::drawImage(const Image& image, const Rect& r, Context& ctx, floa
             ctx.list->PrimReserve(steps * 3, steps * 3);
             for (int i = 0; i < steps; ++i) {
                 const float t0 = start + sweep * static_cast<float>(i) / static_cast<float>(steps);
-                const float t1 = start + sweep * static_cast<float>(i + 1) / static_cast<float>(steps);
+                const float t1 =
+                    start + sweep * static_cast<float>(i + 1) / static_cast<float>(steps);
                 const ImVec2 p0{c.x + radius * std::cos(t0), c.y + radius * std::sin(t0)};
                 const ImVec2 p1{c.x + radius * std::cos(t1), c.y + radius * std::sin(t1)};
                 ctx.list->PrimVtx(c, uv(c), col);
@@ -291,12 +324,16 @@ void UiRenderer::drawImage(const Image& image, const Rect& r, Context& ctx, floa
 void UiRenderer::drawText(const Text& text, const Rect& r, Context& ctx, float dim) {
     if (text.text.empty() || r.width <= 0.0f) return;
     TextStyle style;
-    style.pixelSize = std::clamp(static_cast<int>(std::lround(static_cast<float>(text.fontSize) * ctx.scale)), 4, 256);
+    style.pixelSize = std::clamp(
+        static_cast<int>(std::lround(static_cast<float>(text.fontSize) * ctx.scale)), 4, 256);
     style.wrapWidth = std::floor(r.width);
     style.bold = text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldAndItalic;
-    style.italic = text.fontStyle == FontStyle::Italic || text.fontStyle == FontStyle::BoldAndItalic;
+    style.italic =
+        text.fontStyle == FontStyle::Italic || text.fontStyle == FontStyle::BoldAndItalic;
     const int column = static_cast<int>(text.alignment) % 3;
-    style.align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
+    style.align = column == 0   ? TextAlign::Left
+                  : column == 1 ? TextAlign::Center
+                                : TextAlign::Right;
     if (ctx.arabic) {
         style.visualRightToLeft = hasArabic(text.text);
         if (style.align == TextAlign::Left) style.align = TextAlign::Right;
@@ -314,7 +351,8 @@ void UiRenderer::drawText(const Text& text, const Rect& r, Context& ctx, float d
     if (row == 2) y = b.y - lh;
     x = std::round(x);
     y = std::round(y);
-    ctx.list->AddImage(texId(label.texture), {x, y}, {x + lw, y + lh}, {0, 0}, {1, 1}, colour(text.color, dim));
+    ctx.list->AddImage(texId(label.texture), {x, y}, {x + lw, y + lh}, {0, 0}, {1, 1},
+                       colour(text.color, dim));
 }
 
 void UiRenderer::drawToast(ImDrawList& list, const std::string* text, Vec2 screen) {
@@ -331,8 +369,8 @@ void UiRenderer::drawToast(ImDrawList& list, const std::string* text, Vec2 scree
     const float pad = 14.0f * scale;
     const float x = std::round((screen.x - lw) * 0.5f);
     const float y = std::round(screen.y * 0.82f - lh);
-    list.AddRectFilled({x - pad, y - pad * 0.6f}, {x + lw + pad, y + lh + pad * 0.6f}, IM_COL32(30, 30, 30, 210),
-                       (lh + pad) * 0.5f);
+    list.AddRectFilled({x - pad, y - pad * 0.6f}, {x + lw + pad, y + lh + pad * 0.6f},
+                       IM_COL32(30, 30, 30, 210), (lh + pad) * 0.5f);
     list.AddImage(texId(label.texture), {x, y}, {x + lw, y + lh}, {0, 0}, {1, 1}, IM_COL32_WHITE);
 }
 
@@ -383,7 +421,8 @@ ObjectHandle UiRenderer::nearestControl(ObjectHandle from, Vec2 direction) const
 }
 
 bool UiRenderer::isControl(ObjectHandle h) const {
-    return std::any_of(controls_.begin(), controls_.end(), [&](const Target& t) { return t.object == h; });
+    return std::any_of(controls_.begin(), controls_.end(),
+                       [&](const Target& t) { return t.object == h; });
 }
 
 bool UiRenderer::rectOf(const GameObject& object, Rect& out) const {

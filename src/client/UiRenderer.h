@@ -90,7 +90,9 @@ private:
     Vec2 screen_{};
     struct NameHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
     // Captions by picture, made once per language: a language change empties it.
     std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> captions_;

@@ -33,7 +33,9 @@ bool under(const GameObject* o, const GameObject* parent) {
     return false;
 }
 
-Button* buttonOf(GameObject* o) { return o ? o->getComponent<Button>() : nullptr; }
+Button* buttonOf(GameObject* o) {
+    return o ? o->getComponent<Button>() : nullptr;
+}
 
 }  // namespace
 
@@ -52,7 +54,8 @@ Vec2 VehicleControls::stickReading(Vec2 centre, float radius, Vec2 p) {
     return v;
 }
 
-bool VehicleControls::circleOf(const UiRenderer& ui, const GameObject& o, Vec2 screen, Vec2& centre, float& radius) {
+bool VehicleControls::circleOf(const UiRenderer& ui, const GameObject& o, Vec2 screen, Vec2& centre,
+                               float& radius) {
     Rect r;
     if (!ui.rectOf(o, r)) return false;
     centre = {r.x + r.width * 0.5f, screen.y - (r.y + r.height * 0.5f)};
@@ -60,15 +63,19 @@ bool VehicleControls::circleOf(const UiRenderer& ui, const GameObject& o, Vec2 s
     return true;
 }
 
-bool VehicleControls::pointerDown(Engine& engine, const UiRenderer& ui, GameObject* hit, Vec2 p, Vec2 screen) {
+bool VehicleControls::pointerDown(Engine& engine, const UiRenderer& ui, GameObject* hit, Vec2 p,
+                                  Vec2 screen) {
     grip_ = Grip::None;
     object_ = {};
     screen_ = screen;
     pointer_ = p;
-    if (const Tutorial* t = engine.findObjectOfType<Tutorial>(); t && hit && under(hit, t->WalkingJoysticks)) {
-        WalkingCharacter* walker =
-            t->ThirdPErsonController ? t->ThirdPErsonController->getComponent<WalkingCharacter>() : nullptr;
-        if (walker && walker->gameObject().activeInHierarchy() && circleOf(ui, *hit, screen, centre_, radius_)) {
+    if (const Tutorial* t = engine.findObjectOfType<Tutorial>();
+        t && hit && under(hit, t->WalkingJoysticks)) {
+        WalkingCharacter* walker = t->ThirdPErsonController
+                                       ? t->ThirdPErsonController->getComponent<WalkingCharacter>()
+                                       : nullptr;
+        if (walker && walker->gameObject().activeInHierarchy() &&
+            circleOf(ui, *hit, screen, centre_, radius_)) {
             grip_ = Grip::Stick;
             object_ = hit->handle();
             walker_ = walker->gameObject().handle();
@@ -124,7 +131,8 @@ void VehicleControls::pointerUp(Engine& engine) {
     const float turned = (grip_ == Grip::Wheel || grip_ == Grip::Tilt) ? steer() : 0.0f;
     if (grip_ == Grip::Stick) {
         if (GameObject* o = engine.resolve(walker_)) {
-            if (WalkingCharacter* w = o->getComponent<WalkingCharacter>()) w->joystickForward = w->joystickTurn = 0.0f;
+            if (WalkingCharacter* w = o->getComponent<WalkingCharacter>())
+                w->joystickForward = w->joystickTurn = 0.0f;
         }
     }
     grip_ = Grip::None;
@@ -134,7 +142,8 @@ void VehicleControls::pointerUp(Engine& engine) {
     if (std::fabs(turned) < 0.5f) return;
     // The side's button is hidden in these modes; a lock the game put on it still holds.
     const TouchDrivingControls* touch = engine.findObjectOfType<TouchDrivingControls>();
-    Button* side = touch ? buttonOf(turned < 0.0f ? touch->LeftButton : touch->RightButton) : nullptr;
+    Button* side =
+        touch ? buttonOf(turned < 0.0f ? touch->LeftButton : touch->RightButton) : nullptr;
     if (side && side->interactable && side->enabled()) side->onClick.invoke(engine);
 }
 
@@ -149,7 +158,8 @@ void VehicleControls::update(Engine& engine) {
     const bool gone = !o || !o->activeInHierarchy() || (b && !b->canInteract());
     if (grip_ == Grip::Stick) {
         GameObject* walkerObject = engine.resolve(walker_);
-        WalkingCharacter* w = walkerObject ? walkerObject->getComponent<WalkingCharacter>() : nullptr;
+        WalkingCharacter* w =
+            walkerObject ? walkerObject->getComponent<WalkingCharacter>() : nullptr;
         if (!gone && w) {
             w->joystickForward = stick_.y;
             w->joystickTurn = stick_.x;
@@ -179,11 +189,16 @@ float VehicleControls::throttle() const {
 
 float VehicleControls::steer() const {
     switch (grip_) {
-        case Grip::Left: return -1.0f;
-        case Grip::Right: return 1.0f;
-        case Grip::Wheel: return wheelTurn_ / maxWheelDegrees;
-        case Grip::Tilt: return tilt_;
-        default: return 0.0f;
+        case Grip::Left:
+            return -1.0f;
+        case Grip::Right:
+            return 1.0f;
+        case Grip::Wheel:
+            return wheelTurn_ / maxWheelDegrees;
+        case Grip::Tilt:
+            return tilt_;
+        default:
+            return 0.0f;
     }
 }
 
@@ -206,9 +221,11 @@ void VehicleControls::draw(ImDrawList& list) const {
         const float a = (wheelTurn_ - 90.0f) / kRadToDeg;
         for (float offset : {0.0f, 2.0944f, 4.1888f}) {
             const float t = a + offset;
-            list.AddLine(c, {c.x + std::cos(t) * r * 0.8f, c.y + std::sin(t) * r * 0.8f}, idle, 10.0f * scale);
+            list.AddLine(c, {c.x + std::cos(t) * r * 0.8f, c.y + std::sin(t) * r * 0.8f}, idle,
+                         10.0f * scale);
         }
-        list.AddCircleFilled({c.x + std::cos(a) * r * 0.85f, c.y + std::sin(a) * r * 0.85f}, 9.0f * scale, mark);
+        list.AddCircleFilled({c.x + std::cos(a) * r * 0.85f, c.y + std::sin(a) * r * 0.85f},
+                             9.0f * scale, mark);
         list.AddCircleFilled(c, r * 0.18f, held);
     }
     if (grip_ == Grip::Tilt) {
@@ -220,7 +237,8 @@ void VehicleControls::draw(ImDrawList& list) const {
         list.AddCircleFilled(c, 10.0f * scale, held);
     }
     if (grip_ == Grip::Stick) {
-        const ImVec2 knob{centre_.x + stick_.x * radius_ * 0.6f, centre_.y - stick_.y * radius_ * 0.6f};
+        const ImVec2 knob{centre_.x + stick_.x * radius_ * 0.6f,
+                          centre_.y - stick_.y * radius_ * 0.6f};
         list.AddCircle({centre_.x, centre_.y}, radius_ * 0.6f, idle, 40, 4.0f * scale);
         list.AddCircleFilled(knob, radius_ * 0.3f, held);
     }

@@ -60,7 +60,8 @@ private:
 
     GameObject* held(Engine& engine) const;
     // The centre and radius of a widget as drawn last (window pixels, y down).
-    static bool circleOf(const UiRenderer& ui, const GameObject& o, Vec2 screen, Vec2& centre, float& radius);
+    static bool circleOf(const UiRenderer& ui, const GameObject& o, Vec2 screen, Vec2& centre,
+                         float& radius);
 
     Grip grip_ = Grip::None;
     ObjectHandle object_;  // the scene control held

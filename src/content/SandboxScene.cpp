@@ -21,7 +21,8 @@ void buildSandboxScene(Scene& scene) {
     for (std::size_t i = 0; i < LanguageNames::markOrder.size(); ++i) {
         const std::string name(LanguageNames::markOrder[i]);
         GameObject& button = scene.createObject("Button" + name, &panel);
-        button.addComponent<Button>().onClick.add(panel, "SetLanguageButton", "SetLanguageNow", Value{name});
+        button.addComponent<Button>().onClick.add(panel, "SetLanguageButton", "SetLanguageNow",
+                                                  Value{name});
     }
     GameObject& shop = scene.createObject("ShopLabel");
     auto& label = shop.addComponent<Text>();

@@ -14,6 +14,8 @@ void registerAllScenes(Engine& engine) {
     registerAdsScenes(engine);
 }
 
-const char* startSceneName() { return "Start"; }
+const char* startSceneName() {
+    return "Start";
+}
 
 }  // namespace lv

@@ -15,7 +15,7 @@ class CutterControllerHold : public Component {
     LV_COMPONENT(CutterControllerHold)
 public:
     CutterController* Target = nullptr;
-    std::string Operation;      // the step operation of the arm, e.g. "UpRotation"
+    std::string Operation;       // the step operation of the arm, e.g. "UpRotation"
     float repeatSeconds = 0.3f;  // how long one tap keeps stepping
     bool held = false;
 

@@ -87,7 +87,9 @@ GameObject& FieldWorkSteps::machineOf(GameObject& object) {
     return object;
 }
 
-Rigidbody* FieldWorkSteps::bodyOf(GameObject& object) { return object.getComponentInParent<Rigidbody>(); }
+Rigidbody* FieldWorkSteps::bodyOf(GameObject& object) {
+    return object.getComponentInParent<Rigidbody>();
+}
 
 bool FieldWorkSteps::isGround(const GameObject* object) {
     return object && object->getComponent<GroundCollider>() != nullptr;
@@ -107,7 +109,9 @@ void FieldWorkSteps::storeInt(Engine& engine, std::string_view key, int value) {
     }
 }
 
-int FieldWorkSteps::level(Engine& engine) { return storedInt(engine, ProgressKeys::LevelReal); }
+int FieldWorkSteps::level(Engine& engine) {
+    return storedInt(engine, ProgressKeys::LevelReal);
+}
 
 int FieldWorkSteps::sceneNumber(const Component& component) {
     const std::string& name = component.scene().name();

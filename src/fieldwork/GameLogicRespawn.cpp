@@ -91,7 +91,8 @@ void GameLogic::BackToGame() {
         if (FuelAnim && newAnim) {
             FuelAnim->setController(newAnim);
         } else {
-            Log::warn("GameLogic: no fuel gauge or fresh tank animation; the gauge is not refilled");
+            Log::warn(
+                "GameLogic: no fuel gauge or fresh tank animation; the gauge is not refilled");
         }
         store->setInt(ProgressKeys::RespawnPref, 50);
     }

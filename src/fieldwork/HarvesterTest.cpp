@@ -35,8 +35,12 @@ void HarvesterTest::reflect(TypeBuilder<HarvesterTest>& t) {
     t.field("animRotate", &H::animRotate)
         .field("blockOfGrass", &H::blockOfGrass)
         .field("PositionOfGrassPack", &H::PositionOfGrassPack)
-        .property("fORoTHERcORNlIKE", [](const H& h) { return h.fORoTHERcORNlIKE ? h.fORoTHERcORNlIKE->name : std::string(); },
-                  [](H&, const Value&) { return false; })
+        .property(
+            "fORoTHERcORNlIKE",
+            [](const H& h) {
+                return h.fORoTHERcORNlIKE ? h.fORoTHERcORNlIKE->name : std::string();
+            },
+            [](H&, const Value&) { return false; })
         .field("LastDrive", &H::LastDrive)
         .field("DropButton", &H::DropButton)
         .field("DropingSeedEffect", &H::DropingSeedEffect)
@@ -49,12 +53,15 @@ void HarvesterTest::reflect(TypeBuilder<HarvesterTest>& t) {
         .field("Count", &H::Count)
         .field("Count2", &H::Count2)
         .field("PercentageProgress", &H::PercentageProgress)
-        .property("InTiggerOfDropSeed", [](const H&) { return InTiggerOfDropSeed; },
-                  [](H&, const Value& v) { return valueToBool(v, InTiggerOfDropSeed); })
-        .property("oncetime2", [](const H&) { return oncetime2; },
-                  [](H&, const Value& v) { return valueToBool(v, oncetime2); })
-        .property("eventbool", [](const H&) { return FlagListText::format(eventbool); },
-                  [](H&, const Value& v) { return FlagListText::parse(v, eventbool); });
+        .property(
+            "InTiggerOfDropSeed", [](const H&) { return InTiggerOfDropSeed; },
+            [](H&, const Value& v) { return valueToBool(v, InTiggerOfDropSeed); })
+        .property(
+            "oncetime2", [](const H&) { return oncetime2; },
+            [](H&, const Value& v) { return valueToBool(v, oncetime2); })
+        .property(
+            "eventbool", [](const H&) { return FlagListText::format(eventbool); },
+            [](H&, const Value& v) { return FlagListText::parse(v, eventbool); });
     t.op("StartDropiing", &H::StartDropiing)
         .op("StopDropiing", &H::StopDropiing)
         .op("FieldWorkDone", &H::FieldWorkDone);
@@ -119,7 +126,8 @@ void HarvesterTest::cutPlant(GameObject& plant) {
     ++Count2;
     // The progress booster is for implements and sprayers: the harvester counts plants only.
     PercentageProgress = gamemangager->MultiplyForPercentage * static_cast<float>(Count2);
-    if (gamemangager->ProgressBar) gamemangager->ProgressBar->setFillAmount(PercentageProgress / 100.0f);
+    if (gamemangager->ProgressBar)
+        gamemangager->ProgressBar->setFillAmount(PercentageProgress / 100.0f);
     if (PercentageProgress >= doneAtPercent && !onceTime) harvestDone();
 }
 
@@ -128,8 +136,8 @@ void HarvesterTest::dropBale() {
         Log::warn("HarvesterTest: no bale template or bale place; no bale dropped");
         return;
     }
-    GameObject& bale = engine().instantiate(*blockOfGrass, PositionOfGrassPack->transform().position(),
-                                            transform().rotation());
+    GameObject& bale = engine().instantiate(
+        *blockOfGrass, PositionOfGrassPack->transform().position(), transform().rotation());
     // The template waits out of sight; its copies lie in the field.
     bale.setActive(true);
 }

@@ -18,12 +18,14 @@ namespace lv {
 LV_REFLECT(LoadRestart)
 
 void LoadRestart::reflect(TypeBuilder<LoadRestart>& t) {
-    t.field("EffectPArticle", &LoadRestart::EffectPArticle).field("EffectPArticleTemp", &LoadRestart::EffectPArticleTemp);
+    t.field("EffectPArticle", &LoadRestart::EffectPArticle)
+        .field("EffectPArticleTemp", &LoadRestart::EffectPArticleTemp);
 }
 
 void LoadRestart::stopHere() {
     if (auto* box = gameObject().getComponent<BoxCollider>()) box->setEnabled(false);
-    if (auto* body = gameObject().getComponent<Rigidbody>()) body->constraints = RigidbodyConstraints::FreezePosition;
+    if (auto* body = gameObject().getComponent<Rigidbody>())
+        body->constraints = RigidbodyConstraints::FreezePosition;
 }
 
 void LoadRestart::pickUp(GameObject& other) {

@@ -26,7 +26,8 @@ void OfferOnEnter::onTriggerEnter(GameObject& other) {
     if (!player || &FieldWorkSteps::machineOf(other) != &player->gameObject()) return;
     shown = true;
     if (!TakenKey.empty() &&
-        FieldWorkSteps::storedInt(engine(), numberedKey(TakenKey, FieldWorkSteps::level(engine()))) == 2) {
+        FieldWorkSteps::storedInt(engine(),
+                                  numberedKey(TakenKey, FieldWorkSteps::level(engine()))) == 2) {
         return;
     }
     Panel->setActive(true);

@@ -70,7 +70,8 @@ void RespawnIt::dropLog(GameObject* log, GameObject* animated) {
         Log::warn("RespawnIt: a log of the cutting animation is missing");
         return;
     }
-    log->transform().setPositionAndRotation(animated->transform().position(), animated->transform().rotation());
+    log->transform().setPositionAndRotation(animated->transform().position(),
+                                            animated->transform().rotation());
     if (Rigidbody* body = log->getComponent<Rigidbody>()) body->useGravity = true;
     if (BoxCollider* box = log->getComponent<BoxCollider>()) box->setEnabled(true);
     animated->setActive(false);

@@ -29,8 +29,9 @@ void TractorAddOnScript::reflect(TypeBuilder<TractorAddOnScript>& t) {
     using T = TractorAddOnScript;
     t.field("combinerCode", &T::combinerCode)
         .field("gamelogic", &T::gamelogic)
-        .property("oncetime2", [](const T&) { return oncetime2; },
-                  [](T&, const Value& v) { return valueToBool(v, oncetime2); });
+        .property(
+            "oncetime2", [](const T&) { return oncetime2; },
+            [](T&, const Value& v) { return valueToBool(v, oncetime2); });
 }
 
 void TractorAddOnScript::start() {
@@ -39,7 +40,8 @@ void TractorAddOnScript::start() {
     FieldWorkSteps::storeInt(engine(), ProgressKeys::Fuel, 0);
     gamelogic = engine().findObjectOfType<GameLogic>();
     if (!gamelogic) {
-        Log::warn("TractorAddOnScript: no level controller; knocks and destinations are not reported");
+        Log::warn(
+            "TractorAddOnScript: no level controller; knocks and destinations are not reported");
         return;
     }
     if (gamelogic->DamageImage) gamelogic->DamageImage->setFillAmount(0.0f);
@@ -53,7 +55,9 @@ void TractorAddOnScript::onTriggerEnter(GameObject& other) {
         if (BIRDSCONTROLLER* bird = other.getComponent<BIRDSCONTROLLER>()) bird->Fly();
     } else if (other.name() == VolumeNames::autoAttach && other.activeInHierarchy()) {
         const int level = FieldWorkSteps::level(engine());
-        if (FieldWorkSteps::storedInt(engine(), numberedKey(ProgressKeys::AttachDettach, level)) == 2) return;
+        if (FieldWorkSteps::storedInt(engine(), numberedKey(ProgressKeys::AttachDettach, level)) ==
+            2)
+            return;
         gamelogic->ForDelayDFunAutoDeattach();
         // Out at once as well: the tractor's other volumes may still report it this step.
         other.setActive(false);
@@ -74,7 +78,8 @@ void TractorAddOnScript::onCollisionEnter(const Collision& collision) {
     }
     if (collision.other && collision.other->name() == VolumeNames::cattle) {
         // The cow stops where it was hit.
-        if (Animator* animator = collision.other->getComponent<Animator>()) animator->SetInteger("Cattle", 3);
+        if (Animator* animator = collision.other->getComponent<Animator>())
+            animator->SetInteger("Cattle", 3);
         if (PathMover* path = collision.other->getComponent<PathMover>()) path->Stop();
     }
 }

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/GroundCollider.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/physics/GroundCollider.h"
 #include "engine/ui/Image.h"
 #include "fieldwork/ContinueResets.h"
 #include "level/GameLogic.h"
@@ -32,8 +32,9 @@ LV_REFLECT(TransportTruck)
 void TransportTruck::reflect(TypeBuilder<TransportTruck>& t) {
     using T = TransportTruck;
     t.field("gamemangager", &T::gamemangager)
-        .property("oncetime2", [](const T&) { return oncetime2; },
-                  [](T&, const Value& v) { return valueToBool(v, oncetime2); })
+        .property(
+            "oncetime2", [](const T&) { return oncetime2; },
+            [](T&, const Value& v) { return valueToBool(v, oncetime2); })
         .op("DelayAutoParkMsg", &T::DelayAutoParkMsg);
 }
 
@@ -63,7 +64,8 @@ void TransportTruck::onCollisionEnter(const Collision& collision) {
     Image& damage = *gamemangager->DamageImage;
     damage.setFillAmount(damage.fillAmount() + kDamagePerHit);
     if (damage.fillAmount() >= 1.0f && !oncetime2) {
-        if (ProgressStore* store = Platform::of(*this).store) store->setInt(ProgressKeys::RespawnPref, kRepairOffer);
+        if (ProgressStore* store = Platform::of(*this).store)
+            store->setInt(ProgressKeys::RespawnPref, kRepairOffer);
         gamemangager->RespawnCanvasShow();
         oncetime2 = true;
     }

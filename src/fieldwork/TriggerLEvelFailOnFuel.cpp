@@ -23,14 +23,19 @@ bool TriggerLEvelFailOnFuel::once3 = false;
 void TriggerLEvelFailOnFuel::reflect(TypeBuilder<TriggerLEvelFailOnFuel>& t) {
     using T = TriggerLEvelFailOnFuel;
     t.field("GL", &T::GL)
-        .property("once1", [](const T&) { return once1; }, [](T&, const Value& v) { return valueToBool(v, once1); })
-        .property("once3", [](const T&) { return once3; }, [](T&, const Value& v) { return valueToBool(v, once3); })
+        .property(
+            "once1", [](const T&) { return once1; },
+            [](T&, const Value& v) { return valueToBool(v, once1); })
+        .property(
+            "once3", [](const T&) { return once3; },
+            [](T&, const Value& v) { return valueToBool(v, once3); })
         .field("numberoftimes", &T::numberoftimes)
         .field("respawncheck", &T::respawncheck)
         .field("FillImg", &T::FillImg)
         .field("PercentageREspawn", &T::PercentageREspawn)
-        .property("rewardedAd", [](const T& c) { return c.flow_.rewardedAd() != nullptr; },
-                  [](T&, const Value&) { return false; })
+        .property(
+            "rewardedAd", [](const T& c) { return c.flow_.rewardedAd() != nullptr; },
+            [](T&, const Value&) { return false; })
         .field("TempString", &T::TempString)
         .field("GiveReward", &T::GiveReward)
         .field("isRewardedAd", &T::isRewardedAd)
@@ -78,8 +83,9 @@ int TriggerLEvelFailOnFuel::spareOffersOf(const std::string& sceneName) {
 }
 
 void TriggerLEvelFailOnFuel::awake() {
-    flow_.bind(*this, TempString,
-               {.earned = [this] { grantReward(); }, .fallbackFinished = [this] { grantReward(); }});
+    flow_.bind(
+        *this, TempString,
+        {.earned = [this] { grantReward(); }, .fallbackFinished = [this] { grantReward(); }});
 }
 
 void TriggerLEvelFailOnFuel::start() {
@@ -95,7 +101,8 @@ void TriggerLEvelFailOnFuel::start() {
 
 void TriggerLEvelFailOnFuel::update() {
     if (!respawncheck || !FillImg || !PercentageREspawn) return;
-    std::snprintf(percentText_, sizeof percentText_, "%d%%", Mathf::roundToInt(FillImg->fillAmount() * 100.0f));
+    std::snprintf(percentText_, sizeof percentText_, "%d%%",
+                  Mathf::roundToInt(FillImg->fillAmount() * 100.0f));
     if (PercentageREspawn->text != percentText_) PercentageREspawn->text = percentText_;
 }
 
@@ -133,9 +140,13 @@ void TriggerLEvelFailOnFuel::failNow() {
     }
 }
 
-void TriggerLEvelFailOnFuel::FailItPleasse() { failNow(); }
+void TriggerLEvelFailOnFuel::FailItPleasse() {
+    failNow();
+}
 
-void TriggerLEvelFailOnFuel::levelFailerAfterCompTime() { failNow(); }
+void TriggerLEvelFailOnFuel::levelFailerAfterCompTime() {
+    failNow();
+}
 
 void TriggerLEvelFailOnFuel::ShowRewardedAd() {
     ShowRewardedWithFallback();
@@ -164,10 +175,20 @@ void TriggerLEvelFailOnFuel::RewardVideoAction() {
     GL->BackToGame();
 }
 
-void TriggerLEvelFailOnFuel::ShowRewardedWithFallback() { flow_.ShowRewardedWithFallback(); }
-void TriggerLEvelFailOnFuel::CreateAndLoadRewardedAd() { flow_.CreateAndLoadRewardedAd(); }
-void TriggerLEvelFailOnFuel::ShowPrimaryRewardedVideo() { flow_.ShowPrimaryRewardedVideo(); }
-void TriggerLEvelFailOnFuel::ShowFallbackRewardedVideo() { flow_.ShowFallbackRewardedVideo(); }
-void TriggerLEvelFailOnFuel::HandleUserEarnedReward() { flow_.HandleUserEarnedReward(); }
+void TriggerLEvelFailOnFuel::ShowRewardedWithFallback() {
+    flow_.ShowRewardedWithFallback();
+}
+void TriggerLEvelFailOnFuel::CreateAndLoadRewardedAd() {
+    flow_.CreateAndLoadRewardedAd();
+}
+void TriggerLEvelFailOnFuel::ShowPrimaryRewardedVideo() {
+    flow_.ShowPrimaryRewardedVideo();
+}
+void TriggerLEvelFailOnFuel::ShowFallbackRewardedVideo() {
+    flow_.ShowFallbackRewardedVideo();
+}
+void TriggerLEvelFailOnFuel::HandleUserEarnedReward() {
+    flow_.HandleUserEarnedReward();
+}
 
 }  // namespace lv

@@ -38,10 +38,12 @@ void combinerScript::reflect(TypeBuilder<combinerScript>& t) {
         .field("HalObj", &C::HalObj)
         .field("fadeInFadeOut", &C::fadeInFadeOut)
         .field("isrotate", &C::isrotate)
-        .property("onceTime", [](const C&) { return onceTime; },
-                  [](C&, const Value& v) { return valueToBool(v, onceTime); })
-        .property("eventbool", [](const C&) { return FlagListText::format(eventbool); },
-                  [](C&, const Value& v) { return FlagListText::parse(v, eventbool); })
+        .property(
+            "onceTime", [](const C&) { return onceTime; },
+            [](C&, const Value& v) { return valueToBool(v, onceTime); })
+        .property(
+            "eventbool", [](const C&) { return FlagListText::format(eventbool); },
+            [](C&, const Value& v) { return FlagListText::parse(v, eventbool); })
         .field("onceTimeDeattach", &C::onceTimeDeattach)
         .field("onceTimeAttachTut", &C::onceTimeAttachTut)
         .field("onceTimeDEAttachTut", &C::onceTimeDEAttachTut)
@@ -73,7 +75,8 @@ void combinerScript::start() {
     tilt(startRotationOfMachine, false);
 
     gamemangager = engine().findObjectOfType<GameLogic>();
-    if (!gamemangager) Log::warn("combinerScript: no level controller; the field work is not reported");
+    if (!gamemangager)
+        Log::warn("combinerScript: no level controller; the field work is not reported");
     InAttachTriggerStayBool = false;
     InDEAttachTriggerStayBool = false;
     AllBox.clear();
@@ -81,14 +84,17 @@ void combinerScript::start() {
     if (gamemangager && gamemangager->ProgressBar) gamemangager->ProgressBar->setFillAmount(0.0f);
 
     // Every level after the first one counts as past the tractor tutorial.
-    if (FieldWorkSteps::sceneNumber(*this) > 1) FieldWorkSteps::storeInt(engine(), ProgressKeys::TutorialPref, 4);
+    if (FieldWorkSteps::sceneNumber(*this) > 1)
+        FieldWorkSteps::storeInt(engine(), ProgressKeys::TutorialPref, 4);
     tutorialCode = TutorialLink::find(scene());
 
     setArrow(FieldWorkSteps::storedInt(engine(), ProgressKeys::TutorialPref) > 0);
     invoke("DelayOFArrowOn", 0.3f);
 }
 
-void combinerScript::DelayOFArrowOn() { setArrow(true); }
+void combinerScript::DelayOFArrowOn() {
+    setArrow(true);
+}
 
 void combinerScript::onTriggerStay(GameObject& other) {
     if (!gamemangager) return;
@@ -123,7 +129,8 @@ void combinerScript::onTriggerExit(GameObject& other) {
 
 void combinerScript::onTriggerEnter(GameObject& other) {
     if (!gamemangager) return;
-    if (VolumeNames::is(other, VolumeNames::field) && IsMachineAttached && !onceTime) countFieldPiece(other);
+    if (VolumeNames::is(other, VolumeNames::field) && IsMachineAttached && !onceTime)
+        countFieldPiece(other);
     if (VolumeNames::is(other, VolumeNames::fieldIndication) && !onceTime) {
         setArrow(false);
         other.setActive(false);
@@ -150,7 +157,8 @@ void combinerScript::countFieldPiece(GameObject& piece) {
     // share of the pieces worked before it.
     PercentageProgress = (gamemangager->MultiplyForPercentage + gamemangager->Booster) *
                          static_cast<float>(counterOfProgress);
-    if (gamemangager->ProgressBar) gamemangager->ProgressBar->setFillAmount(PercentageProgress / 100.0f);
+    if (gamemangager->ProgressBar)
+        gamemangager->ProgressBar->setFillAmount(PercentageProgress / 100.0f);
     if (PercentageProgress < doneAtPercent) return;
 
     FieldWorkSteps::setActive(gamemangager->AllTriigerForProgrss, false);
@@ -250,7 +258,8 @@ void combinerScript::AttachCultivatorFunInCombiner() {
 
 void combinerScript::DettahCultivatorFinInCombiner() {
     // Only an attached implement can be parked, and only once.
-    if (!InDEAttachTriggerStayBool || !IsMachineAttached || onceTimeDeattach || !gamemangager) return;
+    if (!InDEAttachTriggerStayBool || !IsMachineAttached || onceTimeDeattach || !gamemangager)
+        return;
     GameLogic& g = *gamemangager;
     if (VehicleController* vehicle = FieldWorkSteps::playerVehicle(engine())) {
         if (g.PostionOfTractorDeattach) {
@@ -271,7 +280,8 @@ void combinerScript::DettahCultivatorFinInCombiner() {
     FieldWorkSteps::setActive(g.LastDes, true);
 
     if (g.SceneObjToAttach) {
-        if (BoxCollider* box = g.SceneObjToAttach->getComponent<BoxCollider>()) box->setEnabled(false);
+        if (BoxCollider* box = g.SceneObjToAttach->getComponent<BoxCollider>())
+            box->setEnabled(false);
         FieldWorkSteps::setActive(g.SceneObjToAttach->child(1), false);
     }
     InDEAttachTriggerStayBool = true;
@@ -328,6 +338,8 @@ void combinerScript::tutorialResumes() {
     TutorialLink::call(tutorialCode, "CheckITBanner");
 }
 
-bool combinerScript::tutorialRunning() const { return TutorialLink::running(tutorialCode); }
+bool combinerScript::tutorialRunning() const {
+    return TutorialLink::running(tutorialCode);
+}
 
 }  // namespace lv

@@ -36,11 +36,23 @@ void DroneController::push(float x, float y, float z) {
     if (Rigidbody* rb = body()) rb->AddForce(Vec3{x, y, z} * speed);
 }
 
-void DroneController::UPMovUP() { push(0, 1, 0); }
-void DroneController::DownMovUp() { push(0, -1, 0); }
-void DroneController::LeftMovUP() { push(-1, 0, 0); }
-void DroneController::RightMovUp() { push(1, 0, 0); }
-void DroneController::forwardUP() { push(0, 0, 1); }
-void DroneController::ReverseUP() { push(0, 0, -1); }
+void DroneController::UPMovUP() {
+    push(0, 1, 0);
+}
+void DroneController::DownMovUp() {
+    push(0, -1, 0);
+}
+void DroneController::LeftMovUP() {
+    push(-1, 0, 0);
+}
+void DroneController::RightMovUp() {
+    push(1, 0, 0);
+}
+void DroneController::forwardUP() {
+    push(0, 0, 1);
+}
+void DroneController::ReverseUP() {
+    push(0, 0, -1);
+}
 
 }  // namespace lv

@@ -1,7 +1,6 @@
 #include "flight/HeliController.h"
 
 #include <algorithm>
-
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -36,9 +35,9 @@ constexpr std::string_view kLastDrive = "lastdrive";
 constexpr std::string_view kFieldIndication = "fieldindication";
 constexpr std::string_view kRestrict = "restrict";
 constexpr float kDamagePerHit = 0.03f;
-constexpr float kPieceBonus = 1.4f;      // points every sprayed piece is worth on top of the step
+constexpr float kPieceBonus = 1.4f;  // points every sprayed piece is worth on top of the step
 constexpr float kFieldDonePercent = 90.0f;
-constexpr int kFireSteps = 500;          // a fire is out once sprayed for more steps than this
+constexpr int kFireSteps = 500;  // a fire is out once sprayed for more steps than this
 constexpr int kRepairOffer = 2;
 
 bool matches(const GameObject& o, std::string_view word) {
@@ -276,7 +275,8 @@ bool HeliController::droneTutorialRunning() const {
 
 void HeliController::workComplete() {
     GameLogic* gl = logic();
-    if (gl && gl->AudioSrce && gl->EventHapeningclip) gl->AudioSrce->PlayOneShot(gl->EventHapeningclip);
+    if (gl && gl->AudioSrce && gl->EventHapeningclip)
+        gl->AudioSrce->PlayOneShot(gl->EventHapeningclip);
     fildworkdoneonheli = true;
     FieldWorkDone();
     onceTime = true;
@@ -308,7 +308,8 @@ void HeliController::FieldWorkDone() {
     }
     show(lastDrive, true);
     StopEffectDrop();
-    if (gl && !gl->call("AutoParkFun")) Log::warn("HeliController: the level controller has no AutoParkFun");
+    if (gl && !gl->call("AutoParkFun"))
+        Log::warn("HeliController: the level controller has no AutoParkFun");
 }
 
 void HeliController::onCollisionEnter(const Collision& collision) {
@@ -325,7 +326,8 @@ void HeliController::onCollisionEnter(const Collision& collision) {
     if (!gl || !gl->DamageImage) return;
     gl->DamageImage->setFillAmount(gl->DamageImage->fillAmount() + kDamagePerHit);
     if (gl->DamageImage->fillAmount() >= 1.0f && !oncetime2) {
-        if (ProgressStore* store = Platform::of(*this).store) store->setInt(ProgressKeys::RespawnPref, kRepairOffer);
+        if (ProgressStore* store = Platform::of(*this).store)
+            store->setInt(ProgressKeys::RespawnPref, kRepairOffer);
         gl->RespawnCanvasShow();
         oncetime2 = true;
     }

@@ -39,15 +39,15 @@ public:
     bool MouseControl = false;
 
     // References of the scene.
-    Slider* slidval = nullptr;              // signed throttle: above zero climbs, below descends
-    std::vector<GameObject*> DronesObj;     // the six models, by model number - 1
+    Slider* slidval = nullptr;           // signed throttle: above zero climbs, below descends
+    std::vector<GameObject*> DronesObj;  // the six models, by model number - 1
     GameLogic* gamemangager = nullptr;
-    GameObject* LookAtScript = nullptr;     // the guide arrow
-    Component* TutorialCode = nullptr;      // the tutorial, when the scene has one
+    GameObject* LookAtScript = nullptr;  // the guide arrow
+    Component* TutorialCode = nullptr;   // the tutorial, when the scene has one
     GameObject* ThrowEffect = nullptr;
-    GameObject* watereffect = nullptr;      // optional
+    GameObject* watereffect = nullptr;  // optional
     MeshRenderer* filedRender = nullptr;
-    std::string CultivatedTexture;          // texture asset name
+    std::string CultivatedTexture;  // texture asset name
     GameObject* lastDrive = nullptr;
     Button* StartButton = nullptr;
     Button* StopButton = nullptr;

@@ -21,7 +21,8 @@ void HeliControllerButton::reflect(TypeBuilder<HeliControllerButton>& t) {
 }
 
 void HeliControllerButton::send(const std::string& op) {
-    if (!Target || !Target->call(op)) Log::warn("HeliControllerButton: the drone has no operation " + op);
+    if (!Target || !Target->call(op))
+        Log::warn("HeliControllerButton: the drone has no operation " + op);
 }
 
 void HeliControllerButton::Press() {

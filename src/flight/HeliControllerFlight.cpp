@@ -15,11 +15,11 @@ namespace lv {
 
 namespace {
 
-constexpr float kTakeOffShare = 0.3f;     // of the top engine force, lost per second unpowered
-constexpr float kIdleLoss = 0.6f;         // engine force lost per second in any case
-constexpr float kHoverShare = 0.9f;       // the engine settles here while neither up nor down is held
-constexpr float kClimbShare = 0.8f;       // gained per second while the throttle is up
-constexpr float kSinkCatch = 5000.0f;     // extra lift per metre sunk since the last step
+constexpr float kTakeOffShare = 0.3f;  // of the top engine force, lost per second unpowered
+constexpr float kIdleLoss = 0.6f;      // engine force lost per second in any case
+constexpr float kHoverShare = 0.9f;    // the engine settles here while neither up nor down is held
+constexpr float kClimbShare = 0.8f;    // gained per second while the throttle is up
+constexpr float kSinkCatch = 5000.0f;  // extra lift per metre sunk since the last step
 constexpr float kDescentShare = 0.2f;
 constexpr float kSideOnSlowdown = 10.0f;  // levelling force lost per second when rolled side-on
 constexpr float kLevellingRegain = 2.0f;
@@ -46,7 +46,8 @@ void HeliController::fixedUpdate() {
         // The pivot keeps the body's heading only, so what hangs from it does not roll along.
         const Quat q = body->rotation();
         const Quat p = pivot_->transform().rotation();
-        pivot_->transform().setPositionAndRotation(body->position(), Quat{0.0f, q.y, 0.0f, p.w}.normalized());
+        pivot_->transform().setPositionAndRotation(body->position(),
+                                                   Quat{0.0f, q.y, 0.0f, p.w}.normalized());
     }
 
     if (_takeOff) {
@@ -56,7 +57,8 @@ void HeliController::fixedUpdate() {
 
     const Vec3 position = body->position();
     if (position.y > MaxHeight) {
-        body->setVelocity(Vec3::lerp(body->velocity(), Vec3::down() * (position.y - MaxHeight), dt));
+        body->setVelocity(
+            Vec3::lerp(body->velocity(), Vec3::down() * (position.y - MaxHeight), dt));
     }
     _lastPos = position;
 }
@@ -79,7 +81,8 @@ void HeliController::engineForce(Rigidbody& body, float dt) {
             }
         } else if (t < 0.0f) {
             CurEngineForce = std::fabs(CurEngineForce - MaxEngineForce * dt);
-            if (_takeOff) body.AddForce(Vec3::down() * (downspeed * CurEngineForce * kDescentShare));
+            if (_takeOff)
+                body.AddForce(Vec3::down() * (downspeed * CurEngineForce * kDescentShare));
         } else if (_takeOff) {
             // Lift equal to the weight when downspeed is the gravity: the drone holds its height.
             body.AddForce(Vec3::up() * (downspeed * body.mass));
@@ -128,8 +131,10 @@ void HeliController::steer(Rigidbody& body, float dt) {
     const float a = e.z <= 180.0f ? -e.z * _curAcceleration : (360.0f - e.z) * _curAcceleration;
     body.AddRelativeForce(Vec3{a, 0.0f, 0.0f});
 
-    if (between(e.z, 80.0f, 100.0f) && _curAcceleration > 0.0f) _curAcceleration -= kSideOnSlowdown * dt;
-    if (between(e.z, 260.0f, 280.0f) && _curAcceleration > 0.0f) _curAcceleration -= kSideOnSlowdown * dt;
+    if (between(e.z, 80.0f, 100.0f) && _curAcceleration > 0.0f)
+        _curAcceleration -= kSideOnSlowdown * dt;
+    if (between(e.z, 260.0f, 280.0f) && _curAcceleration > 0.0f)
+        _curAcceleration -= kSideOnSlowdown * dt;
     if (_curAcceleration < Acceleration) _curAcceleration += kLevellingRegain * dt;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/core/TypeBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "engine/render/MeshRenderer.h"
 #include "flight/HeliController.h"
 #include "level/GameLogic.h"
 
@@ -60,12 +60,15 @@ void HeliController::reflect(TypeBuilder<HeliController>& t) {
         .field("fieldindication", &H::fieldindication)
         .field("HeliPar", &H::HeliPar)
         .field("heliparcount", &H::heliparcount)
-        .property("fildworkdoneonheli", [](const H&) { return fildworkdoneonheli; },
-                  [](H&, const Value& v) { return valueToBool(v, fildworkdoneonheli); })
-        .property("oncetime2", [](const H&) { return oncetime2; },
-                  [](H&, const Value& v) { return valueToBool(v, oncetime2); })
-        .property("GetEngineForceValue", [](const H& h) { return h.GetEngineForceValue(); },
-                  [](H&, const Value&) { return false; })
+        .property(
+            "fildworkdoneonheli", [](const H&) { return fildworkdoneonheli; },
+            [](H&, const Value& v) { return valueToBool(v, fildworkdoneonheli); })
+        .property(
+            "oncetime2", [](const H&) { return oncetime2; },
+            [](H&, const Value& v) { return valueToBool(v, oncetime2); })
+        .property(
+            "GetEngineForceValue", [](const H& h) { return h.GetEngineForceValue(); },
+            [](H&, const Value&) { return false; })
         .op("RightButton_Down", &H::RightButton_Down)
         .op("RightButton_Up", &H::RightButton_Up)
         .op("LeftButton_Down", &H::LeftButton_Down)

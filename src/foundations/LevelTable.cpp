@@ -13,7 +13,9 @@ std::optional<int> LevelTable::row(int level) {
     return (level - 1) % rows + 1;
 }
 
-int LevelTable::sceneNumberOfRow(int r) { return kSceneOfRow[static_cast<std::size_t>(r - 1)]; }
+int LevelTable::sceneNumberOfRow(int r) {
+    return kSceneOfRow[static_cast<std::size_t>(r - 1)];
+}
 
 std::optional<int> LevelTable::sceneNumberForLevel(int level) {
     auto r = row(level);
@@ -34,6 +36,8 @@ std::optional<LevelTable::Kind> LevelTable::kind(int level) {
     return (*r % 2 == 1) ? Kind::Drone : Kind::Tractor;
 }
 
-bool LevelTable::isDirect(int level) { return kind(level) == Kind::Direct; }
+bool LevelTable::isDirect(int level) {
+    return kind(level) == Kind::Direct;
+}
 
 }  // namespace lv

@@ -9,7 +9,9 @@ namespace lv {
 
 LV_REFLECT(localizeterm)
 
-void localizeterm::reflect(TypeBuilder<localizeterm>& t) { t.field("locaaa", &localizeterm::locaaa); }
+void localizeterm::reflect(TypeBuilder<localizeterm>& t) {
+    t.field("locaaa", &localizeterm::locaaa);
+}
 
 void localizeterm::awake() {
     if (!locaaa) {

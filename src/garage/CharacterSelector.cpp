@@ -29,7 +29,9 @@ void CharacterSelector::awake() {
     index = TratorRecomandationIndex;
 }
 
-std::string CharacterSelector::ownershipKey(int n) const { return numberedKey(ProgressKeys::gadi, n); }
+std::string CharacterSelector::ownershipKey(int n) const {
+    return numberedKey(ProgressKeys::gadi, n);
+}
 
 void CharacterSelector::applyUnlockAll() {
     ProgressStore& store = *Platform::of(*this).store;
@@ -37,7 +39,9 @@ void CharacterSelector::applyUnlockAll() {
     for (int n = 0; n <= 5; ++n) store.setInt(numberedKey(ProgressKeys::gadi, n), 2);
 }
 
-void CharacterSelector::storeChoice() { Platform::of(*this).store->setInt(ProgressKeys::car, index); }
+void CharacterSelector::storeChoice() {
+    Platform::of(*this).store->setInt(ProgressKeys::car, index);
+}
 
 void CharacterSelector::leaveForShop() {
     if (BlackScreen) BlackScreen->setActive(true);

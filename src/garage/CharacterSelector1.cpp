@@ -15,7 +15,9 @@ void CharacterSelector1::reflect(TypeBuilder<CharacterSelector1>& t) {
     t.field("ScaleFactor", &CharacterSelector1::ScaleFactor);
 }
 
-std::string CharacterSelector1::ownershipKey(int n) const { return numberedKey(ProgressKeys::gadidrone, n); }
+std::string CharacterSelector1::ownershipKey(int n) const {
+    return numberedKey(ProgressKeys::gadidrone, n);
+}
 
 void CharacterSelector1::applyUnlockAll() {
     ProgressStore& store = *Platform::of(*this).store;
@@ -27,17 +29,25 @@ void CharacterSelector1::applyUnlockAll() {
     store.setInt(ProgressKeys::checkpoint, 0);
 }
 
-void CharacterSelector1::beforeModels() { index = Platform::of(*this).store->getInt(ProgressKeys::cardrone); }
+void CharacterSelector1::beforeModels() {
+    index = Platform::of(*this).store->getInt(ProgressKeys::cardrone);
+}
 
-void CharacterSelector1::storeChoice() { Platform::of(*this).store->setInt(ProgressKeys::cardrone, index); }
+void CharacterSelector1::storeChoice() {
+    Platform::of(*this).store->setInt(ProgressKeys::cardrone, index);
+}
 
-void CharacterSelector1::leaveForShop() { engine().loadScene("MainMenu"); }
+void CharacterSelector1::leaveForShop() {
+    engine().loadScene("MainMenu");
+}
 
 const char* CharacterSelector1::recommendationQuestion() const {
     return "You already Purchased Recomended Drone for this level.Do you want to use it?";
 }
 
-void CharacterSelector1::hideRecommendationPanel() { startSequence(hidePanelAfter(kPanelHideDelay)); }
+void CharacterSelector1::hideRecommendationPanel() {
+    startSequence(hidePanelAfter(kPanelHideDelay));
+}
 
 void CharacterSelector1::placeModel(GameObject& model, const GameObject&) {
     if (!ScaleFactor) return;

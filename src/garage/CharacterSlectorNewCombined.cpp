@@ -35,7 +35,9 @@ RewardedVideoFlow::Config garageVideo() {
     return c;
 }
 
-bool isDrone(int vehicle) { return vehicle % 2 != 0; }
+bool isDrone(int vehicle) {
+    return vehicle % 2 != 0;
+}
 
 }  // namespace
 
@@ -89,7 +91,9 @@ void CharacterSlectorNewCombined::reflect(TypeBuilder<CharacterSlectorNewCombine
         .property(
             "rewardedAd",
             [](const C& c) {
-                return std::string(!c.flow_.rewardedAd() ? "none" : c.flow_.primaryLoaded() ? "loaded" : "loading");
+                return std::string(!c.flow_.rewardedAd()     ? "none"
+                                   : c.flow_.primaryLoaded() ? "loaded"
+                                                             : "loading");
             },
             [](C&, const Value&) { return false; })
         .op("Next", &C::Next)
@@ -134,17 +138,18 @@ CharacterSlectorNewCombined::CharacterSlectorNewCombined()
 // ---- lifecycle ----
 
 void CharacterSlectorNewCombined::awake() {
-    flow_.bind(*this, StringTemp,
-               {.earned = [this] { HandleUserEarnedReward(); },
-                .fallbackFinished =
-                    [this] {
-                        Platform::of(*this).store->setInt(ProgressKeys::coins, coins() + kVideoReward);
-                        refreshCoins();
-                        // The fallback's notice is shown at once, in English whatever the language.
-                        if (Platform::of(*this).notices) {
-                            showNotice(*Platform::of(*this).notices, GarageTexts::fallbackRewardNotice);
-                        }
-                    }});
+    flow_.bind(
+        *this, StringTemp,
+        {.earned = [this] { HandleUserEarnedReward(); },
+         .fallbackFinished =
+             [this] {
+                 Platform::of(*this).store->setInt(ProgressKeys::coins, coins() + kVideoReward);
+                 refreshCoins();
+                 // The fallback's notice is shown at once, in English whatever the language.
+                 if (Platform::of(*this).notices) {
+                     showNotice(*Platform::of(*this).notices, GarageTexts::fallbackRewardNotice);
+                 }
+             }});
     garageAds(&AdsManager::HidingAllBanner);
 }
 
@@ -182,10 +187,12 @@ void CharacterSlectorNewCombined::start() {
     garageAds(&AdsManager::Onbannerrectanglehideleftright);
 
     if (store.getInt(ProgressKeys::UnlockAllCars) == 3) {
-        for (int n = 0; n < kVehicleCount; n += 2) store.setInt(numberedKey(ProgressKeys::gadi, n), 2);
+        for (int n = 0; n < kVehicleCount; n += 2)
+            store.setInt(numberedKey(ProgressKeys::gadi, n), 2);
     }
 
-    if (CurrentIndex >= 0 && CurrentIndex < static_cast<int>(CarSpec.size()) && CarSpec[CurrentIndex]) {
+    if (CurrentIndex >= 0 && CurrentIndex < static_cast<int>(CarSpec.size()) &&
+        CarSpec[CurrentIndex]) {
         CarSpec[CurrentIndex]->setActive(true);
     } else {
         Log::warn("garage: no stats panel for vehicle " + std::to_string(CurrentIndex));
@@ -208,11 +215,13 @@ void CharacterSlectorNewCombined::update() {
 }
 
 void CharacterSlectorNewCombined::onDestroy() {
-    if (AdsManager* ads = AdsManager::instance; ads && ads->bannerViewAdaptive) ads->HideAdaptiveBanner();
+    if (AdsManager* ads = AdsManager::instance; ads && ads->bannerViewAdaptive)
+        ads->HideAdaptiveBanner();
 }
 
 void CharacterSlectorNewCombined::glideCamera() {
-    if (!Cam || CurrentIndex < 0 || CurrentIndex >= static_cast<int>(EndMarker.size()) || !EndMarker[CurrentIndex]) {
+    if (!Cam || CurrentIndex < 0 || CurrentIndex >= static_cast<int>(EndMarker.size()) ||
+        !EndMarker[CurrentIndex]) {
         return;
     }
     const float t = Mathf::clamp01(engine().time().deltaTime * Speed);
@@ -227,13 +236,17 @@ void CharacterSlectorNewCombined::glideCamera() {
 
 // ---- state of the vehicle on show ----
 
-int CharacterSlectorNewCombined::coins() const { return Platform::of(*this).store->getInt(ProgressKeys::coins); }
+int CharacterSlectorNewCombined::coins() const {
+    return Platform::of(*this).store->getInt(ProgressKeys::coins);
+}
 
 bool CharacterSlectorNewCombined::owned(int vehicle) const {
     return Platform::of(*this).store->getInt(numberedKey(ProgressKeys::gadi, vehicle)) == 2;
 }
 
-bool CharacterSlectorNewCombined::wrongKind(int vehicle) const { return isDrone(vehicle) != IsItDrone; }
+bool CharacterSlectorNewCombined::wrongKind(int vehicle) const {
+    return isDrone(vehicle) != IsItDrone;
+}
 
 void CharacterSlectorNewCombined::showOwnershipButtons() {
     const bool have = owned(CurrentIndex);
@@ -277,7 +290,8 @@ void CharacterSlectorNewCombined::chooseRewardText() {
 
 void CharacterSlectorNewCombined::Next() {
     if (LengthOfChar <= 0) return;
-    CurrentIndex = CurrentIndex + 1 > LengthOfChar - 1 || CurrentIndex + 1 < 0 ? 0 : CurrentIndex + 1;
+    CurrentIndex =
+        CurrentIndex + 1 > LengthOfChar - 1 || CurrentIndex + 1 < 0 ? 0 : CurrentIndex + 1;
     if (CurrentIndex < static_cast<int>(charcter.size()) && charcter[CurrentIndex]) {
         charcter[CurrentIndex]->setActive(true);
     }
@@ -290,7 +304,8 @@ void CharacterSlectorNewCombined::Next() {
 
 void CharacterSlectorNewCombined::Previous() {
     if (LengthOfChar <= 0) return;
-    CurrentIndex = CurrentIndex - 1 < 0 || CurrentIndex - 1 > LengthOfChar - 1 ? LengthOfChar - 1 : CurrentIndex - 1;
+    CurrentIndex = CurrentIndex - 1 < 0 || CurrentIndex - 1 > LengthOfChar - 1 ? LengthOfChar - 1
+                                                                               : CurrentIndex - 1;
     if (CurrentIndex < static_cast<int>(charcter.size()) && charcter[CurrentIndex]) {
         charcter[CurrentIndex]->setActive(true);
     }
@@ -314,7 +329,8 @@ void CharacterSlectorNewCombined::CheckSpecsOfVehicle() {
     for (GameObject* card : CarSpec) {
         if (card) card->setActive(false);
     }
-    if (CurrentIndex >= 0 && CurrentIndex < static_cast<int>(CarSpec.size()) && CarSpec[CurrentIndex]) {
+    if (CurrentIndex >= 0 && CurrentIndex < static_cast<int>(CarSpec.size()) &&
+        CarSpec[CurrentIndex]) {
         CarSpec[CurrentIndex]->setActive(true);
     } else {
         Log::warn("garage: no stats panel for vehicle " + std::to_string(CurrentIndex));
@@ -326,11 +342,13 @@ void CharacterSlectorNewCombined::showWrongKindNotice(Browse direction) {
     if (OnceTimeToastShow || !wrongKind(CurrentIndex)) return;
     OnceTimeToastShow = true;
     const bool forward = direction == Browse::Forward;
-    const TextSet& set = IsItDrone
-                             ? (forward ? GarageTexts::tractorNotAllowedNext() : GarageTexts::tractorNotAllowedPrevious())
-                             : (forward ? GarageTexts::droneNotAllowedNext() : GarageTexts::droneNotAllowedPrevious());
+    const TextSet& set = IsItDrone ? (forward ? GarageTexts::tractorNotAllowedNext()
+                                              : GarageTexts::tractorNotAllowedPrevious())
+                                   : (forward ? GarageTexts::droneNotAllowedNext()
+                                              : GarageTexts::droneNotAllowedPrevious());
     Platform& p = Platform::of(*this);
-    if (p.localization && p.shaper) LocalizedText::choose(*p.localization, *p.shaper, set, StringTemp);
+    if (p.localization && p.shaper)
+        LocalizedText::choose(*p.localization, *p.shaper, set, StringTemp);
     if (p.notices) showNotice(*p.notices, StringTemp);
 }
 
@@ -354,7 +372,8 @@ void CharacterSlectorNewCombined::SmokeAndVibrate() {
         if (smoke) smoke->setActive(false);
     }
     const int tractor = CurrentIndex / 2;
-    if (tractor >= 0 && tractor < static_cast<int>(SmokeOfTractor.size()) && SmokeOfTractor[tractor]) {
+    if (tractor >= 0 && tractor < static_cast<int>(SmokeOfTractor.size()) &&
+        SmokeOfTractor[tractor]) {
         SmokeOfTractor[tractor]->setActive(true);
     } else {
         Log::warn("garage: no smoke for tractor " + std::to_string(tractor));
@@ -366,7 +385,8 @@ void CharacterSlectorNewCombined::SmokeAndVibrate() {
 void CharacterSlectorNewCombined::LockButtonPressToUnlock() {
     if (CurrentIndex < 0 || CurrentIndex >= static_cast<int>(PricesInt.size())) {
         // Without a price nothing can be sold.
-        Log::warn("garage: no price for vehicle " + std::to_string(CurrentIndex) + ", nothing bought");
+        Log::warn("garage: no price for vehicle " + std::to_string(CurrentIndex) +
+                  ", nothing bought");
     } else if (coins() < PricesInt[CurrentIndex]) {
         OpenShop();
     } else {
@@ -398,11 +418,21 @@ void CharacterSlectorNewCombined::OpenLowNumberOfCoinPanelClose() {
 
 // ---- coins by video ----
 
-void CharacterSlectorNewCombined::WatchRewardedVideo() { ShowRewardedWithFallback(); }
-void CharacterSlectorNewCombined::ShowRewardedWithFallback() { flow_.ShowRewardedWithFallback(); }
-void CharacterSlectorNewCombined::CreateAndLoadRewardedAd() { flow_.CreateAndLoadRewardedAd(); }
-void CharacterSlectorNewCombined::ShowPrimaryRewardedVideo() { flow_.ShowPrimaryRewardedVideo(); }
-void CharacterSlectorNewCombined::ShowFallbackRewardedVideo() { flow_.ShowFallbackRewardedVideo(); }
+void CharacterSlectorNewCombined::WatchRewardedVideo() {
+    ShowRewardedWithFallback();
+}
+void CharacterSlectorNewCombined::ShowRewardedWithFallback() {
+    flow_.ShowRewardedWithFallback();
+}
+void CharacterSlectorNewCombined::CreateAndLoadRewardedAd() {
+    flow_.CreateAndLoadRewardedAd();
+}
+void CharacterSlectorNewCombined::ShowPrimaryRewardedVideo() {
+    flow_.ShowPrimaryRewardedVideo();
+}
+void CharacterSlectorNewCombined::ShowFallbackRewardedVideo() {
+    flow_.ShowFallbackRewardedVideo();
+}
 
 void CharacterSlectorNewCombined::HandleUserEarnedReward() {
     Platform::of(*this).store->setInt(ProgressKeys::coins, coins() + kVideoReward);
@@ -420,7 +450,9 @@ void CharacterSlectorNewCombined::FinishResultOfRewardMainMenu() {
     }
 }
 
-void CharacterSlectorNewCombined::DeleteALL() { Platform::of(*this).store->deleteAll(); }
+void CharacterSlectorNewCombined::DeleteALL() {
+    Platform::of(*this).store->deleteAll();
+}
 
 // ---- leaving ----
 
@@ -434,7 +466,8 @@ void CharacterSlectorNewCombined::NextRace() {
 }
 
 void CharacterSlectorNewCombined::storeChosenVehicle() {
-    Platform::of(*this).store->setInt(IsItDrone ? ProgressKeys::droneindex : ProgressKeys::car, CurrentIndex);
+    Platform::of(*this).store->setInt(IsItDrone ? ProgressKeys::droneindex : ProgressKeys::car,
+                                      CurrentIndex);
 }
 
 void CharacterSlectorNewCombined::CheckDroneAndTractorLevel() {
@@ -444,13 +477,16 @@ void CharacterSlectorNewCombined::CheckDroneAndTractorLevel() {
     const int level = Platform::of(*this).store->getInt(ProgressKeys::LevelReal);
     const auto kind = LevelTable::kind(level);
     if (!kind || *kind == LevelTable::Kind::Direct) {
-        Log::warn("garage: level " + std::to_string(level) + " does not start from the garage; nothing is loaded");
+        Log::warn("garage: level " + std::to_string(level) +
+                  " does not start from the garage; nothing is loaded");
         return;
     }
     SceneDelay4(*LevelTable::sceneNumberForLevel(level));
 }
 
-void CharacterSlectorNewCombined::SceneDelay4(int a) { startSequence(loadLevelAfterDelay(a)); }
+void CharacterSlectorNewCombined::SceneDelay4(int a) {
+    startSequence(loadLevelAfterDelay(a));
+}
 
 Sequence CharacterSlectorNewCombined::loadLevelAfterDelay(int scene) {
     co_await waitSeconds(kLevelLoadDelay);

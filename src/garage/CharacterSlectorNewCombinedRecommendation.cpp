@@ -61,7 +61,8 @@ void CharacterSlectorNewCombined::TractorRecomandation() {
     if (GarageCanvas) GarageCanvas->setEnabled(false);
     Platform& p = Platform::of(*this);
     if (TexTOfRecomendation && p.localization && p.shaper) {
-        LocalizedText::choose(*p.localization, *p.shaper, GarageTexts::alreadyPurchased(), TexTOfRecomendation->text);
+        LocalizedText::choose(*p.localization, *p.shaper, GarageTexts::alreadyPurchased(),
+                              TexTOfRecomendation->text);
     }
     garageAds(&AdsManager::Onbannerhidetop);
     RecomendedOwned = true;
@@ -95,7 +96,9 @@ void CharacterSlectorNewCombined::LoadingAndNext() {
     TractorRecomandationClose();
 }
 
-void CharacterSlectorNewCombined::DelayLevelOpen() { engine().loadSceneAsync("RecomendedScene"); }
+void CharacterSlectorNewCombined::DelayLevelOpen() {
+    engine().loadSceneAsync("RecomendedScene");
+}
 
 void CharacterSlectorNewCombined::TractorRecomandationClose() {
     if (TractorObjects) TractorObjects->setActive(false);

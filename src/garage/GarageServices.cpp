@@ -16,6 +16,8 @@ void garageAds(void (AdsManager::*op)()) {
     }
 }
 
-void garageEvent(const Component& screen, std::string_view name) { AnalyticsEvents::log(screen, std::string(name)); }
+void garageEvent(const Component& screen, std::string_view name) {
+    AnalyticsEvents::log(screen, std::string(name));
+}
 
 }  // namespace lv

@@ -5,7 +5,9 @@ namespace lv {
 const TextSet& GarageTexts::tractorNotAllowedNext() {
     static const TextSet set{
         .English = "You cannot use a tractor for this level. Please select the drone",
-        .French = "Vous ne pouvez pas utiliser le tracteur pour ce niveau. veuillez sélectionner un drone",
+        .French =
+            "Vous ne pouvez pas utiliser le tracteur pour ce niveau. veuillez sélectionner un "
+            "drone",
         .Chinese = "您不能在此级别上使用拖拉机。请选择无人机",
         .Portuguese = "Você não pode usar o Trator para este nível. Selecione Drone",
         .Russian = "Вы не можете использовать Трактор для этого уровня. пожалуйста, выберите Drone",
@@ -29,7 +31,9 @@ const TextSet& GarageTexts::tractorNotAllowedPrevious() {
 const TextSet& GarageTexts::droneNotAllowedNext() {
     static const TextSet set{
         .English = "You cannot use the Drone for this level. Select Tractor",
-        .French = "Vous ne pouvez pas utiliser le drone pour ce niveau, veuillez sélectionner un tracteur",
+        .French =
+            "Vous ne pouvez pas utiliser le drone pour ce niveau, veuillez sélectionner un "
+            "tracteur",
         .Chinese = "您无法在此级别使用无人机，请选择拖拉机",
         .Portuguese = "Você não pode usar o Drone para este nível. Selecione Trator",
         .Russian = "Вы не можете использовать Drone для этого уровня, пожалуйста, выберите Трактор",

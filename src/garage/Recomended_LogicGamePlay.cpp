@@ -51,7 +51,8 @@ void Recomended_LogicGamePlay::TractorRecomandation() {
     Platform& p = Platform::of(*this);
     if (p.store->getInt(numberedKey(ProgressKeys::gadi, r)) != 2) return;
     if (TexTOfRecomendation && p.localization && p.shaper) {
-        LocalizedText::choose(*p.localization, *p.shaper, GarageTexts::alreadyPurchased(), TexTOfRecomendation->text);
+        LocalizedText::choose(*p.localization, *p.shaper, GarageTexts::alreadyPurchased(),
+                              TexTOfRecomendation->text);
     }
     RecomendedOwned = true;
 }
@@ -63,7 +64,8 @@ void Recomended_LogicGamePlay::REcomendedFunYes() {
 }
 
 void Recomended_LogicGamePlay::LoadingAndNext() {
-    Platform::of(*this).store->setInt(IsItDrone ? ProgressKeys::droneindex : ProgressKeys::car, CurrentIndex);
+    Platform::of(*this).store->setInt(IsItDrone ? ProgressKeys::droneindex : ProgressKeys::car,
+                                      CurrentIndex);
     CheckDroneAndTractorLevel();
 }
 
@@ -72,13 +74,16 @@ void Recomended_LogicGamePlay::CheckDroneAndTractorLevel() {
     const int level = Platform::of(*this).store->getInt(ProgressKeys::LevelReal);
     const auto kind = LevelTable::kind(level);
     if (!kind || *kind == LevelTable::Kind::Direct) {
-        Log::warn("recommendation: level " + std::to_string(level) + " does not start from here; nothing is loaded");
+        Log::warn("recommendation: level " + std::to_string(level) +
+                  " does not start from here; nothing is loaded");
         return;
     }
     SceneDelay4(*LevelTable::sceneNumberForLevel(level));
 }
 
-void Recomended_LogicGamePlay::SceneDelay4(int a) { startSequence(loadLevelAfterDelay(a)); }
+void Recomended_LogicGamePlay::SceneDelay4(int a) {
+    startSequence(loadLevelAfterDelay(a));
+}
 
 Sequence Recomended_LogicGamePlay::loadLevelAfterDelay(int scene) {
     co_await waitSeconds(kLevelLoadDelay);

@@ -125,13 +125,19 @@ void SingleKindGarage::update() {
     if (Unlock) Unlock->interactable = !playShown;
 }
 
-void SingleKindGarage::onDestroy() { garageAds(&AdsManager::Onbannerrectanglehideleftright); }
+void SingleKindGarage::onDestroy() {
+    garageAds(&AdsManager::Onbannerrectanglehideleftright);
+}
 
 // ---- showing ----
 
-bool SingleKindGarage::owned(int n) const { return Platform::of(*this).store->getInt(ownershipKey(n)) == 2; }
+bool SingleKindGarage::owned(int n) const {
+    return Platform::of(*this).store->getInt(ownershipKey(n)) == 2;
+}
 
-bool SingleKindGarage::isOpen(int n) const { return std::find(open.begin(), open.end(), n) != open.end(); }
+bool SingleKindGarage::isOpen(int n) const {
+    return std::find(open.begin(), open.end(), n) != open.end();
+}
 
 void SingleKindGarage::click() {
     if (soundsource) soundsource->Play();

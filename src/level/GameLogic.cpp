@@ -15,16 +15,18 @@
 #include "level/LevelRules.h"
 #include "platform/Platform.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/localization/ArabicShaper.h"
 #include "platform/localization/JoinedText.h"
 #include "platform/localization/LanguageNames.h"
 #include "platform/localization/Localization.h"
-#include "platform/localization/ArabicShaper.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
 namespace lv {
 
-Platform* GameLogic::platform() const { return Platform::find(engine()); }
+Platform* GameLogic::platform() const {
+    return Platform::find(engine());
+}
 
 AdsManager* GameLogic::ads() const {
     if (!AdsManager::instance) Log::warn("GameLogic: no ad manager; ad step skipped");
@@ -182,7 +184,8 @@ void GameLogic::start() {
         a->Onbannerrectanglehideleftright();
     }
 
-    if (const auto step = LevelRules::progressStep(scene().name(), level)) MultiplyForPercentage = *step;
+    if (const auto step = LevelRules::progressStep(scene().name(), level))
+        MultiplyForPercentage = *step;
 
     if (AdsManager* a = ads()) {
         a->Onbannerrectanglehideleftright();
@@ -214,7 +217,9 @@ void GameLogic::update() {
     }
 }
 
-void GameLogic::DelayInvokeFunEngineKill() { setVehicleEngine(false); }
+void GameLogic::DelayInvokeFunEngineKill() {
+    setVehicleEngine(false);
+}
 
 void GameLogic::SoundDelayFun() {
     DelayOfAnalytics();
@@ -227,7 +232,9 @@ void GameLogic::SoundDelayFun() {
     }
 }
 
-void GameLogic::DelayOfAnalytics() { logEvent("E_051_GamePlaySceneloaded"); }
+void GameLogic::DelayOfAnalytics() {
+    logEvent("E_051_GamePlaySceneloaded");
+}
 
 void GameLogic::ObjectivePanelClose() {
     if (CanvasAnimator) setCanvasAnimatorEnabled(false);
@@ -238,7 +245,9 @@ void GameLogic::ObjectivePanelClose() {
     setVehicleEngine(true);
 }
 
-void GameLogic::DelayOfTimer() { OnceTimeOfTimer = false; }
+void GameLogic::DelayOfTimer() {
+    OnceTimeOfTimer = false;
+}
 
 void GameLogic::cameraChange() {
     playOneShot(UiSound);

@@ -17,7 +17,9 @@ namespace lv {
 
 namespace {
 
-int storedInt(Platform* p, const std::string& key) { return p && p->store ? p->store->getInt(key) : 0; }
+int storedInt(Platform* p, const std::string& key) {
+    return p && p->store ? p->store->getInt(key) : 0;
+}
 
 void storeInt(Platform* p, const std::string& key, int value) {
     if (p && p->store) {
@@ -89,11 +91,14 @@ void GameLogic::DeAttachToTractor() {
     disableBox(SceneObjToDEAttach);
 }
 
-void GameLogic::DelayTurnOff() { disableBox(SceneObjToAttach); }
+void GameLogic::DelayTurnOff() {
+    disableBox(SceneObjToAttach);
+}
 
 void GameLogic::ProgressBoosterAccept() {
     Platform* p = platform();
-    storeInt(p, numberedKey(ProgressKeys::ProgressBooster, storedInt(p, ProgressKeys::LevelReal)), 2);
+    storeInt(p, numberedKey(ProgressKeys::ProgressBooster, storedInt(p, ProgressKeys::LevelReal)),
+             2);
     CloseOfAllOfferPanel();
     // Taken now, it is worth more for the rest of this visit than on later ones (4 at start-up).
     Booster = 5.5f;
@@ -121,7 +126,9 @@ void GameLogic::AutoParkAccept() {
     CloseOfAllOfferPanel();
 }
 
-void GameLogic::CloseOfAllOfferPanel() { invoke("DelayForTurnOff", 0.2f); }
+void GameLogic::CloseOfAllOfferPanel() {
+    invoke("DelayForTurnOff", 0.2f);
+}
 
 void GameLogic::DelayForTurnOff() {
     setActive(PanelOfPark, false, "PanelOfPark");
@@ -135,24 +142,30 @@ void GameLogic::OpeningProgressBarOffer() {
 
 void GameLogic::ForDelayProgressBar() {
     Platform* p = platform();
-    if (storedInt(p, numberedKey(ProgressKeys::ProgressBooster, storedInt(p, ProgressKeys::LevelReal))) == 2) {
+    if (storedInt(p, numberedKey(ProgressKeys::ProgressBooster,
+                                 storedInt(p, ProgressKeys::LevelReal))) == 2) {
         setActive(PanelOfProgressBosster, false, "PanelOfProgressBosster");
     }
     hideObjectiveUnlessHolding(*this);
 }
 
-void GameLogic::OpeningAutoAtachDeattach() { invoke("ForDelayDFunAutoDeattach", 2.0f); }
+void GameLogic::OpeningAutoAtachDeattach() {
+    invoke("ForDelayDFunAutoDeattach", 2.0f);
+}
 
 void GameLogic::ForDelayDFunAutoDeattach() {
     if (storedInt(platform(), ProgressKeys::LevelReal) % 3 == 0) hideObjectiveUnlessHolding(*this);
 }
 
-void GameLogic::AutoParkFun() { invoke("ForDelayDFun", 10.5f); }
+void GameLogic::AutoParkFun() {
+    invoke("ForDelayDFun", 10.5f);
+}
 
 // The auto-park booster is recorded per level; parking itself is left to the player.
 void GameLogic::ForDelayDFun() {
     Platform* p = platform();
-    const bool taken = storedInt(p, numberedKey(ProgressKeys::AutoPArk, storedInt(p, ProgressKeys::LevelReal))) == 2;
+    const bool taken = storedInt(p, numberedKey(ProgressKeys::AutoPArk,
+                                                storedInt(p, ProgressKeys::LevelReal))) == 2;
     (void)taken;
 }
 

@@ -21,7 +21,9 @@ namespace lv {
 
 namespace {
 
-int storedInt(Platform* p, const char* key) { return p && p->store ? p->store->getInt(key) : 0; }
+int storedInt(Platform* p, const char* key) {
+    return p && p->store ? p->store->getInt(key) : 0;
+}
 
 void storeInt(Platform* p, const char* key, int value) {
     if (p && p->store) p->store->setInt(key, value);
@@ -113,8 +115,10 @@ void GameLogic::FailedCanvasShow() {
         if (AudioSrce) AudioSrce->clip = LevelFail;
         if (DescriptionOfRespawn) {
             if (p && p->localization && p->shaper) {
-                const TextSet& message = ReasonOfLevelFailed == 1 ? LevelTexts::timeOver() : LevelTexts::playerDamaged();
-                LocalizedText::choose(*p->localization, *p->shaper, message, DescriptionOfRespawn->text);
+                const TextSet& message =
+                    ReasonOfLevelFailed == 1 ? LevelTexts::timeOver() : LevelTexts::playerDamaged();
+                LocalizedText::choose(*p->localization, *p->shaper, message,
+                                      DescriptionOfRespawn->text);
             }
             GameObject* label = FailedCanvas ? FailedCanvas->child(2) : nullptr;
             Text* text = label ? label->getComponent<Text>() : nullptr;

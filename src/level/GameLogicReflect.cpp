@@ -30,7 +30,9 @@ std::string assetName(const std::shared_ptr<A>& asset) {
     return asset ? asset->name : std::string();
 }
 
-bool readOnly(GameLogic&, const Value&) { return false; }
+bool readOnly(GameLogic&, const Value&) {
+    return false;
+}
 
 }  // namespace
 
@@ -40,7 +42,8 @@ void GameLogic::reflect(TypeBuilder<GameLogic>& t) {
     t.field("AllTractor", &G::AllTractor)
         .field("HelicopterBool", &G::HelicopterBool)
         .field("farmingEnv", &G::farmingEnv)
-        .property("NightBox", [](const G& g) { return assetName(g.NightBox); }, readOnly)
+        .property(
+            "NightBox", [](const G& g) { return assetName(g.NightBox); }, readOnly)
         .field("nEXTbTN", &G::nEXTbTN)
         .field("SkipButton", &G::SkipButton)
         .field("FadeInFadeOut", &G::FadeInFadeOut);
@@ -105,7 +108,8 @@ void GameLogic::reflect(TypeBuilder<GameLogic>& t) {
         .field("DescriptionOfRespawn", &G::DescriptionOfRespawn)
         .field("WatchVideoNormal", &G::WatchVideoNormal)
         .field("OnceBoolOfReswpawn", &G::OnceBoolOfReswpawn)
-        .property("newAnim", [](const G& g) { return assetName(g.newAnim); }, readOnly);
+        .property(
+            "newAnim", [](const G& g) { return assetName(g.newAnim); }, readOnly);
     // The in-level vehicle offer.
     t.field("TexTOfRecomendation", &G::TexTOfRecomendation)
         .field("CurrentIndex", &G::CurrentIndex)
@@ -118,13 +122,23 @@ void GameLogic::reflect(TypeBuilder<GameLogic>& t) {
     t.field("vehicle_camera", &G::vehicle_camera)
         .field("CameraCounter", &G::CameraCounter)
         .field("AudioSrce", &G::AudioSrce)
-        .property("UiSound", [](const G& g) { return assetName(g.UiSound); }, readOnly)
-        .property("AttachSoundClip", [](const G& g) { return assetName(g.AttachSoundClip); }, readOnly)
-        .property("DeAttachSoundClip", [](const G& g) { return assetName(g.DeAttachSoundClip); }, readOnly)
-        .property("EventHapeningclip", [](const G& g) { return assetName(g.EventHapeningclip); }, readOnly)
-        .property("LevelClear", [](const G& g) { return assetName(g.LevelClear); }, readOnly)
-        .property("LevelFail", [](const G& g) { return assetName(g.LevelFail); }, readOnly)
-        .property("TutorialAudio", [](const G& g) { return static_cast<int>(g.TutorialAudio.size()); }, readOnly)
+        .property(
+            "UiSound", [](const G& g) { return assetName(g.UiSound); }, readOnly)
+        .property(
+            "AttachSoundClip", [](const G& g) { return assetName(g.AttachSoundClip); }, readOnly)
+        .property(
+            "DeAttachSoundClip", [](const G& g) { return assetName(g.DeAttachSoundClip); },
+            readOnly)
+        .property(
+            "EventHapeningclip", [](const G& g) { return assetName(g.EventHapeningclip); },
+            readOnly)
+        .property(
+            "LevelClear", [](const G& g) { return assetName(g.LevelClear); }, readOnly)
+        .property(
+            "LevelFail", [](const G& g) { return assetName(g.LevelFail); }, readOnly)
+        .property(
+            "TutorialAudio", [](const G& g) { return static_cast<int>(g.TutorialAudio.size()); },
+            readOnly)
         .field("TiltButton", &G::TiltButton)
         .field("TouchButton", &G::TouchButton)
         .field("SteerButton", &G::SteerButton)

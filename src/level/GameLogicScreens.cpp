@@ -40,7 +40,9 @@ void openStorePage(Platform* p) {
     p->browser->open(address);
 }
 
-bool inactive(const GameObject* object) { return !object || !object->activeSelf(); }
+bool inactive(const GameObject* object) {
+    return !object || !object->activeSelf();
+}
 
 void setRootCanvasEnabled(GameObject* object, bool enabled) {
     if (!object) {
@@ -222,7 +224,8 @@ void GameLogic::MusicSpriteChecfFun() {
 void GameLogic::OpenRateUsPanel() {
     // Never over another panel: the prompt is dropped for this visit instead.
     if (!RatePanel) return;
-    if (inactive(objectivePanel) && inactive(PanelOfAttachDeAttach) && inactive(PanelOfProgressBosster)) {
+    if (inactive(objectivePanel) && inactive(PanelOfAttachDeAttach) &&
+        inactive(PanelOfProgressBosster)) {
         RatePanel->setActive(true);
     }
 }
@@ -238,16 +241,20 @@ void GameLogic::RateUsLink() {
     CloseRateUsPanel();
 }
 
-void GameLogic::AAAAAAAAAAAARateUSButtonClick() { openStorePage(platform()); }
+void GameLogic::AAAAAAAAAAAARateUSButtonClick() {
+    openStorePage(platform());
+}
 
 void GameLogic::TractorRecomandation() {
     setRootCanvasEnabled(VehicleControlsCanvas, false);
     setActive(TractorObjects, true, "TractorObjects");
-    if (RecomendedIndex >= 0 && static_cast<std::size_t>(RecomendedIndex) < RecomandationTractor.size() &&
+    if (RecomendedIndex >= 0 &&
+        static_cast<std::size_t>(RecomendedIndex) < RecomandationTractor.size() &&
         RecomandationTractor[static_cast<std::size_t>(RecomendedIndex)]) {
         RecomandationTractor[static_cast<std::size_t>(RecomendedIndex)]->setActive(true);
     } else {
-        Log::warn("GameLogic: no model for the recommended vehicle " + std::to_string(RecomendedIndex));
+        Log::warn("GameLogic: no model for the recommended vehicle " +
+                  std::to_string(RecomendedIndex));
     }
     Platform* p = platform();
     if (p && p->store && p->store->getInt(numberedKey(ProgressKeys::gadi, RecomendedIndex)) == 2) {
@@ -268,7 +275,8 @@ void GameLogic::REcomendedFunYes() {
 void GameLogic::LoadingAndNext() {
     if (!HelicopterBool) {
         const int slot = CurrentIndex / 2;
-        if (slot >= 0 && static_cast<std::size_t>(slot) < AllTractor.size() && AllTractor[static_cast<std::size_t>(slot)]) {
+        if (slot >= 0 && static_cast<std::size_t>(slot) < AllTractor.size() &&
+            AllTractor[static_cast<std::size_t>(slot)]) {
             AllTractor[static_cast<std::size_t>(slot)]->setActive(true);
         } else {
             Log::warn("GameLogic: the scene has no vehicle " + std::to_string(slot));

@@ -6,9 +6,13 @@
 
 namespace lv {
 
-float LevelClock::minutesOf(float timer) { return std::floor(timer / 60.0f); }
+float LevelClock::minutesOf(float timer) {
+    return std::floor(timer / 60.0f);
+}
 
-float LevelClock::secondOf(float timer) { return std::min(std::fmod(timer, 60.0f), 59.0f); }
+float LevelClock::secondOf(float timer) {
+    return std::min(std::fmod(timer, 60.0f), 59.0f);
+}
 
 void LevelClock::format(float minutes, float second, std::string& out) {
     // Two-digit seconds round half away from zero, as the clock always has; a value that rounds

@@ -12,9 +12,13 @@ int LevelStatistics::starFor(float t, float d) {
     return -1;
 }
 
-std::string LevelStatistics::damageText(float damageFill) { return formatFloat(damageFill * 100.0f); }
+std::string LevelStatistics::damageText(float damageFill) {
+    return formatFloat(damageFill * 100.0f);
+}
 
-std::string LevelStatistics::gaugeText(float fill) { return std::to_string(Mathf::roundToInt(fill * 100.0f)); }
+std::string LevelStatistics::gaugeText(float fill) {
+    return std::to_string(Mathf::roundToInt(fill * 100.0f));
+}
 
 std::string LevelStatistics::completedEvent(int level) {
     const std::string n = std::to_string(level);

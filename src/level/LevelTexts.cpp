@@ -33,6 +33,8 @@ const TextSet& LevelTexts::playerDamaged() {
 }
 
 // The in-level offer asks the garage's question, word for word.
-const TextSet& LevelTexts::alreadyPurchased() { return GarageTexts::alreadyPurchased(); }
+const TextSet& LevelTexts::alreadyPurchased() {
+    return GarageTexts::alreadyPurchased();
+}
 
 }  // namespace lv

@@ -62,9 +62,9 @@ std::optional<WheelMoment::TimePoint> WheelMoment::parse(const std::string& text
     const std::time_t t = std::mktime(&local);
     if (t == static_cast<std::time_t>(-1)) return std::nullopt;
     // The clock counts nanoseconds in 64 bits and ends in 2262; a later year would overflow it.
-    constexpr auto kLastSecond = std::chrono::duration_cast<std::chrono::seconds>(
-                                     std::chrono::system_clock::duration::max())
-                                     .count();
+    constexpr auto kLastSecond =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::duration::max())
+            .count();
     if (t > kLastSecond) return std::nullopt;
     // mktime moves 02/30 to 03/02; such a text names no real day.
     if (local.tm_mday != asked.tm_mday || local.tm_mon != asked.tm_mon ||

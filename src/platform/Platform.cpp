@@ -14,6 +14,8 @@ Platform& Platform::of(const Component& component) {
     return *platform;
 }
 
-Platform* Platform::find(Engine& engine) { return engine.services().get<Platform>(); }
+Platform* Platform::find(Engine& engine) {
+    return engine.services().get<Platform>();
+}
 
 }  // namespace lv

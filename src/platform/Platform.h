@@ -29,7 +29,7 @@ struct Platform {
     Settings* settings = nullptr;
     Journal* journal = nullptr;
     Browser* browser = nullptr;
-    AdsPlatform* ads = nullptr;           // primary and fallback ad SDKs
+    AdsPlatform* ads = nullptr;  // primary and fallback ad SDKs
     Analytics* analytics = nullptr;
     PushService* push = nullptr;
     DailyRewardsTimer* dailyRewards = nullptr;

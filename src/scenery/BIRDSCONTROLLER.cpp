@@ -16,8 +16,12 @@ void BIRDSCONTROLLER::reflect(TypeBuilder<BIRDSCONTROLLER>& t) {
         .op("Idle", &BIRDSCONTROLLER::Idle);
 }
 
-PathMover* BIRDSCONTROLLER::mover() const { return gameObject().getComponent<PathMover>(); }
-Animator* BIRDSCONTROLLER::animator() const { return gameObject().getComponent<Animator>(); }
+PathMover* BIRDSCONTROLLER::mover() const {
+    return gameObject().getComponent<PathMover>();
+}
+Animator* BIRDSCONTROLLER::animator() const {
+    return gameObject().getComponent<Animator>();
+}
 
 void BIRDSCONTROLLER::start() {
     if (FlyStart) Fly();

@@ -28,7 +28,8 @@ void ButtonListnerCheck::start() {
     const ObjectHandle self = gameObject().handle();
     button->onClick.add([engine, self] {
         GameObject* object = engine->resolve(self);
-        if (auto* horn = object ? object->getComponent<ButtonListnerCheck>() : nullptr) horn->honk();
+        if (auto* horn = object ? object->getComponent<ButtonListnerCheck>() : nullptr)
+            horn->honk();
     });
 }
 

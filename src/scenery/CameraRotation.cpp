@@ -47,7 +47,8 @@ void CameraRotation::orbit(float dragX) {
         return;
     }
     // However fast the finger moves, one frame turns the orbit by at most rotationSpeedTouch.
-    const Quat turn = Quat::angleAxis(Mathf::clamp(dragX, -1.0f, 1.0f) * rotationSpeedTouch, Vec3::up());
+    const Quat turn =
+        Quat::angleAxis(Mathf::clamp(dragX, -1.0f, 1.0f) * rotationSpeedTouch, Vec3::up());
     const Vec3 wanted = target->transform().position() + _cameraOffset;
     _cameraOffset = turn * _cameraOffset;
     transform().setPosition(Vec3::slerp(transform().position(), wanted, _smoothness));

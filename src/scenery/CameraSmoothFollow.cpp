@@ -49,10 +49,12 @@ void CameraSmoothFollow::lateUpdate() {
     const float wantedHeight = targetPosition.y + height;
 
     Transform& self = transform();
-    const float heading = Mathf::lerpAngle(self.eulerAngles().y, wantedHeading, rotationDamping * dt);
+    const float heading =
+        Mathf::lerpAngle(self.eulerAngles().y, wantedHeading, rotationDamping * dt);
     const float cameraHeight = Mathf::lerp(self.position().y, wantedHeight, heightDamping * dt);
 
-    Vec3 position = targetPosition - (Quat::angleAxis(heading, Vec3::up()) * Vec3::forward()) * distance;
+    Vec3 position =
+        targetPosition - (Quat::angleAxis(heading, Vec3::up()) * Vec3::forward()) * distance;
     position.y = cameraHeight;
     self.setPosition(position);
     self.lookAt(targetPosition);

@@ -54,8 +54,8 @@ void CloudSpawner::spawn() {
     if (!again) made_.push_back(made.handle());
     const float height = cloud->transform().localPosition().y;
     // Strictly inside the box, or the cloud would leave again on its first frame.
-    made.transform().setLocalPosition(Vec3{random.range(0.01f, 0.99f) * clusterx, height,
-                                           random.range(0.01f, 0.99f) * clusterz});
+    made.transform().setLocalPosition(
+        Vec3{random.range(0.01f, 0.99f) * clusterx, height, random.range(0.01f, 0.99f) * clusterz});
     made.setActive(true);
     ++count;
 }

@@ -18,9 +18,9 @@ public:
     GameObject* cloud = nullptr;  // the template, usually inactive in the scene
     float clusterx = 1000.0f;
     float clusterz = 1000.0f;
-    int count = 0;                // clouds alive now
+    int count = 0;  // clouds alive now
     int maxClouds = 10;
-    float spawnInterval = 2.0f;   // seconds of game time between two new clouds
+    float spawnInterval = 2.0f;  // seconds of game time between two new clouds
 
     void update() override;
 

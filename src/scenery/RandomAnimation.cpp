@@ -34,7 +34,8 @@ Sequence RandomAnimation::cycle() {
 
 void RandomAnimation::playRandomClip() {
     const int a = engine().random().range(0, Rangeel);
-    if (a < 0 || static_cast<std::size_t>(a) >= allanim.size() || !allanim[static_cast<std::size_t>(a)]) {
+    if (a < 0 || static_cast<std::size_t>(a) >= allanim.size() ||
+        !allanim[static_cast<std::size_t>(a)]) {
         // Rangeel larger than the clip list is a scene mistake: this turn plays nothing.
         Log::warn("RandomAnimation: no clip " + std::to_string(a) + " on " + gameObject().name());
     } else if (CurrentObj) {

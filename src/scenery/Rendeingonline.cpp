@@ -70,7 +70,9 @@ void Rendeingonline::showCarriedImage() {
     owned_.textures.push_back(std::move(name));
 }
 
-void Rendeingonline::onDestroy() { forget(); }
+void Rendeingonline::onDestroy() {
+    forget();
+}
 
 void Rendeingonline::forget() {
     Platform* platform = Platform::find(engine());

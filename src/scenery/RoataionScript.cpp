@@ -11,6 +11,8 @@ void RoataionScript::reflect(TypeBuilder<RoataionScript>& t) {
     t.field("x", &RoataionScript::x).field("y", &RoataionScript::y).field("z", &RoataionScript::z);
 }
 
-void RoataionScript::update() { transform().rotate(Vec3{x, y, z}); }
+void RoataionScript::update() {
+    transform().rotate(Vec3{x, y, z});
+}
 
 }  // namespace lv

@@ -14,6 +14,8 @@ void RotationAllAxis::reflect(TypeBuilder<RotationAllAxis>& t) {
         .field("speed", &RotationAllAxis::speed);
 }
 
-void RotationAllAxis::update() { transform().rotate(Vec3{xAxis, yAxis, zAxis} * speed); }
+void RotationAllAxis::update() {
+    transform().rotate(Vec3{xAxis, yAxis, zAxis} * speed);
+}
 
 }  // namespace lv

@@ -14,7 +14,9 @@ namespace lv {
 
 LV_REFLECT(cloud_self)
 
-void cloud_self::reflect(TypeBuilder<cloud_self>& t) { t.field("speed", &cloud_self::speed); }
+void cloud_self::reflect(TypeBuilder<cloud_self>& t) {
+    t.field("speed", &cloud_self::speed);
+}
 
 CloudSpawner* cloud_self::spawner() const {
     GameObject* parent = gameObject().parent();

@@ -8,7 +8,9 @@ namespace lv {
 
 LV_REFLECT(coding)
 
-void coding::reflect(TypeBuilder<coding>& t) { t.field("target", &coding::target); }
+void coding::reflect(TypeBuilder<coding>& t) {
+    t.field("target", &coding::target);
+}
 
 void coding::update() {
     if (!target) return;

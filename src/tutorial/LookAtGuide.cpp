@@ -45,7 +45,8 @@ GameObject* LookAtGuide::point(int index) const {
 }
 
 bool LookAtGuide::waitsAt(int slot) const {
-    return static_cast<std::size_t>(slot) < toStopPoint.size() && toStopPoint[static_cast<std::size_t>(slot)] == a;
+    return static_cast<std::size_t>(slot) < toStopPoint.size() &&
+           toStopPoint[static_cast<std::size_t>(slot)] == a;
 }
 
 void LookAtGuide::decideMoveOn() {
@@ -53,9 +54,12 @@ void LookAtGuide::decideMoveOn() {
         MovetoNext = true;
         for (int k = 0; k < 3; ++k) combinerScript::eventbool[static_cast<std::size_t>(k)] = true;
     } else if (IsItHarvest) {
-        if (waitsAt(0)) MovetoNext = HarvesterTest::eventbool[0];
-        else if (waitsAt(1)) MovetoNext = HarvesterTest::eventbool[1];
-        else MovetoNext = true;
+        if (waitsAt(0))
+            MovetoNext = HarvesterTest::eventbool[0];
+        else if (waitsAt(1))
+            MovetoNext = HarvesterTest::eventbool[1];
+        else
+            MovetoNext = true;
     } else if (IsItHelil) {
         if (waitsAt(0)) MovetoNext = HeliController::fildworkdoneonheli;
     } else {

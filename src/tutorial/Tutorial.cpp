@@ -1,4 +1,3 @@
-#include "platform/localization/JoinedText.h"
 #include "tutorial/Tutorial.h"
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "platform/Platform.h"
 #include "platform/ads/BannerView.h"
 #include "platform/localization/ArabicShaper.h"
+#include "platform/localization/JoinedText.h"
 #include "platform/localization/LanguageNames.h"
 #include "platform/localization/Localization.h"
 #include "platform/store/ProgressKeys.h"
@@ -89,7 +89,9 @@ void Tutorial::start() {
     }
 }
 
-void Tutorial::update() { CheckITBanner(); }
+void Tutorial::update() {
+    CheckITBanner();
+}
 
 Sequence Tutorial::FreezeVehicleLater() {
     co_await waitSeconds(0.5f);
@@ -108,13 +110,20 @@ void Tutorial::chooseTexts() {
     Platform& p = Platform::of(*this);
     const std::string language = p.localization ? p.localization->currentLanguage() : std::string();
     const std::vector<std::string>* chosen = nullptr;
-    if (language == LanguageNames::French) chosen = &TutorialStringFrench;
-    else if (language == LanguageNames::Chinese) chosen = &TutorialStringChinese;
-    else if (language == LanguageNames::Portuguese) chosen = &TutorialStringPortagese;
-    else if (language == LanguageNames::Russian) chosen = &TutorialStringRussian;
-    else if (language == LanguageNames::Hindi) chosen = &TutorialStringHindi;
-    else if (language == LanguageNames::Spanish) chosen = &TutorialStringSpanish;
-    else if (language == LanguageNames::japanese) chosen = &MsgToShowJapnese;
+    if (language == LanguageNames::French)
+        chosen = &TutorialStringFrench;
+    else if (language == LanguageNames::Chinese)
+        chosen = &TutorialStringChinese;
+    else if (language == LanguageNames::Portuguese)
+        chosen = &TutorialStringPortagese;
+    else if (language == LanguageNames::Russian)
+        chosen = &TutorialStringRussian;
+    else if (language == LanguageNames::Hindi)
+        chosen = &TutorialStringHindi;
+    else if (language == LanguageNames::Spanish)
+        chosen = &TutorialStringSpanish;
+    else if (language == LanguageNames::japanese)
+        chosen = &MsgToShowJapnese;
     else if (language == LanguageNames::Arabic) {
         if (p.shaper) {
             for (std::string& line : MsgToShowArabic) line = p.shaper->shape(line);
@@ -140,7 +149,8 @@ void Tutorial::TurningOnVehicleandTurnOffThirdPErson() {
     setVehicleFrozen(false);
     show(WalkingJoysticks, false);
     scriptedStretch_ = false;
-    if (storedInt(ProgressKeys::TutorialPref) == 1 && storedInt(ProgressKeys::WatchTutorialAgain) != 3) {
+    if (storedInt(ProgressKeys::TutorialPref) == 1 &&
+        storedInt(ProgressKeys::WatchTutorialAgain) != 3) {
         storeInt(ProgressKeys::WatchTutorialAgain, 3);
     }
     invoke("DealayNewCheck", 3.0f);
@@ -154,7 +164,8 @@ void Tutorial::TurningOnVehicleandTurnOffThirdPErson() {
     }
     VehicleService* vehicles = Platform::of(*this).vehicles;
     VehicleController* vehicle = vehicles ? vehicles->activePlayerVehicle() : nullptr;
-    VehicleCamera* camera = VehiclekaCamera ? VehiclekaCamera->getComponent<VehicleCamera>() : nullptr;
+    VehicleCamera* camera =
+        VehiclekaCamera ? VehiclekaCamera->getComponent<VehicleCamera>() : nullptr;
     if (camera) {
         camera->followPlayerVehicle = true;
         camera->setTarget(vehicle ? &vehicle->gameObject() : nullptr);
@@ -178,8 +189,12 @@ void Tutorial::PauseDelay() {
     CheckITBanner();
 }
 
-void Tutorial::gotItMessageClick() { panelStep(true); }
-void Tutorial::gotItMessageClick2() { panelStep(false); }
+void Tutorial::gotItMessageClick() {
+    panelStep(true);
+}
+void Tutorial::gotItMessageClick2() {
+    panelStep(false);
+}
 
 // `flippedFacesLeft`: the flipped panel shows the flipped guide character (the second button
 // shows the normal one on a flipped panel).
@@ -263,8 +278,10 @@ void Tutorial::CheckITBanner() {
     if (SettingButton) SettingButton->interactable = !panel;
     const bool respawnShown = Resawnpanel && Resawnpanel->activeInHierarchy();
     if (PauseButton) {
-        if (locked) PauseButton->interactable = false;
-        else if (!respawnShown) PauseButton->interactable = true;
+        if (locked)
+            PauseButton->interactable = false;
+        else if (!respawnShown)
+            PauseButton->interactable = true;
     }
 }
 
@@ -272,8 +289,10 @@ void Tutorial::CheckITBanner() {
 
 void Tutorial::showPanel(std::size_t textIndex, std::size_t positionIndex) {
     if (TutorialTextLatest) {
-        if (textIndex < TutorialStrings.size()) TutorialTextLatest->text = TutorialStrings[textIndex];
-        else Log::warn("Tutorial: no panel text " + std::to_string(textIndex));
+        if (textIndex < TutorialStrings.size())
+            TutorialTextLatest->text = TutorialStrings[textIndex];
+        else
+            Log::warn("Tutorial: no panel text " + std::to_string(textIndex));
     }
     if (tutorialImg && positionIndex < alltutPos.size()) {
         const Vec3& at = alltutPos[positionIndex];
@@ -290,14 +309,20 @@ void Tutorial::setPanelShown(bool shown) {
     if (tutorialImg) tutorialImg->gameObject().setActive(shown);
 }
 
-bool Tutorial::panelShown() const { return tutorialImg && tutorialImg->gameObject().activeInHierarchy(); }
+bool Tutorial::panelShown() const {
+    return tutorialImg && tutorialImg->gameObject().activeInHierarchy();
+}
 
-void Tutorial::setPaused(bool paused) { engine().time().timeScale = paused ? 0.0f : 1.0f; }
+void Tutorial::setPaused(bool paused) {
+    engine().time().timeScale = paused ? 0.0f : 1.0f;
+}
 
 void Tutorial::hint(std::size_t index) {
     if (!TutorialText) return;
-    if (index < TutorialMsg.size()) TutorialText->text = TutorialMsg[index];
-    else Log::warn("Tutorial: no hint " + std::to_string(index));
+    if (index < TutorialMsg.size())
+        TutorialText->text = TutorialMsg[index];
+    else
+        Log::warn("Tutorial: no hint " + std::to_string(index));
 }
 
 void Tutorial::setUsable(std::size_t index, bool usable) {
@@ -326,7 +351,9 @@ void Tutorial::setTimerHeld(bool held) {
     if (GameCode) GameCode->OnceTimeOfTimer = held;
 }
 
-void Tutorial::showObjective(bool shown) { show(ObjectivePanel, shown); }
+void Tutorial::showObjective(bool shown) {
+    show(ObjectivePanel, shown);
+}
 
 void Tutorial::setEngine(bool on) {
     if (VehicleService* vehicles = Platform::of(*this).vehicles) vehicles->setEngineOn(on);
@@ -340,8 +367,10 @@ void Tutorial::setVehicleFrozen(bool frozen) {
         Log::warn("Tutorial: no player vehicle body to freeze or release");
         return;
     }
-    if (frozen) body->constraints |= RigidbodyConstraints::FreezePosition;
-    else body->constraints &= ~RigidbodyConstraints::FreezePosition;
+    if (frozen)
+        body->constraints |= RigidbodyConstraints::FreezePosition;
+    else
+        body->constraints &= ~RigidbodyConstraints::FreezePosition;
 }
 
 float Tutorial::vehicleSpeed() const {
@@ -350,7 +379,9 @@ float Tutorial::vehicleSpeed() const {
     return vehicle ? vehicle->speed() : 0.0f;
 }
 
-bool Tutorial::drivingFastEnough() const { return vehicleSpeed() > drivingSpeedKmh; }
+bool Tutorial::drivingFastEnough() const {
+    return vehicleSpeed() > drivingSpeedKmh;
+}
 
 bool Tutorial::heliFlag(const char* field) const {
     if (!HelicoptertcontrollerScreipt) return false;
@@ -360,15 +391,21 @@ bool Tutorial::heliFlag(const char* field) const {
     return valueToBool(f->get(*HelicoptertcontrollerScreipt), on) && on;
 }
 
-bool Tutorial::takenOff() const { return heliFlag("_takeOff"); }
+bool Tutorial::takenOff() const {
+    return heliFlag("_takeOff");
+}
 
 bool Tutorial::airborne() const {
     return takenOff() && HelicoptertcontrollerScreipt->transform().position().y >= airborneHeight;
 }
 
-bool Tutorial::spraying() const { return heliFlag("IsStarted"); }
+bool Tutorial::spraying() const {
+    return heliFlag("IsStarted");
+}
 
-bool Tutorial::inFieldStart() const { return heliFlag("fieldindication"); }
+bool Tutorial::inFieldStart() const {
+    return heliFlag("fieldindication");
+}
 
 int Tutorial::storedInt(const char* key) const {
     Platform& p = Platform::of(*this);
@@ -377,8 +414,10 @@ int Tutorial::storedInt(const char* key) const {
 
 void Tutorial::storeInt(const char* key, int value) const {
     Platform& p = Platform::of(*this);
-    if (p.store) p.store->setInt(key, value);
-    else Log::warn(std::string("Tutorial: no progress store for ") + key);
+    if (p.store)
+        p.store->setInt(key, value);
+    else
+        Log::warn(std::string("Tutorial: no progress store for ") + key);
 }
 
 void Tutorial::playFade() {

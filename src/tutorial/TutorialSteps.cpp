@@ -62,8 +62,10 @@ void Tutorial::CameraButtonClicked() {
 void Tutorial::showVehicleGuideArrow() {
     VehicleService* vehicles = Platform::of(*this).vehicles;
     VehicleController* vehicle = vehicles ? vehicles->activePlayerVehicle() : nullptr;
-    combinerScript* implement = vehicle ? vehicle->gameObject().getComponentInChildren<combinerScript>(true) : nullptr;
-    if (implement && implement->ArrowguideScript) implement->ArrowguideScript->gameObject().setActive(true);
+    combinerScript* implement =
+        vehicle ? vehicle->gameObject().getComponentInChildren<combinerScript>(true) : nullptr;
+    if (implement && implement->ArrowguideScript)
+        implement->ArrowguideScript->gameObject().setActive(true);
 }
 
 // --- the implement (tractor) ---
@@ -117,7 +119,9 @@ void Tutorial::filedWorkDoneInTutorial() {
     if (TutorialCultivatorDEAttachy) TutorialCultivatorDEAttachy->setActive(true);
 }
 
-void Tutorial::NowDeattachTrtactorMsg() { hint(10); }
+void Tutorial::NowDeattachTrtactorMsg() {
+    hint(10);
+}
 
 // --- flying (drone) ---
 
@@ -230,9 +234,13 @@ void Tutorial::StartSprayFunction() {
     hint(7);
 }
 
-void Tutorial::StopSprayFunction() { hint(8); }
+void Tutorial::StopSprayFunction() {
+    hint(8);
+}
 
-void Tutorial::SprayStartButton() { hint(airborne() && inFieldStart() ? 7 : 6); }
+void Tutorial::SprayStartButton() {
+    hint(airborne() && inFieldStart() ? 7 : 6);
+}
 
 void Tutorial::SprayStopButton() {
     if (airborne()) {

@@ -9,7 +9,9 @@
 namespace lv {
 
 LV_REFLECT(TutorialThird)
-void TutorialThird::reflect(TypeBuilder<TutorialThird>& t) { t.field("tutorial", &TutorialThird::tutorial); }
+void TutorialThird::reflect(TypeBuilder<TutorialThird>& t) {
+    t.field("tutorial", &TutorialThird::tutorial);
+}
 
 void TutorialThird::start() {
     if (!tutorial) tutorial = engine().findObjectOfType<Tutorial>(true);

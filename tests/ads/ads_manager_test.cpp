@@ -50,15 +50,17 @@ TEST(AdsManager, TheEarlyBannersLoadHiddenAndTheManagerIsKept) {
     EXPECT_EQ(AdsManager::slotState(f.manager->bannerView), "empty");
     f.run(0.2f);
     f.step();
-    for (const auto* slot : {&f.manager->bannerView, &f.manager->bannerViewtwo, &f.manager->bannerViewBottomTwo,
-                             &f.manager->bannerViewrectangle, &f.manager->bannerViewTopLeft}) {
+    for (const auto* slot :
+         {&f.manager->bannerView, &f.manager->bannerViewtwo, &f.manager->bannerViewBottomTwo,
+          &f.manager->bannerViewrectangle, &f.manager->bannerViewTopLeft}) {
         ASSERT_TRUE(*slot);
         EXPECT_TRUE((*slot)->IsLoaded());
     }
     EXPECT_TRUE(f.displayed().empty());
     EXPECT_EQ(AdsManager::slotState(f.manager->bannerViewAdaptive), "empty");
     EXPECT_EQ(f.journal.count("screen", "sleep never"), 1u);
-    EXPECT_EQ(f.journal.all("adcalls").size(), 0u) << "its own start-up is not a call from a screen";
+    EXPECT_EQ(f.journal.all("adcalls").size(), 0u)
+        << "its own start-up is not a call from a screen";
 
     // The manager survives a scene change; the level does not.
     f.engine.sceneRegistry().add("MainMenu", [](lv::Scene&) {});
@@ -127,7 +129,8 @@ TEST(AdsManager, LevelEndAndPauseShowTheInterstitialElseTheFallbackAndRequestAne
                           Case{"Onlevelpause", false, true, Seen::Fallback, "backup_video"},
                           Case{"Onlevelquit", false, false, Seen::Nothing, "backup_video"},
                           Case{"CheckInterstial", false, true, Seen::Fallback, "video"}}) {
-        const std::string name = std::string(c.op) + (c.loaded ? " loaded" : "") + (c.fallbackReady ? " ready" : "");
+        const std::string name =
+            std::string(c.op) + (c.loaded ? " loaded" : "") + (c.fallbackReady ? " ready" : "");
         Manager f;
         f.settings.set("ads.fallback.ready", c.fallbackReady ? "true" : "false");
         f.build();
@@ -136,7 +139,8 @@ TEST(AdsManager, LevelEndAndPauseShowTheInterstitialElseTheFallbackAndRequestAne
         f.manager->RequestInterstitialFour();
         f.manager->RequestInterstitialthree();
         f.step();
-        const bool pause = std::string(c.op) == "Onlevelpause" || std::string(c.op) == "Onlevelquit";
+        const bool pause =
+            std::string(c.op) == "Onlevelpause" || std::string(c.op) == "Onlevelquit";
         auto& slot = pause ? f.manager->interstitialthree : f.manager->interstitialFour;
         const lv::InterstitialAd* before = slot.get();
         ASSERT_EQ(before->IsLoaded(), c.loaded) << name;
@@ -156,7 +160,9 @@ TEST(AdsManager, LevelEndAndPauseShowTheInterstitialElseTheFallbackAndRequestAne
                 ASSERT_TRUE(up.has_value()) << name;
                 EXPECT_EQ(up->label, std::string("fallback ") + c.placement) << name;
                 break;
-            case Seen::Nothing: EXPECT_FALSE(up.has_value()) << name; break;
+            case Seen::Nothing:
+                EXPECT_FALSE(up.has_value()) << name;
+                break;
         }
         EXPECT_EQ(f.journal.takeNew("adcalls"), std::vector<std::string>{c.op}) << name;
     }
@@ -183,7 +189,8 @@ TEST(AdsManager, MenuInterstitialIsShownIfLoadedAndRequestedAnewInAnyCase) {
 
 TEST(AdsManager, CreateAdRequestCarriesTheGameTargeting) {
     const lv::AdRequest r = AdsManager::CreateAdRequest();
-    EXPECT_EQ(r.testDevices, (std::vector<std::string>{"SIMULATOR", "0123456789ABCDEF0123456789ABCDEF"}));
+    EXPECT_EQ(r.testDevices,
+              (std::vector<std::string>{"SIMULATOR", "0123456789ABCDEF0123456789ABCDEF"}));
     EXPECT_EQ(r.keywords, std::vector<std::string>{"game"});
     EXPECT_EQ(r.gender, lv::AdRequest::Gender::Male);
     EXPECT_EQ(r.birthday, (lv::AdRequest::Date{1985, 1, 1}));
@@ -195,13 +202,16 @@ TEST(AdsManager, TheSharedVideoContinuesTheLevelOnceAndRemembersIt) {
     Manager f;
     f.build();
     f.run(8.9f);
-    EXPECT_EQ(f.manager->rewardBasedVideo->state(), lv::AdObject::State::Idle) << "first request after 9 s";
+    EXPECT_EQ(f.manager->rewardBasedVideo->state(), lv::AdObject::State::Idle)
+        << "first request after 9 s";
     f.run(0.3f);
     ASSERT_TRUE(f.manager->rewardBasedVideo->IsLoaded());
-    EXPECT_EQ(f.manager->rewardBasedVideo->currentUnit(), f.settings.getString("ads.primary.rewarded.a"));
+    EXPECT_EQ(f.manager->rewardBasedVideo->currentUnit(),
+              f.settings.getString("ads.primary.rewarded.a"));
 
     f.manager->ShowRewardedWithFallback();
-    EXPECT_EQ(f.sdk(f.manager->rewardBasedVideo->label() + " LoadAd full"), 2u) << "reloaded at once";
+    EXPECT_EQ(f.sdk(f.manager->rewardBasedVideo->label() + " LoadAd full"), 2u)
+        << "reloaded at once";
     f.step(3);
     EXPECT_EQ(f.level->backToGame, 1);
     EXPECT_EQ(f.store.getInt(lv::ProgressKeys::WatchAgain), 1);
@@ -225,7 +235,8 @@ TEST(AdsManager, RewardsActOnlyInALevelAndTheFallbackNotInMenuOrGarage) {
         f.manager->ShowRewardedWithFallback();
         f.step(3);
         EXPECT_EQ(c.withLevel ? f.level->backToGame : 0, c.backToGame) << name;
-        EXPECT_EQ(f.store.getInt(lv::ProgressKeys::WatchAgain), c.primary && c.backToGame ? 1 : 0) << name;
+        EXPECT_EQ(f.store.getInt(lv::ProgressKeys::WatchAgain), c.primary && c.backToGame ? 1 : 0)
+            << name;
         EXPECT_TRUE(f.notices.history().empty()) << name;
     }
 }
@@ -262,11 +273,13 @@ TEST(AdsManager, ALaterManagerIsCurrentButNotKeptAndOnlyTheCurrentOneRewards) {
     f.startUp();
     f.manager->ShowRewardedWithFallback();
     f.step(3);
-    EXPECT_EQ(f.level->backToGame, 1) << "both managers hear the shared video; one continues the level";
+    EXPECT_EQ(f.level->backToGame, 1)
+        << "both managers hear the shared video; one continues the level";
 
     f.engine.sceneRegistry().add("MainMenu", [](lv::Scene&) {});
     f.engine.openScene("MainMenu");
-    EXPECT_EQ(AdsManager::instance, first) << "the kept manager is current again, not the destroyed one";
+    EXPECT_EQ(AdsManager::instance, first)
+        << "the kept manager is current again, not the destroyed one";
     EXPECT_EQ(f.engine.findObjectOfType<AdsManager>(), first);
     f.manager = first;
     f.level = nullptr;

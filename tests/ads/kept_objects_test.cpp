@@ -7,8 +7,8 @@
 #include "ads/AdsManager.h"
 #include "content/SceneCatalog.h"
 #include "content/ads/AdsManagerObject.h"
-#include "engine/core/TypeBuilder.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/TypeBuilder.h"
 #include "support/LogRecorder.h"
 
 TEST(KeptObjects, ASceneOpenedOnItsOwnGetsOneKeptAdManagerWithMusicAndSkies) {
@@ -58,7 +58,8 @@ TEST(KeptObjects, ASceneOpenedOnItsOwnWakesWithTheAdsSdkStartedAsAfterTheSplash)
     lv::test::LogRecorder log;
     lv::ensureKeptObjects(f.engine);
     EXPECT_TRUE(f.ads.primary().initialized()) << "the kept manager has started";
-    f.open([](lv::Scene& s) { s.createObject("Menu").addComponent<WakesAskingForAds>(); }, "MainMenu");
+    f.open([](lv::Scene& s) { s.createObject("Menu").addComponent<WakesAskingForAds>(); },
+           "MainMenu");
     f.step();
     EXPECT_TRUE(f.engine.findObjectOfType<lv::AdsManager>(true)->bannerView);
     EXPECT_EQ(log.take(), std::vector<std::string>{});

@@ -24,9 +24,10 @@ public:
     ~FlowOwner() override { destroyed_ = true; }
 
     void awake() override {
-        flow->bind(*this, TempString,
-                   {.earned = [this] { destroyed_ ? ++rewardsHeardAfterDestroy : ++earned; },
-                    .fallbackFinished = [this] { destroyed_ ? ++rewardsHeardAfterDestroy : ++finished; }});
+        flow->bind(
+            *this, TempString,
+            {.earned = [this] { destroyed_ ? ++rewardsHeardAfterDestroy : ++earned; },
+             .fallbackFinished = [this] { destroyed_ ? ++rewardsHeardAfterDestroy : ++finished; }});
         flow->prepare();
     }
     void CreateAndLoadRewardedAd() { flow->CreateAndLoadRewardedAd(); }
@@ -193,7 +194,8 @@ TEST(RewardedVideoFlow, TheReloadAfterANoVideoNoticeFollowsTheCopy) {
         f.run(0.9f);
         EXPECT_EQ(f.flow().rewardedAd() != before, c.newAtOnce) << static_cast<int>(c.reload);
         f.run(0.2f);
-        EXPECT_EQ(f.flow().rewardedAd() != before, c.newAfterOneSecond) << static_cast<int>(c.reload);
+        EXPECT_EQ(f.flow().rewardedAd() != before, c.newAfterOneSecond)
+            << static_cast<int>(c.reload);
     }
 }
 

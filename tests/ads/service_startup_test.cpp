@@ -42,7 +42,9 @@ TEST(AnalyticsEvents, LevelNamesPutDoubleZeroBeforeTheNumber) {
 TEST(AnalyticsEvents, EachLogIsOneEventAndNoServiceDropsIt) {
     lv::test::AdsFixture f;
     lv::Component* from = nullptr;
-    f.open([&](lv::Scene& s) { from = &s.createObject("Startup").addComponent<lv::AnalyticsInitializationProcess>(); });
+    f.open([&](lv::Scene& s) {
+        from = &s.createObject("Startup").addComponent<lv::AnalyticsInitializationProcess>();
+    });
     lv::AnalyticsEvents::log(*from, lv::AnalyticsEvents::levelFailed(1));
     lv::AnalyticsEvents::log(*from, lv::AnalyticsEvents::levelFailed(1));
     EXPECT_EQ(f.journal.count("events", "D_001_Level1Failed"), 2u);
@@ -56,7 +58,9 @@ TEST(ServiceStartup, AnalyticsChecksItsDependenciesAfterOnePointThreeSeconds) {
         LogCapture log;
         lv::test::AdsFixture f;
         f.settings.set("analytics.dependency_status", status);
-        f.open([](lv::Scene& s) { s.createObject("Startup").addComponent<lv::AnalyticsInitializationProcess>(); });
+        f.open([](lv::Scene& s) {
+            s.createObject("Startup").addComponent<lv::AnalyticsInitializationProcess>();
+        });
         f.run(1.25f);
         EXPECT_EQ(f.journal.count("sdk", "analytics CheckAndFixDependenciesAsync"), 0u);
         f.run(0.1f);
@@ -72,14 +76,17 @@ TEST(ServiceStartup, AnalyticsChecksItsDependenciesAfterOnePointThreeSeconds) {
 
 TEST(ServiceStartup, PushStartsAfterTwoSecondsAndShowsNotificationsInFocus) {
     lv::test::AdsFixture f;
-    f.open([](lv::Scene& s) { s.createObject("Startup").addComponent<lv::PushInitializationProcess>(); });
+    f.open([](lv::Scene& s) {
+        s.createObject("Startup").addComponent<lv::PushInitializationProcess>();
+    });
     f.run(1.9f);
     EXPECT_FALSE(f.push.initialized());
     f.run(0.2f);
     EXPECT_TRUE(f.push.initialized());
     EXPECT_EQ(f.push.inFocusDisplaying(), lv::PushService::InFocusDisplay::Notification);
-    EXPECT_EQ(f.journal.all("push"), (std::vector<std::string>{"StartInit", "HandleNotificationOpened", "EndInit",
-                                                               "SetInFocusDisplaying Notification"}));
+    EXPECT_EQ(f.journal.all("push"),
+              (std::vector<std::string>{"StartInit", "HandleNotificationOpened", "EndInit",
+                                        "SetInFocusDisplaying Notification"}));
     f.push.openNotification("Harvest festival");
     f.step();
     EXPECT_EQ(lv::PushInitializationProcess::lastOpenedBody, "Harvest festival");

@@ -22,7 +22,8 @@ TEST(AutopilotLevels, SingleLevelsRangesAndListsKeepTheirOrder) {
 }
 
 TEST(AutopilotLevels, RefusesWhatNamesNoLevel) {
-    for (const char* bad : {"", "0", "51", "1-51", "5-3", "a", "2,", ",2", "2-", "-3", "1--2", "3 "}) {
+    for (const char* bad :
+         {"", "0", "51", "1-51", "5-3", "a", "2,", ",2", "2-", "-3", "1--2", "3 "}) {
         std::string error;
         EXPECT_FALSE(LevelList::parse(bad, error).has_value()) << bad;
         EXPECT_FALSE(error.empty()) << bad;

@@ -24,7 +24,8 @@ using namespace std::chrono_literals;
 using TimePoint = WallClock::TimePoint;
 
 TimePoint at(long long unixSeconds) {
-    return TimePoint(std::chrono::duration_cast<TimePoint::duration>(std::chrono::seconds(unixSeconds)));
+    return TimePoint(
+        std::chrono::duration_cast<TimePoint::duration>(std::chrono::seconds(unixSeconds)));
 }
 
 // The save's last daily claim: day 3, on 22 December 2026 at 10:00 UTC. Two hours later the next
@@ -47,7 +48,8 @@ Outcome autoplay(TimePoint device, bool deviceClock) {
     {
         std::ofstream claims(dir.path() / DailyRewardsTimer::kFileName);
         claims << "{\"lastDay\":3,\"lastClaim\":"
-               << std::chrono::duration_cast<std::chrono::seconds>(kLastClaim.time_since_epoch()).count()
+               << std::chrono::duration_cast<std::chrono::seconds>(kLastClaim.time_since_epoch())
+                      .count()
                << "}\n";
     }
     HostOptions options;

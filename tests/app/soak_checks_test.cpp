@@ -114,7 +114,8 @@ TEST(SoakChecks, CatchEachFaultAndPassItsSoundNeighbour) {
          "below zero"},
         {"a screen with nothing to press",
          [&](SoakChecks& c, SoakLevel& l) {
-             // Every canvas of the drone level off: the screens, the driving and the flight controls.
+             // Every canvas of the drone level off: the screens, the driving and the flight
+             // controls.
              std::vector<GameObject*> canvases;
              for (const char* name : {"LevelUI", "VehicleControls", "FlightControls"}) {
                  canvases.push_back(l.host->engine().find(name));
@@ -152,8 +153,9 @@ TEST(SoakChecks, ProgressMayOnlyGoForwardAcrossALaunchAndTheCoinsStay) {
         SoakChecks::Progress after;
         const char* failure;
     } cases[] = {
-        {{5, 4, 300}, nullptr},        {{6, 5, 300}, nullptr},         {{4, 4, 300}, "clear went back"},
-        {{5, 3, 300}, "LevelReal went back"}, {{5, 4, 299}, "coins changed"}, {{5, 4, 301}, "coins changed"},
+        {{5, 4, 300}, nullptr},           {{6, 5, 300}, nullptr},
+        {{4, 4, 300}, "clear went back"}, {{5, 3, 300}, "LevelReal went back"},
+        {{5, 4, 299}, "coins changed"},   {{5, 4, 301}, "coins changed"},
     };
     for (const Case& k : cases) {
         SoakChecks checks;

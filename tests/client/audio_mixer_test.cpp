@@ -1,9 +1,8 @@
-#include "client/AudioMixer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "client/AudioMixer.h"
 #include "client/SoundBank.h"
 #include "engine/audio/AudioListener.h"
 #include "support/EngineFixture.h"
@@ -27,7 +26,8 @@ TEST(SoundBank, NamesPickTheSoundTheyDescribe) {
     EXPECT_EQ(SoundBank::kindOf("LevelClear"), "clear");
     EXPECT_EQ(SoundBank::kindOf("MenuMusic"), "music");
     EXPECT_EQ(SoundBank::kindOf("Whatever"), "chime");
-    for (const char* kind : {"hum", "click", "attach", "detach", "clear", "fail", "music", "chime"}) {
+    for (const char* kind :
+         {"hum", "click", "attach", "detach", "clear", "fail", "music", "chime"}) {
         const std::vector<float> s = SoundBank::synthesize(kind);
         ASSERT_FALSE(s.empty()) << kind;
         EXPECT_GT(peak(s), 0.05f) << kind;

@@ -37,13 +37,15 @@ TEST(ButtonFacesTest, EveryCaptionlessButtonOfEverySceneHasAnIconOrATranslatedTe
         host.engine().findObjectsOfType<Button>(buttons, true);
         for (const Button* b : buttons) {
             const Image* image = b->gameObject().getComponent<Image>();
-            if (!image || image->sprite.empty() || b->gameObject().getComponentInChildren<Text>(true)) continue;
+            if (!image || image->sprite.empty() ||
+                b->gameObject().getComponentInChildren<Text>(true))
+                continue;
             pictures.insert(image->sprite);
         }
     }
     ASSERT_GT(pictures.size(), 20u);  // the levels' pedals, drone pads, pause screens...
-    const TermSource terms =
-        TermSource::load(std::filesystem::path(LOAMVALE_SOURCE_DIR) / "data" / "localization" / "terms.json");
+    const TermSource terms = TermSource::load(std::filesystem::path(LOAMVALE_SOURCE_DIR) / "data" /
+                                              "localization" / "terms.json");
     for (const std::string& picture : pictures) {
         if (ButtonIcons::iconFor(picture) != ButtonIcons::Icon::None) continue;
         const std::string_view term = ButtonCaptions::termFor(picture);
@@ -53,7 +55,8 @@ TEST(ButtonFacesTest, EveryCaptionlessButtonOfEverySceneHasAnIconOrATranslatedTe
         }
         for (const char* language : kLanguages) {
             const std::string* text = terms.find(term, language);
-            EXPECT_TRUE(text && !text->empty()) << picture << ": no " << language << " text for \"" << term << "\"";
+            EXPECT_TRUE(text && !text->empty())
+                << picture << ": no " << language << " text for \"" << term << "\"";
         }
     }
 }
@@ -115,12 +118,16 @@ TEST_F(ButtonFacesDrawTest, CaptionsFollowTheLanguageAndFallBackToThePictureName
 // rectangle, and no two look alike.
 TEST_F(ButtonFacesDrawTest, EveryIconDrawsItsOwnInkInsideItsButton) {
     const std::vector<std::string> sprites = {
-        "ui/Accelerate",     "ui/Brake",           "ui/SteerLeft",      "ui/SteerRight",     "ui/LeftButton",
-        "ui/RightButton",    "ui/UpButton",        "ui/DownButton",     "ui/PauseButton",    "ui/ResumeButton",
-        "ui/NextButton",     "ui/FailRestartButton", "ui/FailHomeButton", "ui/button_close",  "ui/SettingsButton",
-        "ui/CameraButton",   "ui/horn",            "ui/SprayStartButton", "ui/SprayStopButton", "ui/attach",
-        "ui/detach",         "ui/CutButton",       "ui/drop",           "ui/sound_on",       "ui/sound_off",
-        "ui/music_on",       "ui/music_off",       "ui/VehicleControl", "ui/MachineControl",
+        "ui/Accelerate",      "ui/Brake",          "ui/SteerLeft",
+        "ui/SteerRight",      "ui/LeftButton",     "ui/RightButton",
+        "ui/UpButton",        "ui/DownButton",     "ui/PauseButton",
+        "ui/ResumeButton",    "ui/NextButton",     "ui/FailRestartButton",
+        "ui/FailHomeButton",  "ui/button_close",   "ui/SettingsButton",
+        "ui/CameraButton",    "ui/horn",           "ui/SprayStartButton",
+        "ui/SprayStopButton", "ui/attach",         "ui/detach",
+        "ui/CutButton",       "ui/drop",           "ui/sound_on",
+        "ui/sound_off",       "ui/music_on",       "ui/music_off",
+        "ui/VehicleControl",  "ui/MachineControl",
     };
     std::set<ButtonIcons::Icon> icons;
     for (const std::string& s : sprites) icons.insert(ButtonIcons::iconFor(s));
@@ -135,7 +142,8 @@ TEST_F(ButtonFacesDrawTest, EveryIconDrawsItsOwnInkInsideItsButton) {
     const auto px = show([&](Scene& s) {
         camera(s, Color::black());
         GameObject& c = canvas(s);
-        for (std::size_t i = 0; i < sprites.size(); ++i) face(s, c, sprites[i], cellPos(i), {kSide, kSide});
+        for (std::size_t i = 0; i < sprites.size(); ++i)
+            face(s, c, sprites[i], cellPos(i), {kSide, kSide});
     });
     auto ink = [](int r, int g, int b) { return r < 90 && g < 90 && b < 90 && r + g + b > 40; };
     std::set<std::vector<bool>> looks;

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -43,7 +42,8 @@ protected:
         rs.ambientLight = Color::black();
         return draw();
     }
-    static Light& addLight(Scene& s, LightType type, Vec3 at, float range, Color colour = Color::white()) {
+    static Light& addLight(Scene& s, LightType type, Vec3 at, float range,
+                           Color colour = Color::white()) {
         GameObject& o = s.createObject("Lamp");
         o.transform().setPosition(at);
         o.transform().setEulerAngles({90, 0, 0});  // spots shine straight down
@@ -57,7 +57,10 @@ protected:
     // The pixel that shows the ground point (x, 0, z).
     const std::uint8_t* ground(const test::Pixels& px, float x, float z) const {
         const Mat4 view = Mat4::trs(kEye, Quat::fromEuler(90, 0, 0), Vec3::one()).inverseAffine();
-        const Mat4 vp = Mat4::perspective(60.0f, static_cast<float>(width) / static_cast<float>(height), 0.3f, 1000.0f) * view;
+        const Mat4 vp =
+            Mat4::perspective(60.0f, static_cast<float>(width) / static_cast<float>(height), 0.3f,
+                              1000.0f) *
+            view;
         const Vec3 ndc = vp.projectPoint({x, 0, z});
         const int sx = static_cast<int>((ndc.x * 0.5f + 0.5f) * static_cast<float>(width));
         const int sy = static_cast<int>((0.5f - ndc.y * 0.5f) * static_cast<float>(height));
@@ -77,7 +80,7 @@ TEST_F(ClientLightingTest, APointLightBrightensTheGroundNearItAndFadesToNothingA
     EXPECT_GT(under, 3 * 200);
     EXPECT_LT(half, under);  // falls off with distance...
     EXPECT_GT(half, 30);
-    EXPECT_LT(edge, 15);  // ...smoothly to nothing at the range
+    EXPECT_LT(edge, 15);                 // ...smoothly to nothing at the range
     EXPECT_EQ(brightness(px, 6, 0), 0);  // far away: dark
     EXPECT_EQ(brightness(px, -6, 8), 0);
 }
@@ -89,9 +92,9 @@ TEST_F(ClientLightingTest, ASpotLightLightsOnlyInsideItsConeInItsColour) {
     });
     const std::uint8_t* centre = ground(px, 3, 0);
     EXPECT_GT(centre[0], 150);
-    EXPECT_GT(centre[0], 3 * centre[1]);  // red light on white ground
-    EXPECT_GT(brightness(px, 4.5f, 0), 100);          // inside the cone
-    EXPECT_EQ(brightness(px, 3 + 3.2f, 0), 0);        // outside it, though well within range
+    EXPECT_GT(centre[0], 3 * centre[1]);        // red light on white ground
+    EXPECT_GT(brightness(px, 4.5f, 0), 100);    // inside the cone
+    EXPECT_EQ(brightness(px, 3 + 3.2f, 0), 0);  // outside it, though well within range
     EXPECT_EQ(brightness(px, 3, 3.2f), 0);
 }
 
@@ -115,7 +118,9 @@ TEST_F(ClientLightingTest, EachObjectTakesTheNearestLightsWhenMoreReachIt) {
         t.setMaterial(std::make_shared<Material>("White", Color::white()));
         // Two green ones high up come first in the scene, then eight red ones close over the tile.
         for (int i = 0; i < 2; ++i) {
-            addLight(s, LightType::Point, {static_cast<float>(i) - 0.5f, 5.0f, 0.0f}, 20.0f, Color{0, 1, 0, 1}).intensity = 0.3f;
+            addLight(s, LightType::Point, {static_cast<float>(i) - 0.5f, 5.0f, 0.0f}, 20.0f,
+                     Color{0, 1, 0, 1})
+                .intensity = 0.3f;
         }
         for (int i = 0; i < 8; ++i) {
             const Vec3 at{static_cast<float>(i % 4) - 1.5f, 1.5f, i < 4 ? -1.0f : 1.0f};
@@ -148,7 +153,8 @@ TEST_F(ClientViewportTest, CamerasDrawOnlyIntoTheirViewportsAndTapsStillFindTheU
         r.rect = Rect{0.5f, 0, 0.5f, 1};
         r.depth = 1;
         GameObject& box = s.createObject("Box");
-        box.addComponent<MeshRenderer>().setMaterial(std::make_shared<Material>("Red", Color{0.9f, 0.1f, 0.1f, 1}));
+        box.addComponent<MeshRenderer>().setMaterial(
+            std::make_shared<Material>("Red", Color{0.9f, 0.1f, 0.1f, 1}));
         GameObject& ui = canvas(s);
         GameObject& button = widget(s, ui, "Play", {600, 100}, {80, 80});
         image(button, Color{1, 1, 1, 1});
@@ -202,7 +208,9 @@ TEST_F(ClientViewportTest, AViewportOffTheWindowDrawsNothingAndOnePastAnEdgeIsCu
     EXPECT_GT(px.share(960, 0, 1280, 360, green), 0.99);
     EXPECT_EQ(px.count(0, 0, 960, 720, green), 0);
     EXPECT_EQ(px.count(960, 360, 1280, 720, green), 0);
-    EXPECT_EQ(px.count(0, 0, width, height, [](int r, int g, int b) { return r > 200 && b > 200 && g < 40; }), 0);
+    EXPECT_EQ(px.count(0, 0, width, height,
+                       [](int r, int g, int b) { return r > 200 && b > 200 && g < 40; }),
+              0);
 }
 
 }  // namespace

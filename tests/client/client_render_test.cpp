@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <functional>
@@ -10,6 +9,7 @@
 #include "client/Client.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -19,10 +19,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/core/TypeBuilder.h"
 #include "platform/ads/SimulatedAdsPlatform.h"
 #include "platform/localization/ArabicShaper.h"
 #include "platform/localization/Localization.h"
@@ -47,7 +46,8 @@ TEST_F(ClientRenderTest, DrawsTheSkyTheMeshesAndTheUi) {
         camera(s, Color::black(), true);
         GameObject& box = s.createObject("Box");
         box.transform().setLocalScale({2, 2, 2});
-        box.addComponent<MeshRenderer>().setMaterial(std::make_shared<Material>("Red", Color{0.9f, 0.1f, 0.1f, 1}));
+        box.addComponent<MeshRenderer>().setMaterial(
+            std::make_shared<Material>("Red", Color{0.9f, 0.1f, 0.1f, 1}));
         GameObject& ground = s.createObject("Ground");
         ground.transform().setPosition({0, -1, 0});
         ground.transform().setLocalScale({40, 1, 40});
@@ -96,7 +96,8 @@ TEST_F(ClientRenderTest, TheSunLightsTheFacesTurnedToIt) {
         sun.addComponent<Light>();
         GameObject& box = s.createObject("Box");
         box.transform().setLocalScale({2, 2, 2});
-        box.addComponent<MeshRenderer>().setMaterial(std::make_shared<Material>("White", Color::white()));
+        box.addComponent<MeshRenderer>().setMaterial(
+            std::make_shared<Material>("White", Color::white()));
     });
     // Seen from above at 45 degrees: the top face in the upper half, the front face below it.
     auto brightness = [&](int x, int y) {
@@ -298,7 +299,7 @@ TEST_F(ClientRenderTest, AdsShowInTheirSlotsAndCloseWithTheButton) {
     ASSERT_TRUE(ads->screen().fullScreen() && ads->screen().fullScreen()->opened);
     auto dark = [](int r, int g, int b) { return r < 30 && g < 40 && b < 30; };
     EXPECT_GT(px.share(0, 100, 1280, 250, dark), 0.95);  // over everything
-    click(640, 360);  // not the close button: the ad stays
+    click(640, 360);                                     // not the close button: the ad stays
     draw(2);
     EXPECT_TRUE(ads->screen().fullScreen().has_value());
     click(1280 - 20 - 28, 20 + 28);
@@ -324,8 +325,12 @@ TEST_F(ClientRenderTest, ArabicLabelsStandRightAlignedAndOtherLanguagesLeft) {
         label->color = Color::white();
         label->alignment = TextAlignment::MiddleLeft;
     };
-    auto inkLeft = [&](const test::Pixels& px) { return px.count(100, flip(380), 500, flip(300), isBright); };
-    auto inkRight = [&](const test::Pixels& px) { return px.count(500, flip(380), 900, flip(300), isBright); };
+    auto inkLeft = [&](const test::Pixels& px) {
+        return px.count(100, flip(380), 500, flip(300), isBright);
+    };
+    auto inkRight = [&](const test::Pixels& px) {
+        return px.count(500, flip(380), 900, flip(300), isBright);
+    };
 
     host->platform().localization->setCurrentLanguage("Arabic");
     auto px = show(build);
@@ -488,10 +493,12 @@ TEST_F(ClientRenderTest, ShadowsFallOnTheGroundBelowThings) {
         GameObject& slab = s.createObject("Slab");
         slab.transform().setPosition({4, 3, 0});
         slab.transform().setLocalScale({2, 0.2f, 2});
-        slab.addComponent<MeshRenderer>().setMaterial(std::make_shared<Material>("Grey", Color::gray()));
+        slab.addComponent<MeshRenderer>().setMaterial(
+            std::make_shared<Material>("Grey", Color::gray()));
     });
     auto brightness = [&](Vec3 world) {
-        const Mat4 vp = Mat4::perspective(60.0f, 1280.0f / 720.0f, 0.3f, 1000.0f) * Mat4::lookAt({0, 10, -10}, {0, 0, 0});
+        const Mat4 vp = Mat4::perspective(60.0f, 1280.0f / 720.0f, 0.3f, 1000.0f) *
+                        Mat4::lookAt({0, 10, -10}, {0, 0, 0});
         const Vec3 ndc = vp.projectPoint(world);
         const int x = static_cast<int>((ndc.x * 0.5f + 0.5f) * 1280.0f);
         const int y = static_cast<int>((0.5f - ndc.y * 0.5f) * 720.0f);
@@ -521,7 +528,9 @@ TEST_F(ClientRenderTest, ParticlesAndTrailsDraw) {
         t.startColor = t.endColor = Color{0, 1, 0, 1};
         t.startWidth = t.endWidth = 0.5f;
     });
-    auto whiteish = [](int r, int g, int b) { return r > 60 && g > 60 && b > 60 && std::abs(r - b) < 20; };
+    auto whiteish = [](int r, int g, int b) {
+        return r > 60 && g > 60 && b > 60 && std::abs(r - b) < 20;
+    };
     auto greenish = [](int r, int g, int b) { return g > 60 && g > 2 * r && g > 2 * b; };
     EXPECT_EQ(px.count(0, 0, width, height, greenish), 0);
     for (int i = 0; i < 30; ++i) {
@@ -529,7 +538,7 @@ TEST_F(ClientRenderTest, ParticlesAndTrailsDraw) {
         draw();
     }
     px = draw();
-    EXPECT_GT(px.count(0, 0, 640, 400, whiteish), 200);   // smoke on the left, rising
+    EXPECT_GT(px.count(0, 0, 640, 400, whiteish), 200);         // smoke on the left, rising
     EXPECT_GT(px.count(640, 0, width, height, greenish), 100);  // the ribbon behind the plough
 
     smoke->Stop();

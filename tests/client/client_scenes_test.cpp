@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
-
 #include "platform/localization/Localization.h"
 #include "support/ClientFixture.h"
 
@@ -29,7 +28,9 @@ protected:
         draw();
         int differing = 0;
         for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
-            if (std::abs(rgba[i] - with[i]) + std::abs(rgba[i + 1] - with[i + 1]) + std::abs(rgba[i + 2] - with[i + 2]) > 60) {
+            if (std::abs(rgba[i] - with[i]) + std::abs(rgba[i + 1] - with[i + 1]) +
+                    std::abs(rgba[i + 2] - with[i + 2]) >
+                60) {
                 ++differing;
             }
         }

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL_scancode.h>
+#include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
 #include "client/KeyMap.h"

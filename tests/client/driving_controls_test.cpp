@@ -59,7 +59,8 @@ protected:
         const RectLayout* layout = o ? o->getComponent<RectLayout>() : nullptr;
         EXPECT_TRUE(layout) << name << " has no place on screen";
         if (!layout) return {};
-        const Rect r = layout->worldRect(Vec2{static_cast<float>(width), static_cast<float>(height)});
+        const Rect r =
+            layout->worldRect(Vec2{static_cast<float>(width), static_cast<float>(height)});
         return {r.x + r.width / 2, static_cast<float>(height) - (r.y + r.height / 2)};
     }
     static void mouse(Uint32 type, Vec2 p) {
@@ -97,7 +98,9 @@ TEST_F(DrivingControlsTest, AHeldFlightButtonFliesTheDroneAndLettingGoStopsIt) {
     // Throttle up by dragging the slider's handle, then let it lift off and climb.
     const Vec2 slider = middleOf("ThrottleSlider");
     GameObject* sliderObject = find("ThrottleSlider");
-    const float half = sliderObject->getComponent<RectLayout>()->worldRect({float(width), float(height)}).width / 2;
+    const float half =
+        sliderObject->getComponent<RectLayout>()->worldRect({float(width), float(height)}).width /
+        2;
     press({slider.x + half * 0.6f, slider.y});
     draw(3);
     release({slider.x + half * 0.6f, slider.y});
@@ -112,7 +115,8 @@ TEST_F(DrivingControlsTest, AHeldFlightButtonFliesTheDroneAndLettingGoStopsIt) {
     draw(90);
     EXPECT_TRUE(heli->forwardpressed) << "the button is held as long as the mouse is";
     const Vec3 moved = heli->transform().position() - before;
-    EXPECT_GT(moved.x * ahead.x + moved.z * ahead.z, 1.0f) << "held forward, the drone flies forward";
+    EXPECT_GT(moved.x * ahead.x + moved.z * ahead.z, 1.0f)
+        << "held forward, the drone flies forward";
     release(forward);
     draw(1);
     // Released, the button lets go at once, as a key would: no tap's burst after the hold.
@@ -124,7 +128,8 @@ TEST_F(DrivingControlsTest, TheWalkingStickWalksThePlayerWhileDragged) {
     openLevel("1", 2, true);
     Tutorial* tutorial = host->engine().findObjectOfType<Tutorial>();
     ASSERT_TRUE(tutorial && tutorial->ThirdPErsonController);
-    if (GameObject* dialog = tutorial->GotItThirdPErsonDialog; dialog && dialog->activeInHierarchy()) {
+    if (GameObject* dialog = tutorial->GotItThirdPErsonDialog;
+        dialog && dialog->activeInHierarchy()) {
         click("WalkDialogGotIt");
     }
     draw(60);  // the walker is placed beside the tractor first
@@ -139,7 +144,8 @@ TEST_F(DrivingControlsTest, TheWalkingStickWalksThePlayerWhileDragged) {
     draw(60);
     EXPECT_GT(walker->joystickForward, 0.5f);
     const Vec3 moved = walker->transform().position() - before;
-    EXPECT_GT(moved.x * ahead.x + moved.z * ahead.z, 1.0f) << "the stick pushed up walks the player forward";
+    EXPECT_GT(moved.x * ahead.x + moved.z * ahead.z, 1.0f)
+        << "the stick pushed up walks the player forward";
     release({stick.x, stick.y - 80});
     draw(2);
     EXPECT_FLOAT_EQ(walker->joystickForward, 0.0f) << "let go, the stick recentres";

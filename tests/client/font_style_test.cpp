@@ -63,7 +63,8 @@ TEST(FontStyle, BoldHasMoreInkThanRegularInEveryScriptWithOrWithoutItsOwnFace) {
         EXPECT_GE(bold.width, regular.width);
         // Slanting moves the ink without adding much of it.
         const Ink italic = inkOf(shaper, s.text, false, true);
-        EXPECT_NEAR(static_cast<double>(italic.total), static_cast<double>(regular.total), regular.total * 0.15);
+        EXPECT_NEAR(static_cast<double>(italic.total), static_cast<double>(regular.total),
+                    regular.total * 0.15);
         const Ink both = inkOf(shaper, s.text, true, true);
         EXPECT_GT(both.total, italic.total * 115 / 100);
     }
@@ -82,7 +83,8 @@ TEST(FontStyle, AFaceWithoutItsBoldFileIsThickenedAndWidened) {
     EXPECT_GT(thick.total, regular.total * 115 / 100);
     EXPECT_GT(thick.width, regular.width);  // the advances grew with the strokes
     // Close to what the real bold face gives.
-    EXPECT_NEAR(static_cast<double>(thick.total), static_cast<double>(proper.total), proper.total * 0.35);
+    EXPECT_NEAR(static_cast<double>(thick.total), static_cast<double>(proper.total),
+                proper.total * 0.35);
 }
 
 using ClientFontStyleTest = test::ClientFixture;

@@ -1,6 +1,6 @@
-#include "client/LineWrapper.h"
-
 #include <gtest/gtest.h>
+
+#include "client/LineWrapper.h"
 
 namespace lv {
 namespace {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <stb_image.h>
 
 #include <cstdio>
@@ -14,8 +13,10 @@ namespace lv {
 namespace {
 
 std::string runBinary(const std::string& args, int& status) {
-    const std::string cmd = "SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} ASAN_OPTIONS=detect_leaks=0 '" +
-                            std::string(LOAMVALE_BINARY) + "' " + args + " 2>&1";
+    const std::string cmd =
+        "SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "
+        "ASAN_OPTIONS=detect_leaks=0 '" +
+        std::string(LOAMVALE_BINARY) + "' " + args + " 2>&1";
     std::string out;
     if (FILE* p = popen(cmd.c_str(), "r")) {
         char buf[512];
@@ -34,16 +35,18 @@ TEST(ScreenshotCommand, SavesAPictureOfTheScriptedScene) {
     std::ofstream(script) << "open Sandbox\nframes 5\n";
     const auto png = dir.path() / "shot.png";
     int status = 0;
-    const std::string out = runBinary("--data-dir '" + dir.path().string() + "' --script '" + script.string() +
-                                          "' --screenshot '" + png.string() + "' --after 0.5",
-                                      status);
+    const std::string out =
+        runBinary("--data-dir '" + dir.path().string() + "' --script '" + script.string() +
+                      "' --screenshot '" + png.string() + "' --after 0.5",
+                  status);
     if (out.find("cannot open a window") != std::string::npos) GTEST_SKIP() << out;
     ASSERT_EQ(status, 0) << out;
     EXPECT_NE(out.find("ok"), std::string::npos) << out;
     int w = 0, h = 0, comp = 0;
     unsigned char* data = stbi_load(png.c_str(), &w, &h, &comp, 4);
     ASSERT_NE(data, nullptr) << "no PNG at " << png;
-    std::vector<std::uint8_t> rgba(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    std::vector<std::uint8_t> rgba(
+        data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     stbi_image_free(data);
     EXPECT_EQ(w, 1280);
     EXPECT_EQ(h, 720);
@@ -54,8 +57,10 @@ TEST(ScreenshotCommand, SavesAPictureOfTheScriptedScene) {
 TEST(ScreenshotCommand, WithoutADisplayThePlayerIsToldWhatToDo) {
     test::TempDir dir;
     int status = 0;
-    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 '" +
-                            std::string(LOAMVALE_BINARY) + "' --data-dir '" + dir.path().string() + "' --seconds 1 2>&1";
+    const std::string cmd =
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 '" +
+        std::string(LOAMVALE_BINARY) + "' --data-dir '" + dir.path().string() +
+        "' --seconds 1 2>&1";
     std::string out;
     if (FILE* p = popen(cmd.c_str(), "r")) {
         char buf[512];

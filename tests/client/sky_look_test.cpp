@@ -1,7 +1,6 @@
-#include "client/SkyLook.h"
-
 #include <gtest/gtest.h>
 
+#include "client/SkyLook.h"
 #include "engine/render/Material.h"
 
 namespace lv {
@@ -32,7 +31,8 @@ TEST(SkyLook, TheGamesSkiesByName) {
     EXPECT_EQ(dark.sun, 0.0f);
     EXPECT_GT(dark.stars, 0.0f);
     // A scene without a sun of its own is lit by a faint bluish moon, with less sky light.
-    EXPECT_LT(dark.light.x + dark.light.y + dark.light.z, 0.25f * (day.light.x + day.light.y + day.light.z));
+    EXPECT_LT(dark.light.x + dark.light.y + dark.light.z,
+              0.25f * (day.light.x + day.light.y + day.light.z));
     EXPECT_GT(dark.light.z, dark.light.x);
     EXPECT_LT(dark.ambient, day.ambient);
 

@@ -1,8 +1,7 @@
-#include "client/TextShaper.h"
-
+#include <ft2build.h>
 #include <gtest/gtest.h>
 
-#include <ft2build.h>
+#include "client/TextShaper.h"
 #include FT_FREETYPE_H
 
 #include <algorithm>
@@ -26,7 +25,9 @@ protected:
         shaper->layout(text, style, b);
         return b;
     }
-    std::uint32_t glyphOf(int face, char32_t cp) { return FT_Get_Char_Index(fonts->face(face), cp); }
+    std::uint32_t glyphOf(int face, char32_t cp) {
+        return FT_Get_Char_Index(fonts->face(face), cp);
+    }
 
     std::unique_ptr<FontSet> fonts;
     std::unique_ptr<TextShaper> shaper;
@@ -75,8 +76,10 @@ TEST_F(TextShaperTest, EachScriptFindsAFaceThatHasIt) {
     for (const auto& g : b.glyphs) EXPECT_NE(g.glyph, 0u);
     ASSERT_GT(b.glyphs.size(), 9u);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(b.glyphs[static_cast<std::size_t>(i)].face, 0);  // Play
-    for (std::size_t i = b.glyphs.size() - 5; i < b.glyphs.size(); ++i) EXPECT_EQ(b.glyphs[i].face, 0);  // Старт
-    const auto cjk = std::count_if(b.glyphs.begin(), b.glyphs.end(), [&](const PlacedGlyph& g) { return g.face == 3; });
+    for (std::size_t i = b.glyphs.size() - 5; i < b.glyphs.size(); ++i)
+        EXPECT_EQ(b.glyphs[i].face, 0);  // Старт
+    const auto cjk = std::count_if(b.glyphs.begin(), b.glyphs.end(),
+                                   [&](const PlacedGlyph& g) { return g.face == 3; });
     EXPECT_GE(cjk, 5);  // 开始 and the katakana
 }
 

@@ -1,6 +1,6 @@
-#include "client/TextureLibrary.h"
-
 #include <gtest/gtest.h>
+
+#include "client/TextureLibrary.h"
 
 namespace lv {
 namespace {

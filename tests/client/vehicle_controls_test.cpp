@@ -1,6 +1,6 @@
-#include "client/VehicleControls.h"
-
 #include <gtest/gtest.h>
+
+#include "client/VehicleControls.h"
 
 namespace lv {
 namespace {
@@ -11,7 +11,8 @@ TEST(VehicleControls, WheelTurnsWithTheDragAndStopsAtItsLock) {
     EXPECT_NEAR(VehicleControls::wheelTurn(c, {100, 50}, {150, 100}, 0), 90.0f, 1e-3f);
     EXPECT_NEAR(VehicleControls::wheelTurn(c, {100, 50}, {50, 100}, 0), -90.0f, 1e-3f);
     // A second grab carries on from where the wheel was, up to the lock.
-    EXPECT_FLOAT_EQ(VehicleControls::wheelTurn(c, {100, 50}, {150, 100}, 90), VehicleControls::maxWheelDegrees);
+    EXPECT_FLOAT_EQ(VehicleControls::wheelTurn(c, {100, 50}, {150, 100}, 90),
+                    VehicleControls::maxWheelDegrees);
     // Across the left side, where the angle wraps, a small drag stays a small turn.
     EXPECT_NEAR(VehicleControls::wheelTurn(c, {50, 99}, {50, 101}, 0), -2.29f, 0.05f);
 }
@@ -25,10 +26,10 @@ TEST(VehicleControls, StickReadsTheDragWithinItsRim) {
         Vec2 reading;
     };
     const Case cases[] = {
-        {{200, 500}, {0, 0}},       // at rest in the middle
-        {{200, 450}, {0, 0.5f}},    // half way up: half pace forward
-        {{300, 500}, {1, 0}},       // to the rim on the right: full turn
-        {{200, 900}, {0, -1}},      // far below: full pace back, no more
+        {{200, 500}, {0, 0}},     // at rest in the middle
+        {{200, 450}, {0, 0.5f}},  // half way up: half pace forward
+        {{300, 500}, {1, 0}},     // to the rim on the right: full turn
+        {{200, 900}, {0, -1}},    // far below: full pace back, no more
         {{500, 200}, {0.7071f, 0.7071f}},
     };
     for (const Case& k : cases) {

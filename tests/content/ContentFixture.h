@@ -60,7 +60,8 @@ struct ContentHost {
             store().setInt(K::LevelReal, played);
             store().setInt(K::Level, played);
             store().setInt(K::clear, played);
-            store().setInt(K::OtherThanAttach, LevelTable::kind(played) == LevelTable::Kind::Tractor ? 2 : 1);
+            store().setInt(K::OtherThanAttach,
+                           LevelTable::kind(played) == LevelTable::Kind::Tractor ? 2 : 1);
         } else {
             store().setInt(K::LevelReal, seasoned ? 25 : 2);
             store().setInt(K::clear, seasoned ? 24 : 1);

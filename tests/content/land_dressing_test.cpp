@@ -2,17 +2,17 @@
 
 #include <cmath>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/ContentFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/ui/Button.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
 #include "level/GameLogic.h"
 #include "scenery/BIRDSCONTROLLER.h"
 #include "scenery/CloudSpawner.h"
@@ -49,7 +49,8 @@ int countUnder(GameObject& root) {
     return n;
 }
 
-const char* const kLevelScenes[] = {"1", "2", "3", "4", "7", "8", "9", "10", "11", "12", "13", "15"};
+const char* const kLevelScenes[] = {"1", "2",  "3",  "4",  "7",  "8",
+                                    "9", "10", "11", "12", "13", "15"};
 
 // A level scene as a fresh player reaches it; null, with a failure, when it does not open.
 GameLogic* openLevel(ContentHost& game, const char* scene) {
@@ -80,7 +81,8 @@ TEST(LandDressing, EveryLevelSceneHasFiveDistinctSurroundingsForTheEyeOnly) {
         }
         for (std::size_t a = 1; a < looks.size(); ++a) {
             for (std::size_t b = a + 1; b < looks.size(); ++b) {
-                EXPECT_NE(looks[a].pieces, looks[b].pieces) << "variants " << a << " and " << b << " look alike";
+                EXPECT_NE(looks[a].pieces, looks[b].pieces)
+                    << "variants " << a << " and " << b << " look alike";
             }
         }
         GameObject& base = *logic->farmingEnv[0];
@@ -184,7 +186,8 @@ TEST(LandDressing, GroundIsDrawnUnderEveryVehicleAndOutToTheBelts) {
             const Vec3 at = v->transform().position();
             EXPECT_TRUE(covered(at.x, at.z)) << v->name() << " at " << at.x << ", " << at.z;
         }
-        for (const auto& [x, z] : {std::pair{-120.0f, 0.0f}, {360.0f, 0.0f}, {117.0f, -160.0f}, {117.0f, 160.0f}}) {
+        for (const auto& [x, z] :
+             {std::pair{-120.0f, 0.0f}, {360.0f, 0.0f}, {117.0f, -160.0f}, {117.0f, 160.0f}}) {
             EXPECT_TRUE(covered(x, z)) << "nothing drawn at " << x << ", " << z;
         }
     }

@@ -27,17 +27,20 @@ struct Window {
 };
 
 // A wide and a squarer window, and a large wide one.
-constexpr Window kWindows[] = {{"16:9", {1280, 720}}, {"4:3", {1024, 768}}, {"16:9 large", {1920, 1080}}};
-
+constexpr Window kWindows[] = {
+    {"16:9", {1280, 720}}, {"4:3", {1024, 768}}, {"16:9 large", {1920, 1080}}};
 
 bool inside(const Rect& r, Vec2 screen) {
     constexpr float slack = 1.0f;  // rounding of the scale
-    return r.x >= -slack && r.y >= -slack && r.x + r.width <= screen.x + slack && r.y + r.height <= screen.y + slack;
+    return r.x >= -slack && r.y >= -slack && r.x + r.width <= screen.x + slack &&
+           r.y + r.height <= screen.y + slack;
 }
 
 std::string describe(const Rect& r) {
-    return "(" + std::to_string(static_cast<int>(r.x)) + ", " + std::to_string(static_cast<int>(r.y)) + ") " +
-           std::to_string(static_cast<int>(r.width)) + " x " + std::to_string(static_cast<int>(r.height));
+    return "(" + std::to_string(static_cast<int>(r.x)) + ", " +
+           std::to_string(static_cast<int>(r.y)) + ") " +
+           std::to_string(static_cast<int>(r.width)) + " x " +
+           std::to_string(static_cast<int>(r.height));
 }
 
 // Everything a player reads or presses stays on screen in either shape of window, panels that
@@ -55,8 +58,10 @@ TEST(Layouts, ButtonsAndWordsStayOnScreenInWideAndSquareWindows) {
             std::vector<std::string> off;
             test::forEachObject(game.engine(), [&](GameObject& o) {
                 const RectLayout* layout = o.getComponent<RectLayout>();
-                const bool control = o.getComponent<Button>() || o.getComponent<Toggle>() || o.getComponent<Slider>();
-                const bool widget = control || (o.getComponent<Text>() && !o.getComponent<Text>()->text.empty());
+                const bool control = o.getComponent<Button>() || o.getComponent<Toggle>() ||
+                                     o.getComponent<Slider>();
+                const bool widget =
+                    control || (o.getComponent<Text>() && !o.getComponent<Text>()->text.empty());
                 if (!widget || !Canvas::rootCanvas(o)) return;
                 if (!layout) {
                     if (control) off.push_back("no place: " + test::pathOf(o));
@@ -65,7 +70,9 @@ TEST(Layouts, ButtonsAndWordsStayOnScreenInWideAndSquareWindows) {
                 ++checked;
                 for (const Window& w : kWindows) {
                     const Rect r = layout->worldRect(w.size);
-                    if (!inside(r, w.size)) off.push_back(std::string(w.name) + ": " + test::pathOf(o) + " at " + describe(r));
+                    if (!inside(r, w.size))
+                        off.push_back(std::string(w.name) + ": " + test::pathOf(o) + " at " +
+                                      describe(r));
                 }
             });
             EXPECT_TRUE(off.empty()) << off.size() << " off screen:" << test::joinLines(off);
@@ -74,7 +81,6 @@ TEST(Layouts, ButtonsAndWordsStayOnScreenInWideAndSquareWindows) {
     // A walk that found no laid-out widget would pass without looking at any.
     EXPECT_GT(checked, 500);
 }
-
 
 // Whether `o` stands on the open play screen rather than on a panel's backdrop (a panel may
 // cover the play screen while it is up).
@@ -87,8 +93,8 @@ bool onPlayScreen(const GameObject& o) {
 
 bool overlap(const Rect& a, const Rect& b) {
     constexpr float slack = 1.0f;
-    return a.x + slack < b.x + b.width && b.x + slack < a.x + a.width && a.y + slack < b.y + b.height &&
-           b.y + slack < a.y + a.height;
+    return a.x + slack < b.x + b.width && b.x + slack < a.x + a.width &&
+           a.y + slack < b.y + b.height && b.y + slack < a.y + a.height;
 }
 
 // The controls a level shows together never lie on one another, in every control mode and, in
@@ -108,8 +114,8 @@ TEST(Layouts, ALevelsControlsShownTogetherDoNotOverlap) {
             test::forEachObject(game.engine(), [&](GameObject& o) {
                 const bool control = o.getComponent<Button>() || o.getComponent<Slider>();
                 const Canvas* canvas = Canvas::rootCanvas(o);
-                if (control && o.activeInHierarchy() && canvas && canvas->enabled() && onPlayScreen(o) &&
-                    o.getComponent<RectLayout>()) {
+                if (control && o.activeInHierarchy() && canvas && canvas->enabled() &&
+                    onPlayScreen(o) && o.getComponent<RectLayout>()) {
                     shown.push_back(&o);
                 }
             });
@@ -119,15 +125,17 @@ TEST(Layouts, ALevelsControlsShownTogetherDoNotOverlap) {
                         ++checked;
                         const Rect a = shown[i]->getComponent<RectLayout>()->worldRect(w.size);
                         const Rect b = shown[j]->getComponent<RectLayout>()->worldRect(w.size);
-                        EXPECT_FALSE(overlap(a, b)) << what << ", " << w.name << ": " << test::pathOf(*shown[i])
-                                                    << " at " << describe(a) << " on " << test::pathOf(*shown[j])
-                                                    << " at " << describe(b);
+                        EXPECT_FALSE(overlap(a, b))
+                            << what << ", " << w.name << ": " << test::pathOf(*shown[i]) << " at "
+                            << describe(a) << " on " << test::pathOf(*shown[j]) << " at "
+                            << describe(b);
                     }
                 }
             }
         };
         VehicleService& vehicles = *game.host->platform().vehicles;
-        for (ControlMode mode : {ControlMode::Buttons, ControlMode::SteeringWheel, ControlMode::Tilt}) {
+        for (ControlMode mode :
+             {ControlMode::Buttons, ControlMode::SteeringWheel, ControlMode::Tilt}) {
             vehicles.setControlMode(mode);
             game.frames(1);
             check(controlModeName(mode));

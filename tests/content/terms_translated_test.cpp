@@ -2,11 +2,10 @@
 
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "content/ContentFixture.h"
 #include "engine/ui/Text.h"
@@ -60,7 +59,8 @@ std::map<std::string, std::set<std::string>> termsInScenes() {
             }
             game.frames(3);
             for (Text* t : test::allComponents<Text>(game.engine())) {
-                if (!t->term.empty()) used[t->term].insert(scene + ": " + test::pathOf(t->gameObject()));
+                if (!t->term.empty())
+                    used[t->term].insert(scene + ": " + test::pathOf(t->gameObject()));
             }
         }
     }
@@ -74,9 +74,9 @@ TEST(TermsOfTheScenes, EveryTermBoundLabelHasATranslationInAllNineLanguages) {
     ASSERT_FALSE(used.empty()) << "no term-bound label found in any scene";
     for (const auto& [term, places] : used) {
         const std::vector<std::string> missing = missingLanguages(terms, term);
-        EXPECT_TRUE(missing.empty()) << "term \"" << term << "\" (" << *places.begin() << ", "
-                                     << places.size() << " labels) has no text in:"
-                                     << test::joinLines(missing);
+        EXPECT_TRUE(missing.empty())
+            << "term \"" << term << "\" (" << *places.begin() << ", " << places.size()
+            << " labels) has no text in:" << test::joinLines(missing);
     }
 }
 
@@ -87,8 +87,10 @@ TEST(TermsOfTheScenes, EveryTermOfTheLanguageSourceIsComplete) {
     ASSERT_TRUE(terms.is_object());
     for (const auto& [term, texts] : terms.items()) {
         const std::vector<std::string> missing = missingLanguages(terms, term);
-        EXPECT_TRUE(missing.empty()) << "term \"" << term << "\" has no text in:" << test::joinLines(missing);
-        EXPECT_EQ(texts.size(), LanguageNames::count) << "term \"" << term << "\" names a language outside the nine";
+        EXPECT_TRUE(missing.empty())
+            << "term \"" << term << "\" has no text in:" << test::joinLines(missing);
+        EXPECT_EQ(texts.size(), LanguageNames::count)
+            << "term \"" << term << "\" names a language outside the nine";
     }
 }
 
@@ -96,9 +98,11 @@ TEST(TermsOfTheScenes, EveryTermOfTheLanguageSourceIsComplete) {
 TEST(TermsOfTheScenes, TermBoundLabelsShowTheChosenLanguage) {
     const Json terms = readTerms();
     ASSERT_TRUE(terms.is_object());
-    for (const std::string& scene : {std::string("MainMenu"), std::string("LevelSelect"), std::string("CarSelection")}) {
+    for (const std::string& scene :
+         {std::string("MainMenu"), std::string("LevelSelect"), std::string("CarSelection")}) {
         for (std::string_view language : LanguageNames::all) {
-            if (language == LanguageNames::Arabic) continue;  // shaped: compared by the shaper's own tests
+            if (language == LanguageNames::Arabic)
+                continue;  // shaped: compared by the shaper's own tests
             SCOPED_TRACE(scene + " in " + std::string(language));
             ContentHost game{std::string(language)};
             game.arriveAt(scene, StoreProfile::Fresh);
@@ -109,7 +113,8 @@ TEST(TermsOfTheScenes, TermBoundLabelsShowTheChosenLanguage) {
                 if (t->term.empty() || !t->gameObject().activeInHierarchy()) continue;
                 const auto entry = terms.find(t->term);
                 if (entry == terms.end() || !entry->contains(std::string(language))) continue;
-                EXPECT_EQ(t->text, (*entry)[std::string(language)].get<std::string>()) << test::pathOf(t->gameObject());
+                EXPECT_EQ(t->text, (*entry)[std::string(language)].get<std::string>())
+                    << test::pathOf(t->gameObject());
                 ++checked;
             }
             EXPECT_GT(checked, 0);

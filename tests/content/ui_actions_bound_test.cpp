@@ -21,7 +21,8 @@ using test::StoreProfile;
 std::string faultOf(Engine& engine, const UIAction& a, bool eventCarriesValue) {
     if (a.listener) return {};
     const std::string what = a.component + "." + a.operation;
-    if (!a.target || engine.resolve(a.targetHandle) != a.target) return what + ": the target is gone";
+    if (!a.target || engine.resolve(a.targetHandle) != a.target)
+        return what + ": the target is gone";
     const bool hasArgument = !std::holds_alternative<std::monostate>(a.argument);
     if (a.component == "GameObject") {
         if (a.operation != "SetActive") return what + ": a game object has only SetActive";
@@ -71,7 +72,8 @@ TEST_P(UiActionsOfEveryScene, AreBoundToLiveTargetsAndRegisteredOperations) {
         checkWidgets<Button>(game.engine(), &Button::onClick, false, bound, faults);
         checkWidgets<Toggle>(game.engine(), &Toggle::onValueChanged, true, bound, faults);
         checkWidgets<Slider>(game.engine(), &Slider::onValueChanged, true, bound, faults);
-        EXPECT_TRUE(faults.empty()) << faults.size() << " faulty bindings:" << test::joinLines(faults);
+        EXPECT_TRUE(faults.empty())
+            << faults.size() << " faulty bindings:" << test::joinLines(faults);
     }
     // Finding no widgets at all would mean the walk missed them, not that they are right.
     EXPECT_GT(bound, 100);
@@ -80,7 +82,8 @@ TEST_P(UiActionsOfEveryScene, AreBoundToLiveTargetsAndRegisteredOperations) {
 INSTANTIATE_TEST_SUITE_P(Profiles, UiActionsOfEveryScene,
                          ::testing::Values(StoreProfile::Fresh, StoreProfile::Seasoned),
                          [](const ::testing::TestParamInfo<StoreProfile>& info) {
-                             return std::string(info.param == StoreProfile::Fresh ? "Fresh" : "Seasoned");
+                             return std::string(info.param == StoreProfile::Fresh ? "Fresh"
+                                                                                  : "Seasoned");
                          });
 
 }  // namespace

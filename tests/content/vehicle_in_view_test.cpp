@@ -52,7 +52,8 @@ int bodyParts(GameObject& machine) {
     const Vec3 origin = machine.transform().position();
     forEachObject(machine, [&](GameObject& o) {
         auto* r = o.getComponent<MeshRenderer>();
-        if (r && r->enabled() && o.activeInHierarchy() && (o.transform().position() - origin).length() < 2.0f) {
+        if (r && r->enabled() && o.activeInHierarchy() &&
+            (o.transform().position() - origin).length() < 2.0f) {
             ++parts;
         }
     });
@@ -61,11 +62,13 @@ int bodyParts(GameObject& machine) {
 
 struct Case {
     std::string scene;
-    StoreProfile profile;  // Fresh opens with vehicle 0 / drone 1, Seasoned with tractor 6 / drone 9
+    StoreProfile
+        profile;  // Fresh opens with vehicle 0 / drone 1, Seasoned with tractor 6 / drone 9
 };
 
 std::string nameOf(const Case& c) {
-    return "scene " + c.scene + (c.profile == StoreProfile::Fresh ? " (first vehicle)" : " (a later vehicle)");
+    return "scene " + c.scene +
+           (c.profile == StoreProfile::Fresh ? " (first vehicle)" : " (a later vehicle)");
 }
 
 class VehicleInView : public ::testing::TestWithParam<Case> {
@@ -125,12 +128,14 @@ protected:
         Camera* camera = shownCamera(host.engine());
         ASSERT_NE(camera, nullptr) << "no camera";
         const Vec3 p = machine->transform().position();
-        const Vec4 clip = camera->projectionMatrix(kAspect) * camera->viewMatrix() * Vec4{p.x, p.y, p.z, 1.0f};
+        const Vec4 clip =
+            camera->projectionMatrix(kAspect) * camera->viewMatrix() * Vec4{p.x, p.y, p.z, 1.0f};
         const Vec3 eye = camera->transform().position();
         const float distance = (p - eye).length();
         char where[200];
-        std::snprintf(where, sizeof where, "%s from %s at (%.1f %.1f %.1f), %.1f m off", machine->name().c_str(),
-                      camera->gameObject().name().c_str(), eye.x, eye.y, eye.z, distance);
+        std::snprintf(where, sizeof where, "%s from %s at (%.1f %.1f %.1f), %.1f m off",
+                      machine->name().c_str(), camera->gameObject().name().c_str(), eye.x, eye.y,
+                      eye.z, distance);
         ASSERT_GT(clip.w, 0.0f) << where << ": behind the camera";
         EXPECT_LE(std::fabs(clip.x / clip.w), kMiddle) << where << ": off to the side";
         EXPECT_LE(std::fabs(clip.y / clip.w), kMiddle) << where << ": above or below the picture";
@@ -147,7 +152,8 @@ TEST_P(VehicleInView, AtTheStartAndAfterDriving) {
     const Vec3 start = machine->transform().position();
     goForward(3.0f);
     // Otherwise the camera was never asked to follow anything.
-    EXPECT_GT((machine->transform().position() - start).length(), 3.0f) << nameOf(GetParam()) << ": did not move";
+    EXPECT_GT((machine->transform().position() - start).length(), 3.0f)
+        << nameOf(GetParam()) << ": did not move";
     expectInView("after 3 s ahead");
 }
 

@@ -26,7 +26,8 @@ struct FieldWorkFixture : LevelSceneFixture {
         engine.sceneRegistry().add(name, [name, kind, extra](Scene& scene) {
             LevelSceneSetup setup;
             setup.name = name;
-            setup.work = kind == Kind::Cultivation ? LevelSceneSetup::Work::Tractor : LevelSceneSetup::Work::Direct;
+            setup.work = kind == Kind::Cultivation ? LevelSceneSetup::Work::Tractor
+                                                   : LevelSceneSetup::Work::Direct;
             buildLevelScene(scene, setup);
             GameLogic* logic = scene.findObjectOfType<GameLogic>(true);
             if (kind == Kind::Cultivation) {

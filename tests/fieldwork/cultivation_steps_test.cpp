@@ -128,7 +128,8 @@ TEST(CultivationSteps, EachStepOnceWhateverTheOrder) {
     f.g->DeAttachToTractor();
     EXPECT_TRUE(c.onceTimeDeattach);
     EXPECT_EQ(lv::combinerScript::eventbool, (std::array<bool, 4>{true, true, true, false}));
-    EXPECT_EQ(tractor.transform().position(), f.g->PostionOfTractorDeattach->transform().position());
+    EXPECT_EQ(tractor.transform().position(),
+              f.g->PostionOfTractorDeattach->transform().position());
     EXPECT_EQ(f.g->GameState->text, f.g->MsgToShow[3]);
     EXPECT_TRUE(f.g->LastDes->activeSelf());
     EXPECT_FALSE(c.AllBox.back()->enabled());
@@ -153,8 +154,8 @@ TEST(CultivationSteps, AutoAttachPoint) {
     struct Case {
         const char* name;
         int level;
-        int key;          // AttachDettach<level>
-        bool holding;     // the panel holds the level for a step
+        int key;       // AttachDettach<level>
+        bool holding;  // the panel holds the level for a step
         bool panelAfter;
         bool pointAfter;
     };
@@ -182,7 +183,8 @@ TEST(CultivationSteps, BoosterOffersKeepTheirKeysPerLevel) {
     Steps f;
     f.store.setInt("OtherThanAttach", 2);
     f.start("4", 5);
-    for (GameObject* panel : {f.g->PanelOfProgressBosster, f.g->PanelOfAttachDeAttach, f.g->PanelOfPark}) {
+    for (GameObject* panel :
+         {f.g->PanelOfProgressBosster, f.g->PanelOfAttachDeAttach, f.g->PanelOfPark}) {
         panel->setActive(true);
     }
     f.g->ProgressBoosterAccept();

@@ -11,8 +11,8 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "fieldwork/FieldWorkFixture.h"
 #include "fieldwork/ContinueResets.h"
+#include "fieldwork/FieldWorkFixture.h"
 #include "scenery/RoataionScript.h"
 
 using lv::GameObject;
@@ -60,8 +60,8 @@ TEST(Cultivation, PiecesNeededByStepAndBooster) {
     struct Case {
         const char* name;
         int level;
-        bool boosterStored;    // taken on an earlier visit: 4 more points
-        int takeAfter;         // taken now after this many pieces (5.5 more); -1 never
+        bool boosterStored;  // taken on an earlier visit: 4 more points
+        int takeAfter;       // taken now after this many pieces (5.5 more); -1 never
         float perPiece;
         int doneOn;
     };
@@ -83,7 +83,8 @@ TEST(Cultivation, PiecesNeededByStepAndBooster) {
         int done = -1;
         if (c.takeAfter >= 0) {
             auto all = f.pieces();
-            for (int i = 0; i < c.takeAfter; ++i) f.enter(f.implement().gameObject(), *all[static_cast<std::size_t>(i)]);
+            for (int i = 0; i < c.takeAfter; ++i)
+                f.enter(f.implement().gameObject(), *all[static_cast<std::size_t>(i)]);
             f.g->ProgressBoosterAccept();
             EXPECT_EQ(f.store.getInt("ProgressBooster" + std::to_string(c.level)), 2);
             done = f.workUntilDone(static_cast<std::size_t>(c.takeAfter));

@@ -76,9 +76,10 @@ TEST(CutterController, MainArmStaysWithinItsLimits) {
         bool down;
         float expected;
     };
-    for (const Case c : {Case{40.0f, true, 40.0f}, Case{39.0f, true, 40.0f}, Case{40.0f, false, 38.0f},
-                         Case{-10.0f, false, -10.0f}, Case{-9.0f, false, -10.0f}, Case{-10.0f, true, -8.0f},
-                         Case{5.0f, true, 7.0f}}) {
+    for (const Case c :
+         {Case{40.0f, true, 40.0f}, Case{39.0f, true, 40.0f}, Case{40.0f, false, 38.0f},
+          Case{-10.0f, false, -10.0f}, Case{-9.0f, false, -10.0f}, Case{-10.0f, true, -8.0f},
+          Case{5.0f, true, 7.0f}}) {
         Arm a(2);
         a.arm->transform().setLocalEulerAngles(Vec3{c.from, 0.0f, 0.0f});
         if (c.down) {
@@ -131,8 +132,10 @@ TEST(CutterController, DetectorFollowsTheCuttingHead) {
     a.cutter->DownRotation();
     a.turret->transform().setLocalEulerAngles(Vec3{0.0f, 90.0f, 0.0f});
     a.frames(1);
-    EXPECT_LT(Vec3::distance(a.follower->transform().position(), a.head->transform().position()), 1e-4f);
-    EXPECT_LT(Quat::angle(a.follower->transform().rotation(), a.head->transform().rotation()), 0.01f);
+    EXPECT_LT(Vec3::distance(a.follower->transform().position(), a.head->transform().position()),
+              1e-4f);
+    EXPECT_LT(Quat::angle(a.follower->transform().rotation(), a.head->transform().rotation()),
+              0.01f);
 }
 
 }  // namespace

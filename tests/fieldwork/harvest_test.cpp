@@ -148,7 +148,8 @@ TEST(Harvest, FiveSecondsOfUnloadingHoldTheMachine) {
     EXPECT_TRUE(h.DropingSeedEffect->activeSelf());
     EXPECT_TRUE(h.grainCubefill->activeSelf());
     EXPECT_FALSE(h.GuideArrow->activeSelf());
-    EXPECT_EQ(body->constraints & lv::RigidbodyConstraints::FreezePosition, lv::RigidbodyConstraints::FreezePosition);
+    EXPECT_EQ(body->constraints & lv::RigidbodyConstraints::FreezePosition,
+              lv::RigidbodyConstraints::FreezePosition);
 
     // The player's throttle does not move it while the grain runs.
     const Vec3 held = f.vehicle().transform().position();
@@ -177,12 +178,13 @@ TEST(Harvest, BaleLookByLevelBand) {
         int level;
         const char* material;
     };
-    for (const Case c : {Case{20, "BaleCorn"}, Case{21, "BaleWheat"}, Case{25, "BaleWheat"}, Case{30, "BaleWheat"},
-                         Case{31, "BaleCorn"}}) {
+    for (const Case c : {Case{20, "BaleCorn"}, Case{21, "BaleWheat"}, Case{25, "BaleWheat"},
+                         Case{30, "BaleWheat"}, Case{31, "BaleCorn"}}) {
         SCOPED_TRACE(c.level);
         Harvest f;
         f.openLevel("5", c.level);
-        EXPECT_EQ(f.named("Bale").getComponent<lv::MeshRenderer>()->sharedMaterial->name, c.material);
+        EXPECT_EQ(f.named("Bale").getComponent<lv::MeshRenderer>()->sharedMaterial->name,
+                  c.material);
     }
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/render/Light.h"
+#include "engine/ui/Image.h"
 #include "fieldwork/TransportTruck.h"
 #include "fieldwork/WithtractorTransfom.h"
 #include "level/LevelSceneFixture.h"

@@ -7,9 +7,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "flight/HeliController.h"
 #include "level/LevelSceneFixture.h"
 #include "support/LogRecorder.h"
@@ -54,10 +54,12 @@ TEST(HeliController, ModelsByDroneIndex) {
         int rotors;
         const char* model;
     };
-    for (const Case c : {Case{1, 6, 14, 4, "Drone1"}, Case{4, 8, 15, 8, "Drone2"}, Case{5, 14, 18, 8, "Drone3"},
-                         Case{8, 17, 21, 8, "Drone4"}, Case{10, 19, 24, 4, "Drone5"}, Case{11, 23, 26, 13, "Drone6"},
-                         // No model of that number: the scene's limits stay and the first model flies.
-                         Case{0, 10, 20, 4, "Drone1"}}) {
+    for (const Case c :
+         {Case{1, 6, 14, 4, "Drone1"}, Case{4, 8, 15, 8, "Drone2"}, Case{5, 14, 18, 8, "Drone3"},
+          Case{8, 17, 21, 8, "Drone4"}, Case{10, 19, 24, 4, "Drone5"},
+          Case{11, 23, 26, 13, "Drone6"},
+          // No model of that number: the scene's limits stay and the first model flies.
+          Case{0, 10, 20, 4, "Drone1"}}) {
         FlightLevel f;
         HeliController& h = f.open("4", 1, c.droneIndex);
         EXPECT_EQ(h.MaxSpeed, c.maxSpeed) << c.droneIndex;
@@ -105,7 +107,8 @@ TEST(HeliController, NoLiftForOneSecondThenClimbs) {
     // The rotors spin by speedMovPar x |throttle| degrees a frame.
     const Quat before = h.HeliPar[0]->transform().localRotation();
     f.frames(1);
-    EXPECT_NEAR(Quat::angle(before, h.HeliPar[0]->transform().localRotation()), h.speedMovPar, 0.01f);
+    EXPECT_NEAR(Quat::angle(before, h.HeliPar[0]->transform().localRotation()), h.speedMovPar,
+                0.01f);
     f.seconds(0.9f);
     EXPECT_FALSE(h._takeOff);
     EXPECT_NEAR(f.height(), ground, 0.02f);
@@ -185,7 +188,8 @@ TEST(HeliController, SprayedPiecesReachNinetyPercent) {
         for (int i = 1; i < c.pieces; ++i) f.engine.sendTriggerEnter(heli, *f.engine.find("field"));
         EXPECT_FALSE(h.onceTime) << c.step;
         EXPECT_FALSE(HeliController::fildworkdoneonheli);
-        EXPECT_NEAR(f.logic->ProgressBar->fillAmount(), (c.step + 1.4f) * (c.pieces - 1) / 100.0f, 1e-4f);
+        EXPECT_NEAR(f.logic->ProgressBar->fillAmount(), (c.step + 1.4f) * (c.pieces - 1) / 100.0f,
+                    1e-4f);
         f.engine.sendTriggerEnter(heli, *f.engine.find("field"));
         EXPECT_EQ(h.counterOfProgress, c.pieces);
         EXPECT_TRUE(h.onceTime);

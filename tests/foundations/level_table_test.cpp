@@ -10,11 +10,12 @@ TEST(LevelTable, LevelNumbersCycleThroughTwelveScenes) {
         const char* scene;
         LevelTable::Kind kind;
     };
-    for (const Case& c : {Case{1, "4", LevelTable::Kind::Drone}, Case{50, "1", LevelTable::Kind::Tractor},
-                          Case{49, "4", LevelTable::Kind::Drone}, Case{44, "8", LevelTable::Kind::Direct},
-                          Case{12, "13", LevelTable::Kind::Direct}, Case{6, "3", LevelTable::Kind::Tractor},
-                          Case{30, "3", LevelTable::Kind::Tractor}, Case{9, "10", LevelTable::Kind::Direct},
-                          Case{7, "9", LevelTable::Kind::Drone}, Case{5, "15", LevelTable::Kind::Drone}}) {
+    for (const Case& c :
+         {Case{1, "4", LevelTable::Kind::Drone}, Case{50, "1", LevelTable::Kind::Tractor},
+          Case{49, "4", LevelTable::Kind::Drone}, Case{44, "8", LevelTable::Kind::Direct},
+          Case{12, "13", LevelTable::Kind::Direct}, Case{6, "3", LevelTable::Kind::Tractor},
+          Case{30, "3", LevelTable::Kind::Tractor}, Case{9, "10", LevelTable::Kind::Direct},
+          Case{7, "9", LevelTable::Kind::Drone}, Case{5, "15", LevelTable::Kind::Drone}}) {
         EXPECT_EQ(LevelTable::sceneForLevel(c.level), c.scene) << c.level;
         EXPECT_EQ(LevelTable::kind(c.level), c.kind) << c.level;
     }

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(lv::fuzz::bytes(data, size));
     const auto moment = lv::WheelMoment::parse(text);
     if (!moment) return 0;
-    if (lv::WheelMoment::format(*moment) != text) lv::fuzz::broken("an accepted moment does not format back");
+    if (lv::WheelMoment::format(*moment) != text)
+        lv::fuzz::broken("an accepted moment does not format back");
     // The menu measures the time since the spin against the clock.
     const auto elapsed = std::chrono::system_clock::now() - *moment;
     (void)elapsed;

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input = lv::fuzz::bytes(data, size);
     const std::size_t split = input.find('\n');
     const std::string name(input.substr(0, split));
-    const std::string text(split == std::string_view::npos ? std::string_view() : input.substr(split + 1));
+    const std::string text(split == std::string_view::npos ? std::string_view()
+                                                           : input.substr(split + 1));
 
     // The stored language file, written as the game writes it: the name and one newline.
     const auto dir = lv::fuzz::scratch();
@@ -39,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out << name << '\n';
     }
     lv::FileLocalization localization(dir, dir / "no-terms.json", name);
-    if (localization.currentLanguage() != name) lv::fuzz::broken("the stored language did not come back");
+    if (localization.currentLanguage() != name)
+        lv::fuzz::broken("the stored language did not come back");
     (void)lv::SystemLocale::languageFor(name);
     (void)lv::LanguageNames::markIndex(name);
 
@@ -48,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const lv::TextSet set{.English = text, .Arabic = text, .japanese = text};
     const bool chosen = lv::LocalizedText::choose(localization, shaper, set, target);
     if (chosen != (set.find(name) != nullptr)) lv::fuzz::broken("choose and find disagree");
-    if (!chosen && target != "unchanged") lv::fuzz::broken("an unmatched language changed the text");
+    if (!chosen && target != "unchanged")
+        lv::fuzz::broken("an unmatched language changed the text");
 
     requireWellFormed(shaper.shape(text));
     requireWellFormed(shaper.shape(input));

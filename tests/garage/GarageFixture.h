@@ -17,8 +17,8 @@ namespace lv::test {
 // level scenes and the screens the garage leaves for, so that a load can be seen to happen.
 struct GarageFixture : GameFixture {
     GarageFixture() {
-        for (const char* name : {"1", "2", "3", "4", "7", "8", "9", "10", "11", "12", "13", "15", "LevelSelect",
-                                 "MainMenu"}) {
+        for (const char* name : {"1", "2", "3", "4", "7", "8", "9", "10", "11", "12", "13", "15",
+                                 "LevelSelect", "MainMenu"}) {
             engine.sceneRegistry().add(name, [](Scene&) {});
         }
         engine.sceneRegistry().add("CarSelection", buildCarSelectionScene);

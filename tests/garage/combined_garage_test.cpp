@@ -93,8 +93,10 @@ TEST(CombinedGarage, AVehicleOfTheWrongKindShowsNeitherButtonAndOneNoticePerVisi
         {4, true, "English", "You cannot use the Drone for this level. Select Tractor"},
         {4, false, "English", "You cannot use Drone for this level, select Tractor"},
         {4, true, "japanese", "このレベルではドローンを使用できません。 トラクターを選択"},
-        {4, false, "japanese", "このレベルではドローンを使用できません。トラクターを選択してください"},
-        {3, true, "French", "Vous ne pouvez pas utiliser le tracteur pour ce niveau. veuillez sélectionner un drone"},
+        {4, false, "japanese",
+         "このレベルではドローンを使用できません。トラクターを選択してください"},
+        {3, true, "French",
+         "Vous ne pouvez pas utiliser le tracteur pour ce niveau. veuillez sélectionner un drone"},
     };
     for (const Case& c : cases) {
         CombinedGarage f;
@@ -191,7 +193,8 @@ TEST(CombinedGarage, TheFirstAndTheLastDroneHoverForEachOther) {
     for (const Case c : {Case{1, 11}, Case{11, 1}, Case{5, 5}}) {
         g.CurrentIndex = c.onShow;
         g.SmokeAndVibrate();
-        for (int n = 1; n < 12; n += 2) EXPECT_EQ(hover[n]->enabled(), n == c.hovering) << c.onShow << " " << n;
+        for (int n = 1; n < 12; n += 2)
+            EXPECT_EQ(hover[n]->enabled(), n == c.hovering) << c.onShow << " " << n;
     }
     // The hovering model rises off its plinth.
     g.CurrentIndex = 5;
@@ -212,7 +215,8 @@ TEST(CombinedGarage, PlayOnLevelsOneAndTwoStartsAtOnceWithAnyOwnedVehicle) {
         const char* key;
         const char* scene;
     };
-    for (const Case c : {Case{1, 3, lv::ProgressKeys::droneindex, "4"}, Case{2, 2, lv::ProgressKeys::car, "1"}}) {
+    for (const Case c :
+         {Case{1, 3, lv::ProgressKeys::droneindex, "4"}, Case{2, 2, lv::ProgressKeys::car, "1"}}) {
         CombinedGarage f;
         f.own(c.vehicle);
         auto& g = f.open(c.level);
@@ -254,8 +258,8 @@ TEST(CombinedGarage, TheRecommendationFollowsTheLockedListsThenThePerLevelTable)
         {15, {3, 5, 7, 9, 11}, -1},
         {6, {2, 4, 6, 8, 10}, -1},
         {4, {2, 4, 6, 8}, 10},
-        {1, {}, 1},   // level 1 always the first drone
-        {2, {}, 0},   // level 2 always the first tractor
+        {1, {}, 1},  // level 1 always the first drone
+        {2, {}, 0},  // level 2 always the first tractor
         {13, {3, 5, 7, 9, 11}, -1},
     };
     for (const Case& c : cases) {
@@ -307,7 +311,8 @@ TEST(CombinedGarage, PlayWithAnotherVehicleOffersTheOwnedRecommendedOne) {
     EXPECT_TRUE(GarageFixture::shown(g.RecomandationTractor[recommended]));
     EXPECT_FALSE(g.GarageCanvas->enabled());
     EXPECT_TRUE(g.RecomendedOwned);
-    EXPECT_EQ(g.TexTOfRecomendation->text, "You have already purchased this. Do you want to use it");
+    EXPECT_EQ(g.TexTOfRecomendation->text,
+              "You have already purchased this. Do you want to use it");
     EXPECT_FALSE(GarageFixture::shown(g.LoadingPanel));
 
     g.REcomendedFunYes();

@@ -27,13 +27,14 @@ TEST(GarageVehicles, TheShippedShowroomHasRisingPricesAndTheRotorCounts) {
 }
 
 TEST(GarageVehicles, ABrokenFileFallsBackToPlainDefaults) {
-    for (const char* text : {"not json", "[1, 2]", R"({"vehicles": "none", "recommendedByLevel": 3})"}) {
+    for (const char* text :
+         {"not json", "[1, 2]", R"({"vehicles": "none", "recommendedByLevel": 3})"}) {
         const GarageVehicles d = GarageVehicles::parse(text, "test");
         ASSERT_EQ(d.vehicles.size(), 12u) << text;
         ASSERT_EQ(d.recommendedByLevel.size(), 51u) << text;
         EXPECT_EQ(d.vehicles[4].price, 1000);
-        EXPECT_EQ(d.recommendedByLevel[3], 1);   // a drone level: the free drone
-        EXPECT_EQ(d.recommendedByLevel[4], 0);   // a tractor level: the free tractor
+        EXPECT_EQ(d.recommendedByLevel[3], 1);  // a drone level: the free drone
+        EXPECT_EQ(d.recommendedByLevel[4], 0);  // a tractor level: the free tractor
     }
 }
 
@@ -44,8 +45,8 @@ TEST(GarageVehicles, BadEntriesAreSkippedAndTheRestKept) {
             "recommendedByLevel": [0, 1, 99, 3]})",
         "test");
     EXPECT_EQ(d.vehicles[2].name, "Cheap");
-    EXPECT_EQ(d.vehicles[2].price, 0);    // never below nothing
-    EXPECT_EQ(d.vehicles[3].price, 500);  // an unreadable price keeps the default
+    EXPECT_EQ(d.vehicles[2].price, 0);      // never below nothing
+    EXPECT_EQ(d.vehicles[3].price, 500);    // an unreadable price keeps the default
     EXPECT_EQ(d.recommendedByLevel[2], 0);  // 99 is no vehicle: the default stays
     EXPECT_EQ(d.recommendedByLevel[3], 3);  // entries after a bad one still count
 }

@@ -15,7 +15,8 @@ struct GarageWithAds : GarageFixture {
     lv::SimulatedAdsPlatform ads{settings, journal, 0.0};
     CharacterSlectorNewCombined* g = nullptr;
 
-    GarageWithAds(const std::string& primaryFill, const std::string& fallbackReady, const std::string& language) {
+    GarageWithAds(const std::string& primaryFill, const std::string& fallbackReady,
+                  const std::string& language) {
         platform.ads = &ads;
         settings.set("ads.primary.fill", primaryFill);
         settings.set("ads.primary.latency", "0");

@@ -51,7 +51,8 @@ TEST(OlderGarages, TheTractorGarageOpensOnTheRecommendedTractor) {
         EXPECT_EQ(g.TratorRecomandationIndex, c.recommended);
         EXPECT_EQ(g.index, c.recommended);
         ASSERT_EQ(g.characterList.size(), 6u);
-        for (int n = 0; n < 6; ++n) EXPECT_EQ(GarageFixture::shown(g.characterList[n]), n == c.recommended) << n;
+        for (int n = 0; n < 6; ++n)
+            EXPECT_EQ(GarageFixture::shown(g.characterList[n]), n == c.recommended) << n;
         EXPECT_TRUE(GarageFixture::shown(g.CarSpecs[c.recommended]));
         const lv::Vec3 at = g.characterList[c.recommended]->transform().position();
         EXPECT_FLOAT_EQ(at.x, -2.8f);

@@ -83,7 +83,8 @@ TEST(RecommendationScreen, TheQuestionIsShapedInArabic) {
     f.localization.setCurrentLanguage("Arabic");
     f.own(4);
     auto& r = f.open(6, 4);
-    EXPECT_EQ(r.TexTOfRecomendation->text, f.shaper.shape("لقد اشتريت هذا بالفعل. هل تريد استخدامه"));
+    EXPECT_EQ(r.TexTOfRecomendation->text,
+              f.shaper.shape("لقد اشتريت هذا بالفعل. هل تريد استخدامه"));
 }
 
 TEST(RecommendationScreen, ARecommendationPastTheModelsAndADirectLevelAreSkipped) {

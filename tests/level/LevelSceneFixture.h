@@ -15,8 +15,8 @@
 
 namespace lv::test {
 
-// The game's own level scenes, registered as the catalog registers them, with the vehicle service and
-// analytics in place (ads stay out: every ad step is skipped and logged).
+// The game's own level scenes, registered as the catalog registers them, with the vehicle service
+// and analytics in place (ads stay out: every ad step is skipped and logged).
 struct LevelSceneFixture : GameFixture {
     VehicleService vehicleService{engine};
     Analytics analytics{journal, settings};

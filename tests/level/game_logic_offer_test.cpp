@@ -17,7 +17,8 @@ TEST(GameLogicVehicleOffer, AnOwnedRecommendationRunsAlongsideAndStoresNothing) 
     EXPECT_FALSE(controls->enabled());
     EXPECT_TRUE(g.TractorObjects->activeSelf());
     EXPECT_TRUE(g.RecomandationTractor[4]->activeSelf());
-    EXPECT_EQ(g.TexTOfRecomendation->text, "You have already purchased this. Do you want to use it");
+    EXPECT_EQ(g.TexTOfRecomendation->text,
+              "You have already purchased this. Do you want to use it");
     g.REcomendedFunYes();
     EXPECT_EQ(g.CurrentIndex, 4);
     EXPECT_TRUE(g.AllTractor[0]->activeSelf());
@@ -41,5 +42,6 @@ TEST(GameLogicVehicleOffer, ANotOwnedRecommendationKeepsItsTextAndYesDoesNothing
 
     f.store.setInt("gadi6", 2);
     g.TractorRecomandation();
-    EXPECT_EQ(g.TexTOfRecomendation->text, f.shaper.shape("لقد اشتريت هذا بالفعل. هل تريد استخدامه"));
+    EXPECT_EQ(g.TexTOfRecomendation->text,
+              f.shaper.shape("لقد اشتريت هذا بالفعل. هل تريد استخدامه"));
 }

@@ -28,7 +28,8 @@ TEST(GameLogicOutcome, ClearingPaysOnceUnlocksTheNextLevelAndShowsTheScreenLater
     g.ObjectivePanelClose();
     g.timer = 43.0f;
     f.frames(1);
-    for (int i = 0; i < 3; ++i) g.DamageImage->setFillAmount(g.DamageImage->fillAmount() + 0.032525f);
+    for (int i = 0; i < 3; ++i)
+        g.DamageImage->setFillAmount(g.DamageImage->fillAmount() + 0.032525f);
     g.ClearCanvasShow();
     g.ClearCanvasShow();  // a second finish line
     EXPECT_EQ(f.store.getInt("coins"), 700);
@@ -85,8 +86,10 @@ TEST(GameLogicOutcome, FailMessageByLanguageAndTheSkipButtonNearTheEnd) {
         std::string message;
         bool skip;
     };
-    for (const Case& c : {Case{"Hindi", 1, 47, "before", true}, Case{"English", 2, 48, "Player Damaged", false},
-                          Case{"Spanish", 1, 10, "Se acabó el tiempo", true}, Case{"Klingon", 2, 48, "before", false}}) {
+    for (const Case& c :
+         {Case{"Hindi", 1, 47, "before", true}, Case{"English", 2, 48, "Player Damaged", false},
+          Case{"Spanish", 1, 10, "Se acabó el tiempo", true},
+          Case{"Klingon", 2, 48, "before", false}}) {
         LevelSceneFixture f;
         f.localization.setCurrentLanguage(c.language);
         f.store.setInt("clear", c.clear);
@@ -95,7 +98,8 @@ TEST(GameLogicOutcome, FailMessageByLanguageAndTheSkipButtonNearTheEnd) {
         g.ReasonOfLevelFailed = c.reason;
         g.FailedCanvasShow();
         EXPECT_EQ(g.DescriptionOfRespawn->text, c.message) << c.language;
-        EXPECT_EQ(g.FailedCanvas->child(2)->getComponent<lv::Text>()->text, c.message) << c.language;
+        EXPECT_EQ(g.FailedCanvas->child(2)->getComponent<lv::Text>()->text, c.message)
+            << c.language;
         EXPECT_EQ(g.SkipButton->activeSelf(), c.skip) << c.clear;
         EXPECT_EQ(f.eventCount("D_007_Level7Failed"), 1u);
         // A clear after the fail earns nothing.
@@ -195,7 +199,8 @@ TEST(GameLogicRating, PromptOnEveryThirdLevelOnlyOverNoOtherPanel) {
         g.RateUsLink();
         EXPECT_EQ(f.store.getInt("Rate_us"), 2);
         EXPECT_FALSE(g.RatePanel->activeSelf());
-        EXPECT_EQ(f.journal.all("opened"), std::vector<std::string>{f.settings.getString("links.store_page")});
+        EXPECT_EQ(f.journal.all("opened"),
+                  std::vector<std::string>{f.settings.getString("links.store_page")});
     }
     {
         LevelSceneFixture f;  // the objective panel is still open at 19 s: dropped for this visit

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "level/LevelRules.h"
-
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "level/LevelRules.h"
 #include "level/LevelSceneFixture.h"
 #include "platform/vehicle/VehicleCamera.h"
 
@@ -85,7 +84,8 @@ TEST(GameLogicStart, ProgressStepBoosterAndStoredKeys) {
     {
         LevelSceneFixture f;
         lv::GameLogic& g = f.openLevel("11", 10);
-        EXPECT_FLOAT_EQ(g.MultiplyForPercentage, lv::LevelSceneSetup::find("11")->multiplyForPercentage);
+        EXPECT_FLOAT_EQ(g.MultiplyForPercentage,
+                        lv::LevelSceneSetup::find("11")->multiplyForPercentage);
         EXPECT_FLOAT_EQ(g.Booster, 0.0f);
     }
 }
@@ -104,7 +104,8 @@ TEST(GameLogicStart, MessagesOfTheLanguageAndTheJoinedOnes) {
         if (std::string(c.language) == "Klingon") {
             EXPECT_EQ(g.MsgToShow[0], "Drive to the yard and attach the cultivator");
         } else {
-            const auto& from = std::string(c.language) == "Arabic" ? g.MsgToShowArabic : g.MsgToShowJapnese;
+            const auto& from =
+                std::string(c.language) == "Arabic" ? g.MsgToShowArabic : g.MsgToShowJapnese;
             EXPECT_EQ(g.MsgToShow, from);
             EXPECT_EQ(g.MsgToShow.size(), 4u);
         }
@@ -185,7 +186,8 @@ TEST(GameLogicCamera, OpenCountryViewsAndNoCamera) {
 TEST(GameLogicStart, ClosingTheFirstObjectiveReleasesTheDrone) {
     LevelSceneFixture f;
     f.store.setInt("droneindex", 3);
-    f.store.setInt("TutorialPrefdRONE", 2);  // past the drone tutorial, which holds the drone itself
+    f.store.setInt("TutorialPrefdRONE",
+                   2);  // past the drone tutorial, which holds the drone itself
     lv::GameLogic& g = f.openLevel("4", 1);
     auto* body = g.AllTractor[3]->getComponent<lv::Rigidbody>();
     ASSERT_NE(body, nullptr);

@@ -8,7 +8,8 @@
 namespace {
 
 std::string clockText(float timer) {
-    return lv::LevelClock::format(lv::LevelClock::minutesOf(timer), lv::LevelClock::secondOf(timer));
+    return lv::LevelClock::format(lv::LevelClock::minutesOf(timer),
+                                  lv::LevelClock::secondOf(timer));
 }
 
 }  // namespace
@@ -18,9 +19,9 @@ TEST(LevelClock, ShowsMinutesAndTwoDigitSecondsWithATrailingSpace) {
         float timer;
         const char* text;
     };
-    for (const Case& c : {Case{59.7f, "0:59 "}, Case{60.2f, "1:00 "}, Case{150.4f, "2:30 "},
-                          Case{0.0f, "0:00 "}, Case{9.5f, "0:10 "}, Case{599.99f, "9:59 "},
-                          Case{3600.0f, "60:00 "}}) {
+    for (const Case& c :
+         {Case{59.7f, "0:59 "}, Case{60.2f, "1:00 "}, Case{150.4f, "2:30 "}, Case{0.0f, "0:00 "},
+          Case{9.5f, "0:10 "}, Case{599.99f, "9:59 "}, Case{3600.0f, "60:00 "}}) {
         EXPECT_EQ(clockText(c.timer), c.text) << c.timer;
     }
     // Past zero the fields follow the time's sign; the text stays readable.
@@ -34,9 +35,10 @@ TEST(LevelStatistics, StarsFollowTimeLeftAndDamage) {
         float t, d;
         int star;
     };
-    for (const Case& c : {Case{43, 0, 0}, Case{120, 0.3f, 1}, Case{120, 0.55f, -1}, Case{120, 0.7f, 2},
-                          Case{70, 0.55f, 1}, Case{50, 0.55f, -1}, Case{100, 0.2f, -1}, Case{49.9f, 0.9f, 0},
-                          Case{200, 0.1f, 0}, Case{120, 0.6f, -1}}) {
+    for (const Case& c :
+         {Case{43, 0, 0}, Case{120, 0.3f, 1}, Case{120, 0.55f, -1}, Case{120, 0.7f, 2},
+          Case{70, 0.55f, 1}, Case{50, 0.55f, -1}, Case{100, 0.2f, -1}, Case{49.9f, 0.9f, 0},
+          Case{200, 0.1f, 0}, Case{120, 0.6f, -1}}) {
         EXPECT_EQ(lv::LevelStatistics::starFor(c.t, c.d), c.star) << c.t << " s, damage " << c.d;
     }
 }
@@ -60,11 +62,12 @@ TEST(LevelRules, ProgressStepBySceneAndBand) {
         int level;
         float step;  // 0: the scene keeps its own value
     };
-    for (const Case& c : {Case{"4", 13, 2.04f}, Case{"4", 5, 2.38f}, Case{"1", 10, 2.38f}, Case{"1", 11, 2.04f},
-                          Case{"2", 20, 2.04f}, Case{"3", 21, 1.92f}, Case{"7", 30, 1.92f}, Case{"9", 31, 1.75f},
-                          Case{"9", 40, 1.75f}, Case{"1", 41, 1.61f}, Case{"1", 50, 1.61f}, Case{"8", 8, 0.17f},
-                          Case{"8", 44, 0.17f}, Case{"11", 10, 0}, Case{"15", 5, 0}, Case{"13", 12, 0},
-                          Case{"Sandbox", 3, 0}}) {
+    for (const Case& c :
+         {Case{"4", 13, 2.04f}, Case{"4", 5, 2.38f}, Case{"1", 10, 2.38f}, Case{"1", 11, 2.04f},
+          Case{"2", 20, 2.04f}, Case{"3", 21, 1.92f}, Case{"7", 30, 1.92f}, Case{"9", 31, 1.75f},
+          Case{"9", 40, 1.75f}, Case{"1", 41, 1.61f}, Case{"1", 50, 1.61f}, Case{"8", 8, 0.17f},
+          Case{"8", 44, 0.17f}, Case{"11", 10, 0}, Case{"15", 5, 0}, Case{"13", 12, 0},
+          Case{"Sandbox", 3, 0}}) {
         const auto step = lv::LevelRules::progressStep(c.scene, c.level);
         if (c.step == 0) {
             EXPECT_FALSE(step.has_value()) << c.scene;

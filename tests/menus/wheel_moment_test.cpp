@@ -7,7 +7,8 @@ using lv::WheelMoment;
 
 TEST(WheelMoment, WritesTheFixedFormAndReadsItBackToTheSecond) {
     // A fixed moment, so the test reads the same on any date.
-    const auto now = lv::SimulatedWallClock::startFor(0) + std::chrono::hours(37) + std::chrono::seconds(5);
+    const auto now =
+        lv::SimulatedWallClock::startFor(0) + std::chrono::hours(37) + std::chrono::seconds(5);
     const std::string text = WheelMoment::format(now);
     ASSERT_EQ(text.size(), 19u);
     EXPECT_EQ(text[2], '/');

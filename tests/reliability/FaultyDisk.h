@@ -35,7 +35,9 @@ inline sqlite3_vfs faultyVfs;
 inline long budget = -1;  // -1: the disk never fills
 inline long failed = 0;
 
-inline sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<FaultyFile*>(f)->real; }
+inline sqlite3_file* real(sqlite3_file* f) {
+    return reinterpret_cast<FaultyFile*>(f)->real;
+}
 
 inline int fClose(sqlite3_file* f) {
     sqlite3_file* r = real(f);
@@ -52,19 +54,33 @@ inline int fWrite(sqlite3_file* f, const void* buf, int n, sqlite3_int64 off) {
     if (budget > 0) --budget;
     return real(f)->pMethods->xWrite(real(f), buf, n, off);
 }
-inline int fTruncate(sqlite3_file* f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); }
-inline int fSync(sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); }
-inline int fFileSize(sqlite3_file* f, sqlite3_int64* size) { return real(f)->pMethods->xFileSize(real(f), size); }
-inline int fLock(sqlite3_file* f, int l) { return real(f)->pMethods->xLock(real(f), l); }
-inline int fUnlock(sqlite3_file* f, int l) { return real(f)->pMethods->xUnlock(real(f), l); }
+inline int fTruncate(sqlite3_file* f, sqlite3_int64 size) {
+    return real(f)->pMethods->xTruncate(real(f), size);
+}
+inline int fSync(sqlite3_file* f, int flags) {
+    return real(f)->pMethods->xSync(real(f), flags);
+}
+inline int fFileSize(sqlite3_file* f, sqlite3_int64* size) {
+    return real(f)->pMethods->xFileSize(real(f), size);
+}
+inline int fLock(sqlite3_file* f, int l) {
+    return real(f)->pMethods->xLock(real(f), l);
+}
+inline int fUnlock(sqlite3_file* f, int l) {
+    return real(f)->pMethods->xUnlock(real(f), l);
+}
 inline int fCheckReservedLock(sqlite3_file* f, int* out) {
     return real(f)->pMethods->xCheckReservedLock(real(f), out);
 }
 inline int fFileControl(sqlite3_file* f, int op, void* arg) {
     return real(f)->pMethods->xFileControl(real(f), op, arg);
 }
-inline int fSectorSize(sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); }
-inline int fDeviceCharacteristics(sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); }
+inline int fSectorSize(sqlite3_file* f) {
+    return real(f)->pMethods->xSectorSize(real(f));
+}
+inline int fDeviceCharacteristics(sqlite3_file* f) {
+    return real(f)->pMethods->xDeviceCharacteristics(real(f));
+}
 // The shared-memory index of the journal is memory, not disk space: passed on as it is.
 inline int fShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
     return real(f)->pMethods->xShmMap(real(f), page, size, extend, out);
@@ -72,23 +88,45 @@ inline int fShmMap(sqlite3_file* f, int page, int size, int extend, void volatil
 inline int fShmLock(sqlite3_file* f, int offset, int n, int flags) {
     return real(f)->pMethods->xShmLock(real(f), offset, n, flags);
 }
-inline void fShmBarrier(sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); }
-inline int fShmUnmap(sqlite3_file* f, int deleteFlag) { return real(f)->pMethods->xShmUnmap(real(f), deleteFlag); }
+inline void fShmBarrier(sqlite3_file* f) {
+    real(f)->pMethods->xShmBarrier(real(f));
+}
+inline int fShmUnmap(sqlite3_file* f, int deleteFlag) {
+    return real(f)->pMethods->xShmUnmap(real(f), deleteFlag);
+}
 // No memory-mapped reads: every page goes through fRead and fWrite.
 inline int fFetch(sqlite3_file*, sqlite3_int64, int, void** out) {
     *out = nullptr;
     return SQLITE_OK;
 }
-inline int fUnfetch(sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; }
+inline int fUnfetch(sqlite3_file*, sqlite3_int64, void*) {
+    return SQLITE_OK;
+}
 
 inline const sqlite3_io_methods faultyMethods = {
-    3,         fClose,      fRead,       fWrite,     fTruncate,          fSync,
-    fFileSize, fLock,       fUnlock,     fCheckReservedLock, fFileControl, fSectorSize,
-    fDeviceCharacteristics, fShmMap,     fShmLock,   fShmBarrier,        fShmUnmap,
-    fFetch,    fUnfetch,
+    3,
+    fClose,
+    fRead,
+    fWrite,
+    fTruncate,
+    fSync,
+    fFileSize,
+    fLock,
+    fUnlock,
+    fCheckReservedLock,
+    fFileControl,
+    fSectorSize,
+    fDeviceCharacteristics,
+    fShmMap,
+    fShmLock,
+    fShmBarrier,
+    fShmUnmap,
+    fFetch,
+    fUnfetch,
 };
 
-inline int vOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+inline int vOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
+                 int* outFlags) {
     auto* f = reinterpret_cast<FaultyFile*>(file);
     f->real = reinterpret_cast<sqlite3_file*>(f + 1);
     f->real->pMethods = nullptr;
@@ -96,22 +134,42 @@ inline int vOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int fl
     f->base.pMethods = f->real->pMethods ? &faultyMethods : nullptr;
     return rc;
 }
-inline int vDelete(sqlite3_vfs*, const char* name, int sync) { return realVfs->xDelete(realVfs, name, sync); }
+inline int vDelete(sqlite3_vfs*, const char* name, int sync) {
+    return realVfs->xDelete(realVfs, name, sync);
+}
 inline int vAccess(sqlite3_vfs*, const char* name, int flags, int* out) {
     return realVfs->xAccess(realVfs, name, flags, out);
 }
 inline int vFullPathname(sqlite3_vfs*, const char* name, int n, char* out) {
     return realVfs->xFullPathname(realVfs, name, n, out);
 }
-inline void* vDlOpen(sqlite3_vfs*, const char* name) { return realVfs->xDlOpen(realVfs, name); }
-inline void vDlError(sqlite3_vfs*, int n, char* out) { realVfs->xDlError(realVfs, n, out); }
-inline void (*vDlSym(sqlite3_vfs*, void* h, const char* sym))(void) { return realVfs->xDlSym(realVfs, h, sym); }
-inline void vDlClose(sqlite3_vfs*, void* h) { realVfs->xDlClose(realVfs, h); }
-inline int vRandomness(sqlite3_vfs*, int n, char* out) { return realVfs->xRandomness(realVfs, n, out); }
-inline int vSleep(sqlite3_vfs*, int us) { return realVfs->xSleep(realVfs, us); }
-inline int vCurrentTime(sqlite3_vfs*, double* out) { return realVfs->xCurrentTime(realVfs, out); }
-inline int vGetLastError(sqlite3_vfs*, int n, char* out) { return realVfs->xGetLastError(realVfs, n, out); }
-inline int vCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) { return realVfs->xCurrentTimeInt64(realVfs, out); }
+inline void* vDlOpen(sqlite3_vfs*, const char* name) {
+    return realVfs->xDlOpen(realVfs, name);
+}
+inline void vDlError(sqlite3_vfs*, int n, char* out) {
+    realVfs->xDlError(realVfs, n, out);
+}
+inline void (*vDlSym(sqlite3_vfs*, void* h, const char* sym))(void) {
+    return realVfs->xDlSym(realVfs, h, sym);
+}
+inline void vDlClose(sqlite3_vfs*, void* h) {
+    realVfs->xDlClose(realVfs, h);
+}
+inline int vRandomness(sqlite3_vfs*, int n, char* out) {
+    return realVfs->xRandomness(realVfs, n, out);
+}
+inline int vSleep(sqlite3_vfs*, int us) {
+    return realVfs->xSleep(realVfs, us);
+}
+inline int vCurrentTime(sqlite3_vfs*, double* out) {
+    return realVfs->xCurrentTime(realVfs, out);
+}
+inline int vGetLastError(sqlite3_vfs*, int n, char* out) {
+    return realVfs->xGetLastError(realVfs, n, out);
+}
+inline int vCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) {
+    return realVfs->xCurrentTimeInt64(realVfs, out);
+}
 
 }  // namespace faulty_disk
 
@@ -151,6 +209,8 @@ inline void FaultyDisk::freeSpace() {
     faulty_disk::budget = -1;
 }
 
-inline long FaultyDisk::failedWrites() { return faulty_disk::failed; }
+inline long FaultyDisk::failedWrites() {
+    return faulty_disk::failed;
+}
 
 }  // namespace lv::test

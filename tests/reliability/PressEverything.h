@@ -12,7 +12,8 @@ namespace lv::test {
 // A player who taps everything: every active, interactable button of whatever is on screen,
 // `rounds` times, with `framesAfterClick` frames after each tap and `framesAfterRound` after each
 // round, so scene changes and delayed steps take place. Returns the taps a button took.
-inline int pressEverything(GameHost& host, int rounds, int framesAfterRound, int framesAfterClick = 0) {
+inline int pressEverything(GameHost& host, int rounds, int framesAfterRound,
+                           int framesAfterClick = 0) {
     constexpr float kFrame = 1.0f / 60.0f;
     int clicks = 0;
     for (int round = 0; round < rounds; ++round) {

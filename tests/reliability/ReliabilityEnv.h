@@ -1,7 +1,7 @@
 #pragma once
 
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,7 +14,8 @@ namespace lv::test {
 // Runs `body` in a forked child that has dropped root, so permission bits bind it as they bind a
 // player. Returns true when the child exited cleanly with no failed check. Root-only: callers
 // running unprivileged already are bound by the bits.
-inline bool runUnprivileged(const std::filesystem::path& ownDir, const std::function<void()>& body) {
+inline bool runUnprivileged(const std::filesystem::path& ownDir,
+                            const std::function<void()>& body) {
     constexpr uid_t kNobody = 65534;
     constexpr gid_t kNogroup = 65534;
     std::error_code ec;

@@ -35,13 +35,15 @@ public:
         flow.bind(*this, TempString,
                   {.earned = [this] { ++earned; }, .fallbackFinished = [this] { ++finished; }});
         flow.prepare();
-        if (kind == RewardedVideoFlow::PrimaryKind::SharedRewardBasedVideo) flow.CreateAndLoadRewardedAd();
+        if (kind == RewardedVideoFlow::PrimaryKind::SharedRewardBasedVideo)
+            flow.CreateAndLoadRewardedAd();
     }
     void CreateAndLoadRewardedAd() { flow.CreateAndLoadRewardedAd(); }
     void RequestRewardBasedVideo() { flow.CreateAndLoadRewardedAd(); }
 };
 
-RewardedVideoFlow::PrimaryKind ChaosRewardScreen::kind = RewardedVideoFlow::PrimaryKind::OwnRewardedAd;
+RewardedVideoFlow::PrimaryKind ChaosRewardScreen::kind =
+    RewardedVideoFlow::PrimaryKind::OwnRewardedAd;
 
 LV_REFLECT(ChaosRewardScreen)
 void ChaosRewardScreen::reflect(TypeBuilder<ChaosRewardScreen>& t) {
@@ -54,9 +56,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 std::size_t countContaining(const std::vector<std::string>& entries, const std::string& part) {
-    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [&](const std::string& e) {
-        return e.find(part) != std::string::npos;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(),
+                      [&](const std::string& e) { return e.find(part) != std::string::npos; }));
 }
 
 struct ChaosServices : test::GameServices {
@@ -100,7 +102,9 @@ TEST_P(AdsChaos, EveryRewardMatchesOneEarnedEvent) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         ChaosFixture f(seed);
         ChaosRewardScreen* screen = nullptr;
-        f.open([&](Scene& s) { screen = &s.createObject("RewardScreen").addComponent<ChaosRewardScreen>(); });
+        f.open([&](Scene& s) {
+            screen = &s.createObject("RewardScreen").addComponent<ChaosRewardScreen>();
+        });
         std::mt19937 player(seed * 7919u);
         for (int frame = 0; frame < 900; ++frame) {
             if (player() % 25 == 0) {
@@ -115,23 +119,26 @@ TEST_P(AdsChaos, EveryRewardMatchesOneEarnedEvent) {
         EXPECT_FALSE(f.ads.screen().busy()) << "an ad is stuck on screen";
 
         const auto& sdk = f.journal.all("sdk");
-        EXPECT_EQ(static_cast<std::size_t>(screen->earned), countContaining(sdk, " event earned-reward"));
-        EXPECT_EQ(static_cast<std::size_t>(screen->finished), countContaining(sdk, "result rewardedVideo Finished"));
+        EXPECT_EQ(static_cast<std::size_t>(screen->earned),
+                  countContaining(sdk, " event earned-reward"));
+        EXPECT_EQ(static_cast<std::size_t>(screen->finished),
+                  countContaining(sdk, "result rewardedVideo Finished"));
         rewards += screen->earned + screen->finished;
         ++rounds;
     }
     // Chaos that never rewarded, or never refused, would leave half of the promise untested.
     EXPECT_GT(rewards, 0);
     EXPECT_LT(rewards, shows);
-    std::printf("[ figures ] %s: %d runs, %d videos asked for, %d rewards granted\n", GetParam().name,
-                rounds, shows, rewards);
+    std::printf("[ figures ] %s: %d runs, %d videos asked for, %d rewards granted\n",
+                GetParam().name, rounds, shows, rewards);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flows, AdsChaos,
-                         ::testing::Values(ChaosCase{"OwnRewardedAd", RewardedVideoFlow::PrimaryKind::OwnRewardedAd},
-                                           ChaosCase{"SharedVideo",
-                                                     RewardedVideoFlow::PrimaryKind::SharedRewardBasedVideo}),
-                         [](const ::testing::TestParamInfo<ChaosCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Flows, AdsChaos,
+    ::testing::Values(ChaosCase{"OwnRewardedAd", RewardedVideoFlow::PrimaryKind::OwnRewardedAd},
+                      ChaosCase{"SharedVideo",
+                                RewardedVideoFlow::PrimaryKind::SharedRewardBasedVideo}),
+    [](const ::testing::TestParamInfo<ChaosCase>& info) { return std::string(info.param.name); });
 
 // The whole game with chaotic ads: every screen opened, every button pressed while videos fill,
 // fail and end out of order. No screen may crash, and once the player stops no ad stays up and
@@ -166,7 +173,8 @@ TEST(AdsChaosGame, EveryScreenCopesAndNoAdStaysUp) {
             // A screen that waits for a reward which never came must not leave the player with
             // nothing to press.
             if (active > 0) {
-                EXPECT_GT(usable, 0) << "every button on " << host.engine().activeSceneName() << " is disabled";
+                EXPECT_GT(usable, 0)
+                    << "every button on " << host.engine().activeSceneName() << " is disabled";
             }
         }
     }

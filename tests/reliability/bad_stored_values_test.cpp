@@ -25,12 +25,20 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // Every key the game reads, the numbered ones over the numbers a player can reach and past them.
 std::vector<std::string> gameKeys() {
-    std::vector<std::string> keys = {
-        K::coins, K::LevelReal, K::Level, K::LevelScene, K::clear, K::OtherThanAttach, K::car,
-        K::droneindex, K::cardrone, K::RecomendedIndex, K::UnlockAllCars, K::UnlockAllCarsdrone,
-        K::Sound, K::MusicOnOff, K::Rate_us, K::toshop, K::firsttime, K::HELLO, K::TutorialPref,
-        K::TutorialPrefdRONE, K::Respawn, K::CurrentIndex, K::SceneNum, K::Fuel, K::WatchAgain,
-        K::WatchTutorialAgain, K::checkpoint};
+    std::vector<std::string> keys = {K::coins,         K::LevelReal,
+                                     K::Level,         K::LevelScene,
+                                     K::clear,         K::OtherThanAttach,
+                                     K::car,           K::droneindex,
+                                     K::cardrone,      K::RecomendedIndex,
+                                     K::UnlockAllCars, K::UnlockAllCarsdrone,
+                                     K::Sound,         K::MusicOnOff,
+                                     K::Rate_us,       K::toshop,
+                                     K::firsttime,     K::HELLO,
+                                     K::TutorialPref,  K::TutorialPrefdRONE,
+                                     K::Respawn,       K::CurrentIndex,
+                                     K::SceneNum,      K::Fuel,
+                                     K::WatchAgain,    K::WatchTutorialAgain,
+                                     K::checkpoint};
     for (int n = -1; n <= 52; ++n) {
         for (const char* prefix : {K::gadi, K::gadidrone, K::RespawnPref, K::AttachDettach,
                                    K::AutoPArk, K::ProgressBooster, K::level}) {
@@ -43,16 +51,26 @@ std::vector<std::string> gameKeys() {
 // Values a damaged or edited store may hold: the ends of the integer range, the numbers just
 // past every list the game indexes, and texts where numbers belong.
 int wildInt(std::mt19937& gen) {
-    static constexpr int kEdges[] = {0, -1, 1, 2, 8, 9, 10, 11, 12, 13, 20, 49, 50, 51, 52, 99,
+    static constexpr int kEdges[] = {0,    -1,    1,       2,       8,           9,          10, 11,
+                                     12,   13,    20,      49,      50,          51,         52, 99,
                                      1000, -1000, INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1};
     if (gen() % 3 == 0) return static_cast<int>(gen());
     return kEdges[gen() % std::size(kEdges)];
 }
 
 std::string wildText(std::mt19937& gen) {
-    static const char* kTexts[] = {"", "0", "-1", "2147483648", "abc", "12/23/8844 18:05:09",
-                                   "99/99/9999 99:99:99", "02/30/2026 10:00:00", "3/4/2025 9:15:00 PM",
-                                   "12/23/2026 18:05:09", "\xff\xfe\x80", "لا"};
+    static const char* kTexts[] = {"",
+                                   "0",
+                                   "-1",
+                                   "2147483648",
+                                   "abc",
+                                   "12/23/8844 18:05:09",
+                                   "99/99/9999 99:99:99",
+                                   "02/30/2026 10:00:00",
+                                   "3/4/2025 9:15:00 PM",
+                                   "12/23/2026 18:05:09",
+                                   "\xff\xfe\x80",
+                                   "لا"};
     if (gen() % 4 == 0) {
         std::string bytes(gen() % 40, '\0');
         for (char& c : bytes) c = static_cast<char>(gen());
@@ -73,9 +91,14 @@ void fill(ProgressStore& store, const Profile& profile) {
     std::mt19937 gen(profile.seed);
     for (const std::string& key : gameKeys()) {
         switch (gen() % 4) {
-            case 0: break;  // absent
-            case 1: store.setString(key, wildText(gen)); break;
-            default: store.setInt(key, wildInt(gen)); break;
+            case 0:
+                break;  // absent
+            case 1:
+                store.setString(key, wildText(gen));
+                break;
+            default:
+                store.setInt(key, wildInt(gen));
+                break;
         }
     }
     for (const auto& [key, value] : profile.ints) store.setInt(key, value);
@@ -117,23 +140,46 @@ TEST_P(BadStoredValues, EveryScreenSurvivesThem) {
 INSTANTIATE_TEST_SUITE_P(
     Profiles, BadStoredValues,
     ::testing::Values(
-        Profile{"LevelZero", 1, {{K::LevelReal, 0}, {K::car, 99}, {K::droneindex, 99}, {K::clear, 1000}},
+        Profile{"LevelZero",
+                1,
+                {{K::LevelReal, 0}, {K::car, 99}, {K::droneindex, 99}, {K::clear, 1000}},
                 {{K::HELLO, "garbage"}}},
-        Profile{"LevelMinusOne", 2,
-                {{K::LevelReal, -1}, {K::car, -1}, {K::droneindex, -1}, {K::clear, -1}, {K::RecomendedIndex, -1}},
+        Profile{"LevelMinusOne",
+                2,
+                {{K::LevelReal, -1},
+                 {K::car, -1},
+                 {K::droneindex, -1},
+                 {K::clear, -1},
+                 {K::RecomendedIndex, -1}},
                 {{K::HELLO, "12/23/8844 18:05:09"}}},
-        Profile{"LevelPastTheLast", 3,
-                {{K::LevelReal, 51}, {K::car, 12}, {K::droneindex, 12}, {K::clear, 51}, {K::RecomendedIndex, 51}},
+        Profile{"LevelPastTheLast",
+                3,
+                {{K::LevelReal, 51},
+                 {K::car, 12},
+                 {K::droneindex, 12},
+                 {K::clear, 51},
+                 {K::RecomendedIndex, 51}},
                 {{K::HELLO, "99/99/9999 99:99:99"}}},
-        Profile{"LargestIntegers", 4,
-                {{K::LevelReal, INT_MAX}, {K::car, INT_MAX}, {K::droneindex, INT_MAX}, {K::clear, INT_MAX},
-                 {K::coins, INT_MAX}, {K::RecomendedIndex, INT_MAX}},
+        Profile{"LargestIntegers",
+                4,
+                {{K::LevelReal, INT_MAX},
+                 {K::car, INT_MAX},
+                 {K::droneindex, INT_MAX},
+                 {K::clear, INT_MAX},
+                 {K::coins, INT_MAX},
+                 {K::RecomendedIndex, INT_MAX}},
                 {{K::HELLO, ""}}},
-        Profile{"SmallestIntegers", 5,
-                {{K::LevelReal, INT_MIN}, {K::car, INT_MIN}, {K::droneindex, INT_MIN}, {K::clear, INT_MIN},
-                 {K::coins, INT_MIN}, {K::RecomendedIndex, INT_MIN}},
+        Profile{"SmallestIntegers",
+                5,
+                {{K::LevelReal, INT_MIN},
+                 {K::car, INT_MIN},
+                 {K::droneindex, INT_MIN},
+                 {K::clear, INT_MIN},
+                 {K::coins, INT_MIN},
+                 {K::RecomendedIndex, INT_MIN}},
                 {{K::HELLO, "\xff\xfe"}}},
-        Profile{"TextsEverywhere", 6, {}, {{K::LevelReal, "5"}, {K::car, "1"}, {K::coins, "lots"}}}),
+        Profile{
+            "TextsEverywhere", 6, {}, {{K::LevelReal, "5"}, {K::car, "1"}, {K::coins, "lots"}}}),
     [](const ::testing::TestParamInfo<Profile>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -148,7 +148,8 @@ TEST(StoreKill, EveryReturnedWriteSurvivesSigkill) {
         log.clear();
         SqliteProgressStore store(dir.path());
         ASSERT_TRUE(store.isPersistent()) << "round " << round;
-        ASSERT_EQ(log.warningsContaining(""), 0) << "round " << round << ": " << log.lines().front().text;
+        ASSERT_EQ(log.warningsContaining(""), 0)
+            << "round " << round << ": " << log.lines().front().text;
         for (int k = 0; k < 48; ++k) {
             const std::string key = "k" + std::to_string(k);
             const std::optional<Value> actual = readBack(store, key);
@@ -169,8 +170,9 @@ TEST(StoreKill, EveryReturnedWriteSurvivesSigkill) {
     }
     // Without confirmed writes the checks above would prove nothing.
     EXPECT_GT(writesConfirmed, kKills);
-    std::printf("[ figures ] %d kills survived, %d writes confirmed, %d interrupted writes landed\n",
-                kKills, writesConfirmed, inFlightLanded);
+    std::printf(
+        "[ figures ] %d kills survived, %d writes confirmed, %d interrupted writes landed\n",
+        kKills, writesConfirmed, inFlightLanded);
 }
 
 }  // namespace

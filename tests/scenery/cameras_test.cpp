@@ -65,10 +65,12 @@ TEST(CameraRotation, OneFingerOrbitsAtMostFiveDegreesPerFrame) {
         float dragX;
         float degreesPerFrame;
     };
-    for (const Case& c : {Case{300.0f, 5.0f}, Case{-4000.0f, -5.0f}, Case{0.4f, 2.0f}, Case{1.0f, 5.0f}}) {
+    for (const Case& c :
+         {Case{300.0f, 5.0f}, Case{-4000.0f, -5.0f}, Case{0.4f, 2.0f}, Case{1.0f, 5.0f}}) {
         OrbitRig rig;
         for (int i = 0; i < 6; ++i) rig.touchFrame({OrbitRig::finger(0, {400, 300}, {c.dragX, 0})});
-        const Vec3 expected = lv::Quat::angleAxis(6 * c.degreesPerFrame, Vec3::up()) * Vec3{0, 2, -10};
+        const Vec3 expected =
+            lv::Quat::angleAxis(6 * c.degreesPerFrame, Vec3::up()) * Vec3{0, 2, -10};
         const Vec3 offset = rig.rotation->_cameraOffset;
         EXPECT_NEAR(offset.x, expected.x, 1e-3f) << c.dragX;
         EXPECT_NEAR(offset.y, 2.0f, 1e-4f) << c.dragX;
@@ -103,13 +105,14 @@ TEST(CameraRotation, PinchZoomsByHalfADegreePerPixelWithinItsLimits) {
         float spreadEachFinger;  // pixels each finger moved apart this frame (negative: together)
         float fov;
     };
-    for (const Case& c : {Case{60, 10, 50}, Case{60, -10, 70}, Case{5, 100, 0.1f}, Case{170, -100, 179.9f},
-                          Case{0.1f, 3, 0.1f}}) {
+    for (const Case& c : {Case{60, 10, 50}, Case{60, -10, 70}, Case{5, 100, 0.1f},
+                          Case{170, -100, 179.9f}, Case{0.1f, 3, 0.1f}}) {
         OrbitRig rig;
         rig.camera->fieldOfView = c.startFov;
         const float s = c.spreadEachFinger;
         // Fingers 300 px apart now; they were 2 * s nearer a frame ago.
-        rig.touchFrame({OrbitRig::finger(0, {250, 400}, {-s, 0}), OrbitRig::finger(1, {550, 400}, {s, 0})});
+        rig.touchFrame(
+            {OrbitRig::finger(0, {250, 400}, {-s, 0}), OrbitRig::finger(1, {550, 400}, {s, 0})});
         EXPECT_NEAR(rig.camera->fieldOfView, c.fov, 1e-4f) << c.startFov << " " << s;
     }
 }
@@ -168,7 +171,8 @@ TEST(CameraSmoothFollow, EasesBehindAndAboveTheTargetAlongTheShorterTurn) {
     rig.frames(1);
     // From 350 toward 90 the shorter way runs up through 0: 100 degrees by 3/60 of the way.
     EXPECT_NEAR(rig.cameraObject->transform().eulerAngles().y, 355.0f, 0.01f);
-    EXPECT_NEAR(rig.cameraObject->transform().position().y, 20.0f + (6.0f - 20.0f) * 2.0f / 60.0f, 1e-3f);
+    EXPECT_NEAR(rig.cameraObject->transform().position().y, 20.0f + (6.0f - 20.0f) * 2.0f / 60.0f,
+                1e-3f);
 
     rig.frames(600);
     // The tractor faces +x: the camera ends 10 behind it on -x, 5 above it, looking at it.

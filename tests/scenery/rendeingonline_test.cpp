@@ -1,3 +1,5 @@
+#include "scenery/Rendeingonline.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,7 +10,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "platform/web/RuntimeTextures.h"
 #include "platform/web/WebTextureDownloader.h"
-#include "scenery/Rendeingonline.h"
 #include "support/GameFixture.h"
 
 using lv::test::LocalHttpServer;
@@ -34,7 +35,8 @@ struct Billboard : WebSide, lv::test::GameFixture {
 
     Billboard() {
         platform.web = &web;
-        server.route("/sky.png", Answer::of(200, "image/png", lv::test::pngBytes(3, 2, lv::test::samplePixels())));
+        server.route("/sky.png", Answer::of(200, "image/png",
+                                            lv::test::pngBytes(3, 2, lv::test::samplePixels())));
         server.route("/page", Answer::of(200, "text/html", "<html></html>"));
         server.route("/big", Answer::of(200, "image/png", std::string(9000, 'x')));
     }

@@ -97,7 +97,8 @@ TEST(BIRDSCONTROLLER, AfterRestingTheBirdFliesAgainWithinFiveToTenSeconds) {
         double tookOff = -1;
         while (f.engine.time().time - restedAt < 11.0 && tookOff < 0) {
             f.frames(1);
-            if (animator->GetInteger("BIRDCONTROLLER") == 6) tookOff = f.engine.time().time - restedAt;
+            if (animator->GetInteger("BIRDCONTROLLER") == 6)
+                tookOff = f.engine.time().time - restedAt;
         }
         EXPECT_GE(tookOff, 5.0) << seed;
         EXPECT_LE(tookOff, 10.0 + 1.0 / 30.0) << seed;
@@ -159,8 +160,9 @@ TEST(RandomAnimation, ClipEightMovesTheAnimalOnlyWhenTaggedMove) {
         std::string tag;
         bool moves;
     };
-    for (const Case& c : {Case{8, "move", true}, Case{8, "Untagged", false}, Case{0, "Untagged", true},
-                          Case{7, "Untagged", true}, Case{3, "move", false}}) {
+    for (const Case& c :
+         {Case{8, "move", true}, Case{8, "Untagged", false}, Case{0, "Untagged", true},
+          Case{7, "Untagged", true}, Case{3, "move", false}}) {
         EngineFixture f;
         lv::RandomAnimation* animal = nullptr;
         lv::PathMover* mover = nullptr;
@@ -173,7 +175,8 @@ TEST(RandomAnimation, ClipEightMovesTheAnimalOnlyWhenTaggedMove) {
             animation = &o.addComponent<lv::Animation>();
             animal = &o.addComponent<lv::RandomAnimation>();
             for (int i = 0; i < 9; ++i) {
-                animal->allanim.push_back(std::make_shared<lv::AnimationClip>("clip" + std::to_string(i), 2.0f));
+                animal->allanim.push_back(
+                    std::make_shared<lv::AnimationClip>("clip" + std::to_string(i), 2.0f));
             }
             animal->Rangeel = 9;
         });
@@ -270,7 +273,7 @@ TEST(cloud_self, ACloudGetsItsLookAndDriftsInItsOwnAxes) {
     sky.frames(60);
     const Vec3 moved = sky.cloud->transform().localPosition() - before;
     EXPECT_NEAR(moved.x, 60 * 0.1f, 1e-2f);  // 0.1 a frame
-    EXPECT_NEAR(moved.z, 0.1f, 1e-3f);      // 0.1 a second
+    EXPECT_NEAR(moved.z, 0.1f, 1e-3f);       // 0.1 a second
     // Drifting on, it leaves the box at x = 100 and the spawner makes room for another.
     sky.frames(600);
     EXPECT_TRUE(sky.gone());
@@ -403,7 +406,8 @@ TEST(instantiateplane, AnAbsurdCountIsCutShort) {
         row->loopcounter = 2'000'000'000;
     });
     row->FieldPlaneInstantiate();
-    EXPECT_EQ(countNamed(*f.engine.activeScene(), "FieldPlane"), 1 + lv::instantiateplane::kMaxCopies);
+    EXPECT_EQ(countNamed(*f.engine.activeScene(), "FieldPlane"),
+              1 + lv::instantiateplane::kMaxCopies);
 }
 
 TEST(UpDownMovment, BobsBetweenItsPointsWithGameTime) {
@@ -482,7 +486,8 @@ struct LevelStandIn : GameFixture {
 }  // namespace
 
 TEST(playerCOlliderCheck, FieldWorkDoneHoldsTheLevelAndAsksForTheDetach) {
-    LevelStandIn f([](lv::Scene&, lv::GameObject& o) { o.addComponent<lv::playerCOlliderCheck>(); });
+    LevelStandIn f(
+        [](lv::Scene&, lv::GameObject& o) { o.addComponent<lv::playerCOlliderCheck>(); });
     ASSERT_TRUE(f.tractor->engineRunning);
     ASSERT_TRUE(f.aid->getComponent<lv::playerCOlliderCheck>()->call("FieldWorkDone"));
     EXPECT_TRUE(f.detach->activeSelf());
@@ -494,7 +499,8 @@ TEST(playerCOlliderCheck, FieldWorkDoneHoldsTheLevelAndAsksForTheDetach) {
 }
 
 TEST(playerCOlliderCheck, OnlyTheLastDriveEndsTheGame) {
-    LevelStandIn f([](lv::Scene&, lv::GameObject& o) { o.addComponent<lv::playerCOlliderCheck>(); });
+    LevelStandIn f(
+        [](lv::Scene&, lv::GameObject& o) { o.addComponent<lv::playerCOlliderCheck>(); });
     f.state->text = "drive to the barn";
     for (const char* name : {"Tractor", "lastdrive ", "LastDrive"}) {
         lv::GameObject& other = f.engine.activeScene()->createObject(name);
@@ -509,7 +515,9 @@ TEST(playerCOlliderCheck, WithoutALevelControllerItLogsAndSkips) {
     LogCapture log;
     GameFixture f;
     lv::playerCOlliderCheck* aid = nullptr;
-    f.open([&](lv::Scene& s) { aid = &s.createObject("Aid").addComponent<lv::playerCOlliderCheck>(); });
+    f.open([&](lv::Scene& s) {
+        aid = &s.createObject("Aid").addComponent<lv::playerCOlliderCheck>();
+    });
     f.frames(1);
     aid->FieldWorkDone();
     f.engine.sendTriggerEnter(aid->gameObject(), f.engine.activeScene()->createObject("lastdrive"));

@@ -30,12 +30,24 @@ void* counted(std::size_t size) {
 
 }  // namespace
 
-void* operator new(std::size_t size) { return counted(size); }
-void* operator new[](std::size_t size) { return counted(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new(std::size_t size) {
+    return counted(size);
+}
+void* operator new[](std::size_t size) {
+    return counted(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace lv {
 namespace {
@@ -89,11 +101,12 @@ Counts playAndCount(const std::string& scene) {
 TEST(SteadyStateAllocations, ScenesOnceStartedAllocateNothing) {
     // Every level with its vehicle working (the two tutorial levels held at their first hint,
     // which stops scaled time) and the screens a player goes through.
-    for (const char* scene : {"1", "2", "3", "4", "7", "8", "9", "10", "11", "12", "13", "15", "MainMenu",
-                              "garage", "CarSelection", "LevelSelect", "RecomendedScene"}) {
+    for (const char* scene :
+         {"1", "2", "3", "4", "7", "8", "9", "10", "11", "12", "13", "15", "MainMenu", "garage",
+          "CarSelection", "LevelSelect", "RecomendedScene"}) {
         const Counts c = playAndCount(scene);
-        EXPECT_EQ(c.operatorNew, 0u) << scene << ": operator new in " << c.framesAllocating << " of "
-                                     << kMeasuredFrames << " frames";
+        EXPECT_EQ(c.operatorNew, 0u) << scene << ": operator new in " << c.framesAllocating
+                                     << " of " << kMeasuredFrames << " frames";
         EXPECT_EQ(c.bulletHeap, 0u) << scene << ": Bullet took blocks from the system heap";
     }
 }

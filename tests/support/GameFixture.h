@@ -26,8 +26,9 @@ namespace lv::test {
 struct GameServices {
     TempDir dir;
     MemoryProgressStore store;
-    FileLocalization localization{dir.path(), Settings::shippedDefaults().parent_path() / "localization" / "terms.json",
-                                  "en_US.UTF-8"};
+    FileLocalization localization{
+        dir.path(), Settings::shippedDefaults().parent_path() / "localization" / "terms.json",
+        "en_US.UTF-8"};
     ArabicShaper shaper;
     ToastQueue notices;
     Journal journal;
@@ -44,7 +45,8 @@ struct GameServices {
         platform.journal = &journal;
         platform.browser = &browser;
         Journal* j = &journal;
-        notices.setOnShown([j](const ToastQueue::Shown& shown) { j->record("notices", shown.text); });
+        notices.setOnShown(
+            [j](const ToastQueue::Shown& shown) { j->record("notices", shown.text); });
     }
 };
 
@@ -54,7 +56,9 @@ struct GameFixture : GameServices, EngineFixture {
     GameFixture() {
         engine.services().provide(&platform);
         TextTranslation& translation = TextTranslation::of(engine);
-        translation.translate = [this](std::string_view term) { return localization.translate(term); };
+        translation.translate = [this](std::string_view term) {
+            return localization.translate(term);
+        };
         localization.addListener([&translation] { translation.languageChanged(); });
     }
     void framesWithNotices(int n, float dt = 1.0f / 60.0f) {

@@ -13,7 +13,8 @@ namespace lv::test {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::path(::testing::TempDir()) / "loamvale-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::path(::testing::TempDir()) / "loamvale-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
         path_ = pattern;
     }

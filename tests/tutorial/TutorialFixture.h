@@ -15,8 +15,9 @@
 
 namespace lv::test {
 
-// A level with just what the tutorial touches (no level controller: its timer is another part's): a player tractor, the
-// panel, the hint label, the pause and settings buttons and six control buttons.
+// A level with just what the tutorial touches (no level controller: its timer is another part's): a
+// player tractor, the panel, the hint label, the pause and settings buttons and six control
+// buttons.
 struct TutorialFixture : GameFixture {
     VehicleService vehicles{engine};
     Tutorial* tutorial = nullptr;
@@ -45,11 +46,13 @@ struct TutorialFixture : GameFixture {
             tutorial->SettingButton = settings;
             GameObject& panel = s.createObject("Panel");
             tutorial->tutorialImg = &panel.addComponent<Image>();
-            tutorial->TutorialTextLatest = &s.createObject("PanelText", &panel).addComponent<Text>();
+            tutorial->TutorialTextLatest =
+                &s.createObject("PanelText", &panel).addComponent<Text>();
             panel.setActive(false);
             tutorial->TutorialText = &s.createObject("Hint").addComponent<Text>();
             for (int i = 0; i < controlCount; ++i) {
-                controls.push_back(&s.createObject("Control" + std::to_string(i)).addComponent<Button>());
+                controls.push_back(
+                    &s.createObject("Control" + std::to_string(i)).addComponent<Button>());
                 tutorial->DroneControllerButton.push_back(controls.back());
             }
             for (int i = 0; i < 11; ++i) {

@@ -37,7 +37,9 @@ struct Guide : lv::test::GameFixture {
         frames(1);
     }
     // The arrow's machine stands in this waypoint's volume for one physics step.
-    void stayIn(int i) { engine.sendTriggerStay(guide->gameObject(), *points[static_cast<std::size_t>(i)]); }
+    void stayIn(int i) {
+        engine.sendTriggerStay(guide->gameObject(), *points[static_cast<std::size_t>(i)]);
+    }
 };
 
 }  // namespace
@@ -73,7 +75,8 @@ TEST(LookAtGuide, AWaypointReachedOutOfOrderSetsTheIndexFromItsName) {
     EXPECT_EQ(g.guide->a, 4);
     EXPECT_EQ(g.guide->RealTarget, g.points[4]);
     EXPECT_TRUE(g.points[4]->activeSelf());
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(g.points[static_cast<std::size_t>(i)]->activeSelf()) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(g.points[static_cast<std::size_t>(i)]->activeSelf()) << i;
 }
 
 TEST(LookAtGuide, TheLastWaypointStaysTheTarget) {

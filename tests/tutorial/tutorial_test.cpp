@@ -14,10 +14,13 @@ using lv::test::TutorialFixture;
 namespace {
 
 bool frozen(const lv::Rigidbody& body) {
-    return (body.constraints & lv::RigidbodyConstraints::FreezePosition) == lv::RigidbodyConstraints::FreezePosition;
+    return (body.constraints & lv::RigidbodyConstraints::FreezePosition) ==
+           lv::RigidbodyConstraints::FreezePosition;
 }
 
-void setSpeedKmh(lv::Rigidbody& body, float kmh) { body.setVelocity(lv::Vec3{0, 0, kmh / 3.6f}); }
+void setSpeedKmh(lv::Rigidbody& body, float kmh) {
+    body.setVelocity(lv::Vec3{0, 0, kmh / 3.6f});
+}
 
 }  // namespace
 

@@ -27,7 +27,9 @@ int shownNumber(const Text* label) {
     return end && *end == '\0' ? static_cast<int>(n) : -1;
 }
 
-bool active(const GameObject* o) { return o && o->activeInHierarchy(); }
+bool active(const GameObject* o) {
+    return o && o->activeInHierarchy();
+}
 
 }  // namespace
 
@@ -48,9 +50,10 @@ void Autopilot::print(const std::string& line) {
 std::string Autopilot::format(const Row& row) {
     char time[32];
     std::snprintf(time, sizeof time, "%.1f", row.timeLeft < 0.0f ? 0.0f : row.timeLeft);
-    return "level " + std::to_string(row.level) + "  scene " + (row.scene.empty() ? "-" : row.scene) + "  " +
-           (row.cleared ? "cleared" : "failed") + "  time-left " + time + "  coins " + std::to_string(row.coins) +
-           "  stars " + std::to_string(row.stars);
+    return "level " + std::to_string(row.level) + "  scene " +
+           (row.scene.empty() ? "-" : row.scene) + "  " + (row.cleared ? "cleared" : "failed") +
+           "  time-left " + time + "  coins " + std::to_string(row.coins) + "  stars " +
+           std::to_string(row.stars);
 }
 
 bool Autopilot::reachLevelMap() {
@@ -114,7 +117,8 @@ bool Autopilot::chooseVehicle(std::string& why) {
             hands_.frame();
         }
     }
-    for (int i = 0; i < CharacterSlectorNewCombined::kVehicleCount && !hands_.canPress("PlayButton"); ++i) {
+    for (int i = 0;
+         i < CharacterSlectorNewCombined::kVehicleCount && !hands_.canPress("PlayButton"); ++i) {
         hands_.press("NextButton");
         hands_.frames(3);
     }
@@ -140,7 +144,8 @@ bool Autopilot::chooseVehicle(std::string& why) {
 Autopilot::Row Autopilot::playLevel(int level) {
     Row row = playUntilLeft(level);
     // Whatever happened, the coins are what the save holds now.
-    if (ProgressStore* store = host_->platform().store) row.coins = store->getInt(ProgressKeys::coins);
+    if (ProgressStore* store = host_->platform().store)
+        row.coins = store->getInt(ProgressKeys::coins);
     return row;
 }
 
@@ -162,8 +167,11 @@ Autopilot::Row Autopilot::playUntilLeft(int level) {
         row.note = why;
         return row;
     }
-    if (!hands_.waitUntil([&] { return engine.findObjectOfType<GameLogic>() != nullptr && !engine.loadPending(); },
-                          20.0f)) {
+    if (!hands_.waitUntil(
+            [&] {
+                return engine.findObjectOfType<GameLogic>() != nullptr && !engine.loadPending();
+            },
+            20.0f)) {
         row.note = "no level scene opened";
         return row;
     }
@@ -172,7 +180,8 @@ Autopilot::Row Autopilot::playUntilLeft(int level) {
         ++row.tries;
         LevelPlay play(hands_);
         const bool ended = play.play();
-        const Interruptions::Break broken = interruptions_ ? interruptions_->takeBreak() : Interruptions::Break::None;
+        const Interruptions::Break broken =
+            interruptions_ ? interruptions_->takeBreak() : Interruptions::Break::None;
         hands_.takeBack();
         if (interruptions_ && interruptions_->stopped()) {
             row.note = "the soak stopped";
@@ -191,7 +200,9 @@ Autopilot::Row Autopilot::playUntilLeft(int level) {
         GameLogic* logic = engine.findObjectOfType<GameLogic>();
         if (logic && ended) {
             // The clear screen follows the clear by a moment.
-            hands_.waitUntil([logic] { return active(logic->ClearCanvas) || active(logic->FailedCanvas); }, 3.0f);
+            hands_.waitUntil(
+                [logic] { return active(logic->ClearCanvas) || active(logic->FailedCanvas); },
+                3.0f);
         }
         row.cleared = false;
         row.stars = 0;
@@ -221,7 +232,8 @@ GameLogic* Autopilot::restartLevel(int level) {
     // A popup may stand over the pause button for a moment (an objective, an unloading): the
     // watcher deals with it meanwhile.
     if (!hands_.canPress("FailRestartButton", logic->FailedCanvas)) {
-        hands_.waitUntil([&] { return hands_.canPress("PauseButton") || logic->onceTimeComp; }, 10.0f);
+        hands_.waitUntil([&] { return hands_.canPress("PauseButton") || logic->onceTimeComp; },
+                         10.0f);
     }
     // The pause panel here is the way to the restart button, not something to resume from.
     hands_.setWatcher({});
@@ -235,7 +247,8 @@ GameLogic* Autopilot::restartLevel(int level) {
     if (!pressed) return nullptr;
     // The scene loads again at the end of the next frame.
     hands_.frame();
-    if (!hands_.waitUntil([&] { return !engine.loadPending() && engine.findObjectOfType<GameLogic>(); }, 20.0f)) {
+    if (!hands_.waitUntil(
+            [&] { return !engine.loadPending() && engine.findObjectOfType<GameLogic>(); }, 20.0f)) {
         return nullptr;
     }
     return engine.findObjectOfType<GameLogic>();
@@ -293,9 +306,11 @@ int Autopilot::run(const std::vector<int>& levels) {
         if (!row.note.empty()) std::fprintf(stderr, "level %d: %s\n", row.level, row.note.c_str());
         cleared += row.cleared ? 1 : 0;
     }
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     char summary[160];
-    std::snprintf(summary, sizeof summary, "campaign: %d/%zu cleared, simulated %.0f s in %.1f s wall", cleared,
+    std::snprintf(summary, sizeof summary,
+                  "campaign: %d/%zu cleared, simulated %.0f s in %.1f s wall", cleared,
                   levels.size(), hands_.playedSeconds(), wall);
     print(summary);
     return static_cast<int>(levels.size()) - cleared;

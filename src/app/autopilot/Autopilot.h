@@ -49,8 +49,8 @@ public:
         float timeLeft = 0.0f;
         int coins = 0;
         int stars = 0;
-        std::string note;  // why a level was not played to its end, when it was not
-        int tries = 0;     // how many times its scene was played (restarts and retries included)
+        std::string note;   // why a level was not played to its end, when it was not
+        int tries = 0;      // how many times its scene was played (restarts and retries included)
         bool quit = false;  // the game was quit during the level
     };
 

@@ -25,8 +25,8 @@ Vec3 Drive::forward() const {
     return v ? v->transform().forward() : Vec3::forward();
 }
 
-Drive::Result Drive::along(const std::vector<Vec3>& waypoints, const PathFollower::Tuning& tuning, float limit,
-                           const std::function<bool()>& until) {
+Drive::Result Drive::along(const std::vector<Vec3>& waypoints, const PathFollower::Tuning& tuning,
+                           float limit, const std::function<bool()>& until) {
     VehicleController* v = vehicle();
     if (!v) return Result::NoVehicle;
     PathFollower path(waypoints, tuning, v->transform().position());
@@ -41,7 +41,8 @@ Drive::Result Drive::along(const std::vector<Vec3>& waypoints, const PathFollowe
             continue;
         }
         const float kmh = v->forwardSpeedKmh();
-        const PathFollower::Command c = path.step(v->transform().position(), v->transform().forward(), kmh);
+        const PathFollower::Command c =
+            path.step(v->transform().position(), v->transform().forward(), kmh);
         if (path.done() && (!tuning.stopAtEnd || std::fabs(kmh) < 1.0f)) {
             if (tuning.stopAtEnd) hands_.drive(0.0f, 0.0f);
             return Result::Arrived;

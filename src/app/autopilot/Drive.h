@@ -22,8 +22,8 @@ public:
 
     explicit Drive(PlayerHands& hands) : hands_(hands) {}
 
-    Result along(const std::vector<Vec3>& waypoints, const PathFollower::Tuning& tuning, float limit,
-                 const std::function<bool()>& until = {});
+    Result along(const std::vector<Vec3>& waypoints, const PathFollower::Tuning& tuning,
+                 float limit, const std::function<bool()>& until = {});
     // Holds the brake until the machine stands.
     void stop(float limit = 4.0f);
 

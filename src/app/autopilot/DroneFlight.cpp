@@ -27,7 +27,9 @@ int push(float v, float wanted) {
 DroneFlight::DroneFlight(PlayerHands& hands, HeliController& heli)
     : hands_(hands), heli_(heli), body_(heli.gameObject().getComponent<Rigidbody>()) {}
 
-Vec3 DroneFlight::position() const { return heli_.transform().position(); }
+Vec3 DroneFlight::position() const {
+    return heli_.transform().position();
+}
 
 void DroneFlight::setThrottle(float value) {
     if (value == throttle_) return;
@@ -98,7 +100,8 @@ bool DroneFlight::flyTo(Vec3 target, float height, float radius, bool settle, fl
     return false;
 }
 
-bool DroneFlight::hover(Vec3 target, float height, float seconds, const std::function<bool()>& until) {
+bool DroneFlight::hover(Vec3 target, float height, float seconds,
+                        const std::function<bool()>& until) {
     const double end = hands_.simulatedSeconds() + seconds;
     while (hands_.simulatedSeconds() < end) {
         if (until && until()) return true;

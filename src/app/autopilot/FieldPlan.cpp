@@ -84,7 +84,9 @@ float FieldPlan::returnSide(Engine& engine, const Extent& e, float margin) {
             if (!box || box->isTrigger || !box->enabled()) continue;
             // The player's machines and whatever rides on them are not in the way.
             if (o.compareTag("Player") || o.getComponentInParent<Rigidbody>() != nullptr) {
-                if (const Rigidbody* rb = o.getComponentInParent<Rigidbody>(); rb && !rb->isKinematic) continue;
+                if (const Rigidbody* rb = o.getComponentInParent<Rigidbody>();
+                    rb && !rb->isKinematic)
+                    continue;
             }
             const Vec3 p = o.transform().position();
             if (p.z < e.south - 30.0f || p.z > e.north + 30.0f) continue;
@@ -95,8 +97,8 @@ float FieldPlan::returnSide(Engine& engine, const Extent& e, float margin) {
     return nearestEast >= nearestWest ? east : west;
 }
 
-std::vector<Vec3> FieldPlan::lanePath(const Extent& e, std::vector<float> lanes, float side, float runUp,
-                                      float runOut, Vec3 from) {
+std::vector<Vec3> FieldPlan::lanePath(const Extent& e, std::vector<float> lanes, float side,
+                                      float runUp, float runOut, Vec3 from) {
     std::vector<Vec3> out;
     if (lanes.empty()) return out;
     // Nearest the return side first, so the loop grows outward and always turns the same way.

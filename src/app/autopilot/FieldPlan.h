@@ -36,8 +36,8 @@ public:
     // The whole run: every lane northward from `runUp` south of the field to `runOut` north of
     // it, the lanes taken from the return side outward, with the loop in between. The first lane
     // is reached by the same loop, so every lane is entered straight.
-    static std::vector<Vec3> lanePath(const Extent& e, std::vector<float> lanes, float side, float runUp,
-                                      float runOut, Vec3 from);
+    static std::vector<Vec3> lanePath(const Extent& e, std::vector<float> lanes, float side,
+                                      float runUp, float runOut, Vec3 from);
 };
 
 }  // namespace lv

@@ -23,20 +23,20 @@ std::optional<std::vector<int>> LevelList::parse(std::string_view text, std::str
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = text.find(',', start);
-        const std::string_view part = text.substr(start, comma == std::string_view::npos ? std::string_view::npos
-                                                                                          : comma - start);
+        const std::string_view part = text.substr(
+            start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
         const std::size_t dash = part.find('-');
         int from = 0, to = 0;
-        const bool ok = dash == std::string_view::npos
-                            ? number(part, from) && (to = from, true)
-                            : number(part.substr(0, dash), from) && number(part.substr(dash + 1), to);
+        const bool ok = dash == std::string_view::npos ? number(part, from) && (to = from, true)
+                                                       : number(part.substr(0, dash), from) &&
+                                                             number(part.substr(dash + 1), to);
         if (!ok) {
             error = "\"" + std::string(part) + "\" is not a level or a range of levels";
             return std::nullopt;
         }
         if (from < first || to > last || from > to) {
-            error = "levels run from " + std::to_string(first) + " to " + std::to_string(last) + ", not \"" +
-                    std::string(part) + "\"";
+            error = "levels run from " + std::to_string(first) + " to " + std::to_string(last) +
+                    ", not \"" + std::string(part) + "\"";
             return std::nullopt;
         }
         for (int n = from; n <= to; ++n) levels.push_back(n);

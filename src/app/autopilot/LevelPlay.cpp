@@ -13,24 +13,26 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/ui/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "fieldwork/HarvesterTest.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Text.h"
 #include "fieldwork/CutterController.h"
+#include "fieldwork/HarvesterTest.h"
 #include "fieldwork/TractorAddOnScript.h"
 #include "fieldwork/TransportTruck.h"
 #include "fieldwork/combinerScript.h"
 #include "flight/HeliController.h"
-#include "engine/physics/Rigidbody.h"
 #include "level/GameLogic.h"
-#include "tutorial/Tutorial.h"
 #include "platform/vehicle/VehicleController.h"
+#include "tutorial/Tutorial.h"
 
 namespace lv {
 
-bool LevelPlay::held(const GameLogic& logic) { return logic.OnceTimeOfTimer; }
+bool LevelPlay::held(const GameLogic& logic) {
+    return logic.OnceTimeOfTimer;
+}
 
 GameObject* LevelPlay::sceneVolume(Engine& engine, std::string_view name, std::string_view tag) {
     if (GameObject* o = engine.find(name)) return o;

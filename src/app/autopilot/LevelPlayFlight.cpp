@@ -1,6 +1,4 @@
 // The drone levels: spraying a field lane by lane, putting out fires, landing.
-#include "app/autopilot/LevelPlay.h"
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -9,25 +7,26 @@
 #include "app/autopilot/Drive.h"
 #include "app/autopilot/DroneFlight.h"
 #include "app/autopilot/FieldPlan.h"
+#include "app/autopilot/LevelPlay.h"
 #include "app/autopilot/PlayerHands.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/ui/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "fieldwork/HarvesterTest.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Text.h"
 #include "fieldwork/CutterController.h"
+#include "fieldwork/HarvesterTest.h"
 #include "fieldwork/TractorAddOnScript.h"
 #include "fieldwork/TransportTruck.h"
 #include "fieldwork/combinerScript.h"
 #include "flight/HeliController.h"
-#include "engine/physics/Rigidbody.h"
 #include "level/GameLogic.h"
-#include "tutorial/Tutorial.h"
 #include "platform/vehicle/VehicleController.h"
+#include "tutorial/Tutorial.h"
 
 namespace lv {
 
@@ -56,13 +55,16 @@ bool LevelPlay::fly(GameLogic& logic) {
         // a press the hint does not take is tried again once the drone is steady.
         constexpr float lessonHeight = Tutorial::airborneHeight + 2.5f;
         flight.flyTo(pad, lessonHeight, 2.5f, true, 15.0f, done);
-        for (const char* control : {"UpButton", "LeftButton", "RightButton", "DownButton", "ForwardButton", "BackButton"}) {
+        for (const char* control : {"UpButton", "LeftButton", "RightButton", "DownButton",
+                                    "ForwardButton", "BackButton"}) {
             for (int attempt = 0; attempt < 3; ++attempt) {
                 hands_.waitUntil([&] { return hands_.canPress(control); }, 2.0f);
-                const std::string before = tutorial->TutorialText ? tutorial->TutorialText->text : std::string();
+                const std::string before =
+                    tutorial->TutorialText ? tutorial->TutorialText->text : std::string();
                 hands_.press(control);
                 flight.hover(pad, lessonHeight, 1.0f);
-                const std::string after = tutorial->TutorialText ? tutorial->TutorialText->text : std::string();
+                const std::string after =
+                    tutorial->TutorialText ? tutorial->TutorialText->text : std::string();
                 if (after != before) break;
             }
         }
@@ -88,7 +90,8 @@ bool LevelPlay::fly(GameLogic& logic) {
         if (Scene* scene = engine.activeScene()) {
             for (const auto& o : scene->objects()) {
                 const BoxCollider* box = o->getComponent<BoxCollider>();
-                if (o->name() == "field" && o->activeInHierarchy() && box && box->isTrigger) pieces.push_back(o.get());
+                if (o->name() == "field" && o->activeInHierarchy() && box && box->isTrigger)
+                    pieces.push_back(o.get());
             }
         }
         const FieldPlan::Extent field = FieldPlan::extentOf(pieces);
@@ -121,10 +124,12 @@ bool LevelPlay::fly(GameLogic& logic) {
         return true;
     }
     if (!heli->onceTime) {
-        giveUp(std::string(fires.empty() ? "the field was not sprayed" : "the fires were not put out") + " (" +
-               std::to_string(heli->counterOfProgress) + " pieces, " + std::to_string(heli->PercentageProgress) +
-               " %, at " + std::to_string(flight.position().x) + " " + std::to_string(flight.position().y) + " " +
-               std::to_string(flight.position().z) + ")");
+        giveUp(std::string(fires.empty() ? "the field was not sprayed"
+                                         : "the fires were not put out") +
+               " (" + std::to_string(heli->counterOfProgress) + " pieces, " +
+               std::to_string(heli->PercentageProgress) + " %, at " +
+               std::to_string(flight.position().x) + " " + std::to_string(flight.position().y) +
+               " " + std::to_string(flight.position().z) + ")");
         flight.letGo();
         return false;
     }
@@ -137,8 +142,10 @@ bool LevelPlay::fly(GameLogic& logic) {
         return false;
     }
     const Vec3 l = landing->transform().position();
-    flight.flyTo(Vec3{l.x, 0, l.z}, workHeight, 2.0f, true, 60.0f, [&] { return logic.onceTimeComp; });
-    flight.flyTo(Vec3{l.x, 0, l.z}, std::max(1.0f, l.y), 0.5f, true, 20.0f, [&] { return logic.onceTimeComp; });
+    flight.flyTo(Vec3{l.x, 0, l.z}, workHeight, 2.0f, true, 60.0f,
+                 [&] { return logic.onceTimeComp; });
+    flight.flyTo(Vec3{l.x, 0, l.z}, std::max(1.0f, l.y), 0.5f, true, 20.0f,
+                 [&] { return logic.onceTimeComp; });
     flight.letGo();
     return waitForOutcome(logic, 5.0f);
 }

@@ -1,6 +1,4 @@
 // Field work on the ground: cultivation lane by lane and harvesting row by row.
-#include "app/autopilot/LevelPlay.h"
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -9,25 +7,26 @@
 #include "app/autopilot/Drive.h"
 #include "app/autopilot/DroneFlight.h"
 #include "app/autopilot/FieldPlan.h"
+#include "app/autopilot/LevelPlay.h"
 #include "app/autopilot/PlayerHands.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/ui/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "fieldwork/HarvesterTest.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Text.h"
 #include "fieldwork/CutterController.h"
+#include "fieldwork/HarvesterTest.h"
 #include "fieldwork/TractorAddOnScript.h"
 #include "fieldwork/TransportTruck.h"
 #include "fieldwork/combinerScript.h"
 #include "flight/HeliController.h"
-#include "engine/physics/Rigidbody.h"
 #include "level/GameLogic.h"
-#include "tutorial/Tutorial.h"
 #include "platform/vehicle/VehicleController.h"
+#include "tutorial/Tutorial.h"
 
 namespace lv {
 
@@ -41,9 +40,11 @@ bool LevelPlay::cultivate(GameLogic& logic) {
         giveUp("the tractor carries no implement");
         return false;
     }
-    const float hitch = Vec3::distance(tractor->transform().position(), implement->transform().position());
+    const float hitch =
+        Vec3::distance(tractor->transform().position(), implement->transform().position());
     float width = 4.0f;
-    if (const BoxCollider* box = implement->gameObject().getComponent<BoxCollider>()) width = box->size.x;
+    if (const BoxCollider* box = implement->gameObject().getComponent<BoxCollider>())
+        width = box->size.x;
     PathFollower::Tuning careful;
     careful.cruiseKmh = 14.0f;
     careful.cornerKmh = 8.0f;
@@ -61,7 +62,9 @@ bool LevelPlay::cultivate(GameLogic& logic) {
         const Vec3 dir = toward.sqrLength() > 0.01f ? toward.normalized() : Vec3::forward();
         const Vec3 spot = zone->transform().position() + dir * hitch;
         // The tutorial's attach panel is answered by the watcher, with the same button.
-        const auto ready = [&] { return hands_.canPress("AttachButton") || implement->IsMachineAttached; };
+        const auto ready = [&] {
+            return hands_.canPress("AttachButton") || implement->IsMachineAttached;
+        };
         drive.along({spot}, careful, 40.0f, ready);
         drive.stop();
         if (!hands_.waitUntil(ready, 3.0f)) {
@@ -91,15 +94,15 @@ bool LevelPlay::cultivate(GameLogic& logic) {
     work.lookAhead = 5.0f;
     work.stopAtEnd = false;
     const auto done = [&logic] { return combinerScript::onceTime || logic.onceTimeComp; };
-    const std::vector<Vec3> lanes = FieldPlan::lanePath(field, FieldPlan::lanes(field, width), side, 12.0f,
-                                                        hitch + 6.0f, drive.position());
+    const std::vector<Vec3> lanes = FieldPlan::lanePath(field, FieldPlan::lanes(field, width), side,
+                                                        12.0f, hitch + 6.0f, drive.position());
     drive.along(lanes, work, 240.0f, done);
     if (!done()) {
         // A second pass over whatever is left standing.
         const FieldPlan::Extent rest = FieldPlan::extentOf(pieces);
         if (!rest.empty) {
-            drive.along(FieldPlan::lanePath(rest, FieldPlan::lanes(rest, width), side, 12.0f, hitch + 6.0f,
-                                            drive.position()),
+            drive.along(FieldPlan::lanePath(rest, FieldPlan::lanes(rest, width), side, 12.0f,
+                                            hitch + 6.0f, drive.position()),
                         work, 200.0f, done);
         }
     }
@@ -119,8 +122,11 @@ bool LevelPlay::cultivate(GameLogic& logic) {
     }
     const Vec3 p = park->transform().position();
     const Vec3 here = drive.position();
-    const auto parked = [&] { return hands_.canPress("DetachButton") || implement->onceTimeDeattach; };
-    drive.along({Vec3{p.x, 0, std::max(here.z, p.z + 16.0f)}, Vec3{p.x, 0, p.z - hitch}}, careful, 60.0f, parked);
+    const auto parked = [&] {
+        return hands_.canPress("DetachButton") || implement->onceTimeDeattach;
+    };
+    drive.along({Vec3{p.x, 0, std::max(here.z, p.z + 16.0f)}, Vec3{p.x, 0, p.z - hitch}}, careful,
+                60.0f, parked);
     drive.stop();
     if (!hands_.waitUntil(parked, 3.0f)) {
         giveUp("the detach button did not come up in the zone");
@@ -138,7 +144,8 @@ bool LevelPlay::cultivate(GameLogic& logic) {
     PathFollower::Tuning home = careful;
     home.cruiseKmh = 20.0f;
     home.stopAtEnd = false;
-    drive.along({logic.LastDes->transform().position()}, home, 60.0f, [&] { return logic.onceTimeComp; });
+    drive.along({logic.LastDes->transform().position()}, home, 60.0f,
+                [&] { return logic.onceTimeComp; });
     drive.stop();
     return waitForOutcome(logic, 5.0f);
 }
@@ -164,15 +171,16 @@ bool LevelPlay::harvest(GameLogic& logic) {
     work.lookAhead = 6.0f;
     work.stopAtEnd = false;
     const auto done = [cutter, &logic] { return cutter->onceTime || logic.onceTimeComp; };
-    drive.along(FieldPlan::lanePath(field, FieldPlan::laneGroups(cutter->TotalCropsAll, 2.0f), side, 14.0f, 8.0f,
-                                    drive.position()),
+    drive.along(FieldPlan::lanePath(field, FieldPlan::laneGroups(cutter->TotalCropsAll, 2.0f), side,
+                                    14.0f, 8.0f, drive.position()),
                 work, 300.0f, done);
     if (!done()) {
         const FieldPlan::Extent rest = FieldPlan::extentOf(cutter->TotalCropsAll);
         if (!rest.empty) {
-            drive.along(FieldPlan::lanePath(rest, FieldPlan::laneGroups(cutter->TotalCropsAll, 2.0f), side, 14.0f,
-                                            8.0f, drive.position()),
-                        work, 200.0f, done);
+            drive.along(
+                FieldPlan::lanePath(rest, FieldPlan::laneGroups(cutter->TotalCropsAll, 2.0f), side,
+                                    14.0f, 8.0f, drive.position()),
+                work, 200.0f, done);
         }
     }
     if (logic.onceTimeComp) return true;
@@ -199,8 +207,9 @@ bool LevelPlay::harvest(GameLogic& logic) {
     careful.cruiseKmh = 14.0f;
     careful.cornerKmh = 7.0f;
     careful.lookAhead = 6.0f;
-    drive.along({Vec3{outside, 0, std::max(here.z, truckArea.north + 12.0f)}, Vec3{outside, 0, truckArea.south - 18.0f},
-                 Vec3{b.x, 0, truckArea.south - 18.0f}, Vec3{b.x, 0, b.z}},
+    drive.along({Vec3{outside, 0, std::max(here.z, truckArea.north + 12.0f)},
+                 Vec3{outside, 0, truckArea.south - 18.0f}, Vec3{b.x, 0, truckArea.south - 18.0f},
+                 Vec3{b.x, 0, b.z}},
                 careful, 120.0f);
     drive.stop();
     if (!hands_.waitUntil([] { return HarvesterTest::InTiggerOfDropSeed; }, 2.0f)) {

@@ -1,6 +1,4 @@
 // The forestry machine at its tree and the truck on its road.
-#include "app/autopilot/LevelPlay.h"
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -9,25 +7,26 @@
 #include "app/autopilot/Drive.h"
 #include "app/autopilot/DroneFlight.h"
 #include "app/autopilot/FieldPlan.h"
+#include "app/autopilot/LevelPlay.h"
 #include "app/autopilot/PlayerHands.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/ui/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "fieldwork/HarvesterTest.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Text.h"
 #include "fieldwork/CutterController.h"
+#include "fieldwork/HarvesterTest.h"
 #include "fieldwork/TractorAddOnScript.h"
 #include "fieldwork/TransportTruck.h"
 #include "fieldwork/combinerScript.h"
 #include "flight/HeliController.h"
-#include "engine/physics/Rigidbody.h"
 #include "level/GameLogic.h"
-#include "tutorial/Tutorial.h"
 #include "platform/vehicle/VehicleController.h"
+#include "tutorial/Tutorial.h"
 
 namespace lv {
 
@@ -35,7 +34,8 @@ bool LevelPlay::cutTree(GameLogic& logic) {
     Engine& engine = hands_.engine();
     Drive drive(hands_);
     VehicleController* machine = drive.vehicle();
-    CutterController* arm = machine ? machine->gameObject().getComponent<CutterController>() : nullptr;
+    CutterController* arm =
+        machine ? machine->gameObject().getComponent<CutterController>() : nullptr;
     GameObject* trunk = engine.find("Trunk_Base");
     if (!arm || !arm->Chain_Machine || !trunk) {
         giveUp("no tree to cut or no cutting head");
@@ -55,7 +55,8 @@ bool LevelPlay::cutTree(GameLogic& logic) {
     careful.cruiseKmh = 12.0f;
     careful.cornerKmh = 6.0f;
     careful.reachRadius = 0.6f;
-    drive.along({spot}, careful, 60.0f, [&] { return hands_.canPress("CutButton") || logic.onceTimeComp; });
+    drive.along({spot}, careful, 60.0f,
+                [&] { return hands_.canPress("CutButton") || logic.onceTimeComp; });
     drive.stop();
     hands_.waitUntil([&] { return !held(logic); }, 10.0f);
     // Not quite there: a little further on, a metre at a time.
@@ -67,8 +68,10 @@ bool LevelPlay::cutTree(GameLogic& logic) {
     // Still short: work the arm, the main arm down and up, then the turret either way.
     if (!hands_.canPress("CutButton") && hands_.press("MachineControl")) {
         hands_.frame();
-        const std::pair<const char*, const char*> moves[] = {
-            {"Button2", "ArmDown"}, {"Button2", "ArmUp"}, {"Button1", "ArmLeft"}, {"Button1", "ArmRight"}};
+        const std::pair<const char*, const char*> moves[] = {{"Button2", "ArmDown"},
+                                                             {"Button2", "ArmUp"},
+                                                             {"Button1", "ArmLeft"},
+                                                             {"Button1", "ArmRight"}};
         for (const auto& [part, move] : moves) {
             hands_.press(part);
             for (int tap = 0; tap < 12 && !hands_.canPress("CutButton"); ++tap) {
@@ -105,13 +108,15 @@ bool LevelPlay::deliver(GameLogic& logic) {
     if (Scene* scene = engine.activeScene()) {
         for (const auto& o : scene->objects()) {
             if (!o->activeInHierarchy()) continue;
-            if (!o->compareTag("CheckPoint") && !o->compareTag("coins") && !o->compareTag("fUEL")) continue;
+            if (!o->compareTag("CheckPoint") && !o->compareTag("coins") && !o->compareTag("fUEL"))
+                continue;
             const Vec3 p = o->transform().position();
             const float along = Vec3::dot(p - start, dir);
             if (along > 0.0f && along < length) stops.emplace_back(along, p);
         }
     }
-    std::sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(stops.begin(), stops.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Vec3> path;
     for (const auto& [along, p] : stops) path.push_back(p);
     path.push_back(end);

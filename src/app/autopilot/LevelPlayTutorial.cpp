@@ -1,6 +1,4 @@
 // The tractor tutorial's own steps: the walk to the tractor and the tour of the driving controls.
-#include "app/autopilot/LevelPlay.h"
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -9,25 +7,26 @@
 #include "app/autopilot/Drive.h"
 #include "app/autopilot/DroneFlight.h"
 #include "app/autopilot/FieldPlan.h"
+#include "app/autopilot/LevelPlay.h"
 #include "app/autopilot/PlayerHands.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/ui/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "fieldwork/HarvesterTest.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Text.h"
 #include "fieldwork/CutterController.h"
+#include "fieldwork/HarvesterTest.h"
 #include "fieldwork/TractorAddOnScript.h"
 #include "fieldwork/TransportTruck.h"
 #include "fieldwork/combinerScript.h"
 #include "flight/HeliController.h"
-#include "engine/physics/Rigidbody.h"
 #include "level/GameLogic.h"
-#include "tutorial/Tutorial.h"
 #include "platform/vehicle/VehicleController.h"
+#include "tutorial/Tutorial.h"
 
 namespace lv {
 
@@ -37,9 +36,12 @@ void LevelPlay::walkToTractor() {
     GameObject* walker = tutorial ? tutorial->ThirdPErsonController : nullptr;
     if (!walker) return;
     // The walk dialog comes first; the watcher acknowledges it.
-    hands_.waitUntil([tutorial] { return !tutorial->GotItThirdPErsonDialog ||
-                                         !tutorial->GotItThirdPErsonDialog->activeInHierarchy(); },
-                     5.0f);
+    hands_.waitUntil(
+        [tutorial] {
+            return !tutorial->GotItThirdPErsonDialog ||
+                   !tutorial->GotItThirdPErsonDialog->activeInHierarchy();
+        },
+        5.0f);
     if (!walker->activeInHierarchy()) return;
     Drive drive(hands_);
     VehicleController* tractor = drive.vehicle();
@@ -55,7 +57,8 @@ void LevelPlay::walkToTractor() {
     while (walker->activeInHierarchy() && hands_.simulatedSeconds() < end) {
         // On foot the stick sets the pace directly: only the steering comes from the pursuit,
         // and the pace eases off in sharp turns.
-        const PathFollower::Command c = path.step(walker->transform().position(), walker->transform().forward(), 0.0f);
+        const PathFollower::Command c =
+            path.step(walker->transform().position(), walker->transform().forward(), 0.0f);
         const float pace = std::fabs(c.steer) > 0.8f ? 0.4f : 1.0f;
         hands_.drive(pace, c.steer);
         hands_.frame();

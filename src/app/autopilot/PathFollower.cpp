@@ -7,9 +7,13 @@ namespace lv {
 
 namespace {
 
-Vec3 flat(Vec3 v) { return Vec3{v.x, 0.0f, v.z}; }
+Vec3 flat(Vec3 v) {
+    return Vec3{v.x, 0.0f, v.z};
+}
 
-float clamp(float v, float lo, float hi) { return std::max(lo, std::min(hi, v)); }
+float clamp(float v, float lo, float hi) {
+    return std::max(lo, std::min(hi, v));
+}
 
 }  // namespace
 

@@ -18,8 +18,8 @@ public:
     struct Tuning {
         float cruiseKmh = 25.0f;
         float cornerKmh = 10.0f;
-        float lookAhead = 5.0f;      // metres ahead of the machine on the leg
-        float reachRadius = 2.0f;    // a waypoint counts as reached this close
+        float lookAhead = 5.0f;    // metres ahead of the machine on the leg
+        float reachRadius = 2.0f;  // a waypoint counts as reached this close
         float fullLockDegrees = 25.0f;
         bool stopAtEnd = true;
     };

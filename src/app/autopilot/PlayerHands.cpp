@@ -24,7 +24,9 @@ bool under(const GameObject& o, const GameObject* parent) {
 
 }  // namespace
 
-Engine& PlayerHands::engine() const { return host_->engine(); }
+Engine& PlayerHands::engine() const {
+    return host_->engine();
+}
 
 void PlayerHands::frame() {
     if (off_) {

@@ -11,7 +11,9 @@ namespace lv {
 
 namespace {
 
-bool shown(const GameObject* o) { return o && o->activeInHierarchy(); }
+bool shown(const GameObject* o) {
+    return o && o->activeInHierarchy();
+}
 
 }  // namespace
 
@@ -29,7 +31,8 @@ void PopupWatch::look(PlayerHands& hands) {
 
     if (shown(logic->RespawnPanel)) {
         if (respawnSince_ < 0) respawnSince_ = now;
-        if (now - respawnSince_ >= readingSeconds && hands.press("WatchVideoButton", logic->RespawnPanel)) {
+        if (now - respawnSince_ >= readingSeconds &&
+            hands.press("WatchVideoButton", logic->RespawnPanel)) {
             ++videos_;
             respawnSince_ = -1.0;
         }
@@ -56,7 +59,8 @@ void PopupWatch::look(PlayerHands& hands) {
 
     if (shown(logic->objectivePanel)) {
         if (objectiveSince_ < 0) objectiveSince_ = now;
-        if (now - objectiveSince_ >= readingSeconds && hands.press("ObjectiveClose", logic->objectivePanel)) {
+        if (now - objectiveSince_ >= readingSeconds &&
+            hands.press("ObjectiveClose", logic->objectivePanel)) {
             objectiveSince_ = -1.0;
         }
     } else {
@@ -66,7 +70,8 @@ void PopupWatch::look(PlayerHands& hands) {
     if (shown(logic->PauseCanvas)) hands.press("ResumeButton", logic->PauseCanvas);
     if (shown(logic->SettingPanel)) hands.press("SettingCloseButton", logic->SettingPanel);
     if (shown(logic->TractorObjects)) hands.press("RecommendationClose", logic->TractorObjects);
-    for (GameObject* offer : {logic->PanelOfAttachDeAttach, logic->PanelOfPark, logic->PanelOfProgressBosster}) {
+    for (GameObject* offer :
+         {logic->PanelOfAttachDeAttach, logic->PanelOfPark, logic->PanelOfProgressBosster}) {
         if (shown(offer)) hands.press(offer->name() + "No", offer);
     }
 }

@@ -13,7 +13,9 @@ namespace lv {
 
 namespace {
 
-bool shown(const GameObject* o) { return o && o->activeInHierarchy(); }
+bool shown(const GameObject* o) {
+    return o && o->activeInHierarchy();
+}
 
 }  // namespace
 
@@ -57,16 +59,19 @@ std::string Soak::summary() const {
     const Figures& f = figures_;
     const SoakChecks& c = checks_;
     char line[640];
-    std::snprintf(line, sizeof line,
-                  "soak: seed %u, %d levels in %d tries (%d retries), %d pauses, %d language changes (%d on the "
-                  "menu, %d in a level), %d level restarts, %d game restarts (%d in a level, %d on the map), "
-                  "%d idles until the fuel ran out, %d fuel offers (%d continued, %d lost), %d videos watched "
-                  "(%d without a continue), %d rewards (%d late), %s",
-                  seed_, f.levels, f.tries, f.retries, f.pauses, f.menuLanguages + f.levelLanguages,
-                  f.menuLanguages, f.levelLanguages, f.levelRestarts, f.quitsInLevel + f.quitsAtMap, f.quitsInLevel,
-                  f.quitsAtMap, f.dawdles, c.offers(), c.continues(), c.offersLost(), f.videos,
-                  f.videos > c.continues() ? f.videos - c.continues() : 0, c.rewards(), c.lateRewards(),
-                  c.failed() ? "a check FAILED" : "every check held");
+    std::snprintf(
+        line, sizeof line,
+        "soak: seed %u, %d levels in %d tries (%d retries), %d pauses, %d language changes (%d on "
+        "the "
+        "menu, %d in a level), %d level restarts, %d game restarts (%d in a level, %d on the map), "
+        "%d idles until the fuel ran out, %d fuel offers (%d continued, %d lost), %d videos "
+        "watched "
+        "(%d without a continue), %d rewards (%d late), %s",
+        seed_, f.levels, f.tries, f.retries, f.pauses, f.menuLanguages + f.levelLanguages,
+        f.menuLanguages, f.levelLanguages, f.levelRestarts, f.quitsInLevel + f.quitsAtMap,
+        f.quitsInLevel, f.quitsAtMap, f.dawdles, c.offers(), c.continues(), c.offersLost(),
+        f.videos, f.videos > c.continues() ? f.videos - c.continues() : 0, c.rewards(),
+        c.lateRewards(), c.failed() ? "a check FAILED" : "every check held");
     return line;
 }
 
@@ -76,7 +81,9 @@ void Soak::note(const std::string& what) const {
     Log::info(when + what);
 }
 
-double Soak::now() const { return autopilot_ ? autopilot_->hands().playedSeconds() : 0.0; }
+double Soak::now() const {
+    return autopilot_ ? autopilot_->hands().playedSeconds() : 0.0;
+}
 
 void Soak::step() {
     PlayerHands& hands = autopilot_->hands();
@@ -126,14 +133,18 @@ void Soak::setAdWeather(SoakPlan::AdWeather weather) {
     using W = SoakPlan::AdWeather;
     Settings& s = host_->settings();
     s.set("ads.chaos", weather == W::Chaos ? "true" : "false");
-    s.set("ads.primary.fill", weather == W::PrimaryEmpty || weather == W::NoVideo || weather == W::FallbackFails
-                                  ? "never"
-                                  : "always");
+    s.set("ads.primary.fill",
+          weather == W::PrimaryEmpty || weather == W::NoVideo || weather == W::FallbackFails
+              ? "never"
+              : "always");
     s.set("ads.primary.latency", weather == W::Slow ? "3.5" : "0");
     s.set("ads.primary.outcome", weather == W::ClosedEarly ? "closed" : "earned");
-    s.set("ads.fallback.ready", weather == W::ClosedEarly || weather == W::NoVideo ? "false" : "true");
+    s.set("ads.fallback.ready",
+          weather == W::ClosedEarly || weather == W::NoVideo ? "false" : "true");
     // Skipped and failed take turns, so both come up.
-    s.set("ads.fallback.outcome", weather != W::FallbackFails ? "finished" : figures_.tries % 2 ? "skipped" : "failed");
+    s.set("ads.fallback.outcome", weather != W::FallbackFails ? "finished"
+                                  : figures_.tries % 2        ? "skipped"
+                                                              : "failed");
 }
 
 Interruptions::Break Soak::takeBreak() {
@@ -157,7 +168,8 @@ GameLogic* Soak::playingLevel() const {
     if (engine.loadPending()) return nullptr;
     GameLogic* logic = engine.findObjectOfType<GameLogic>();
     if (!logic || logic->onceTimeComp || logic->OnceTimeOfTimer) return nullptr;
-    if (shown(logic->RespawnPanel) || shown(logic->PauseCanvas) || shown(logic->SettingPanel)) return nullptr;
+    if (shown(logic->RespawnPanel) || shown(logic->PauseCanvas) || shown(logic->SettingPanel))
+        return nullptr;
     return autopilot_->hands().canPress("PauseButton") ? logic : nullptr;
 }
 
@@ -210,11 +222,13 @@ void Soak::pauseFor(GameLogic& logic, double hold) {
     note("pause for " + std::to_string(hold) + " s");
     ++figures_.pauses;
     step();
-    if (!shown(logic.PauseCanvas)) return checks_.fail("the pause button did not bring up the pause panel");
+    if (!shown(logic.PauseCanvas))
+        return checks_.fail("the pause button did not bring up the pause panel");
     const float clock = logic.timer;
     steps(hold);
     if (logic.timer != clock) checks_.fail("the level's clock ran while the game was paused");
-    if (!hands.press("ResumeButton", logic.PauseCanvas)) return checks_.fail("the pause panel had no resume button to press");
+    if (!hands.press("ResumeButton", logic.PauseCanvas))
+        return checks_.fail("the pause panel had no resume button to press");
     step();
     if (shown(logic.PauseCanvas)) checks_.fail("the pause panel stayed up after resume");
 }
@@ -256,7 +270,8 @@ void Soak::changeLanguageOnMenu() {
                     chosen = true;
                     ++figures_.menuLanguages;
                     if (localization->currentLanguage() != language) {
-                        checks_.fail("the language button for " + language + " did not change the language");
+                        checks_.fail("the language button for " + language +
+                                     " did not change the language");
                     }
                 }
             } else if (menu && menu->MainCanvas && !menu->MainCanvas->enabled()) {
@@ -276,8 +291,8 @@ void Soak::dawdle(GameLogic& logic) {
     note("idling until the fuel runs out");
     const int loads = sceneLoads_;
     const double until = now() + 420.0;
-    while (!shown(logic.RespawnPanel) && !logic.onceTimeComp && now() < until && loads == sceneLoads_ &&
-           !checks_.failed()) {
+    while (!shown(logic.RespawnPanel) && !logic.onceTimeComp && now() < until &&
+           loads == sceneLoads_ && !checks_.failed()) {
         hands.release();
         hands.releaseKeys();
         step();
@@ -293,7 +308,8 @@ void Soak::answerFuelOffer(GameLogic& logic) {
     int presses = 0;
     const double giveUp = now() + 40.0;
     auto offerUp = [&] {
-        return loads == sceneLoads_ && shown(logic.RespawnPanel) && !logic.onceTimeComp && !checks_.failed();
+        return loads == sceneLoads_ && shown(logic.RespawnPanel) && !logic.onceTimeComp &&
+               !checks_.failed();
     };
     while (offerUp() && now() < giveUp) {
         steps(0.8);  // reading the offer

@@ -17,12 +17,15 @@ namespace lv {
 
 namespace {
 
-bool shown(const GameObject* o) { return o && o->activeInHierarchy(); }
+bool shown(const GameObject* o) {
+    return o && o->activeInHierarchy();
+}
 
 // The rewarded ads' earned events and the fallback's finished rewarded video. (The simulator
 // also reports an earned event for an interstitial watched to its end; nothing rewards those.)
 bool isReward(const std::string& sdkEntry) {
-    const bool rewardedAd = sdkEntry.rfind("rewarded#", 0) == 0 || sdkEntry.rfind("rewardBasedVideo#", 0) == 0;
+    const bool rewardedAd =
+        sdkEntry.rfind("rewarded#", 0) == 0 || sdkEntry.rfind("rewardBasedVideo#", 0) == 0;
     return (rewardedAd && sdkEntry.find(" event earned-reward") != std::string::npos) ||
            sdkEntry == "fallback result rewardedVideo Finished";
 }
@@ -137,7 +140,8 @@ void SoakChecks::checkWayOn(GameHost& host, double now) {
         }
     }
     if (now - wayOnSeen_ > stuckSeconds) {
-        fail("nothing on screen could be pressed for " + std::to_string(static_cast<int>(now - wayOnSeen_)) + " s");
+        fail("nothing on screen could be pressed for " +
+             std::to_string(static_cast<int>(now - wayOnSeen_)) + " s");
     }
 }
 

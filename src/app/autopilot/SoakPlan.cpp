@@ -13,14 +13,14 @@ using Special = SoakPlan::Special;
 using AdWeather = SoakPlan::AdWeather;
 
 // Idling for the fuel costs most of a tank of game time, so it comes up in three of eight levels.
-const std::vector<Special> kSpecials = {Special::RestartLevel, Special::QuitInLevel, Special::QuitAtMap,
-                                        Special::LanguageInMenu, Special::Dawdle, Special::Dawdle,
-                                        Special::Dawdle, Special::None};
+const std::vector<Special> kSpecials = {
+    Special::RestartLevel, Special::QuitInLevel, Special::QuitAtMap, Special::LanguageInMenu,
+    Special::Dawdle,       Special::Dawdle,      Special::Dawdle,    Special::None};
 // For the fuel offers: four that lead to the continue, three that do not, and chaos, which may
 // do either.
-const std::vector<AdWeather> kOfferWeathers = {AdWeather::Fine,    AdWeather::ClosedEarly,  AdWeather::Slow,
-                                               AdWeather::NoVideo, AdWeather::PrimaryEmpty, AdWeather::FallbackFails,
-                                               AdWeather::Chaos,   AdWeather::Fine};
+const std::vector<AdWeather> kOfferWeathers = {
+    AdWeather::Fine,         AdWeather::ClosedEarly,   AdWeather::Slow,  AdWeather::NoVideo,
+    AdWeather::PrimaryEmpty, AdWeather::FallbackFails, AdWeather::Chaos, AdWeather::Fine};
 
 }  // namespace
 
@@ -41,7 +41,9 @@ T SoakPlan::deal(std::vector<T>& deck, const std::vector<T>& full) {
     return card;
 }
 
-SoakPlan::Special SoakPlan::nextLevel() { return deal(specials_, kSpecials); }
+SoakPlan::Special SoakPlan::nextLevel() {
+    return deal(specials_, kSpecials);
+}
 
 SoakPlan::Try SoakPlan::nextTry(Special special) {
     Try t;
@@ -49,7 +51,8 @@ SoakPlan::Try SoakPlan::nextTry(Special special) {
     for (int i = 0; i < pauses; ++i) {
         t.pauses.push_back({random_.range(3.0f, 110.0f), random_.range(0.3f, 4.0f)});
     }
-    std::sort(t.pauses.begin(), t.pauses.end(), [](const Pause& a, const Pause& b) { return a.at < b.at; });
+    std::sort(t.pauses.begin(), t.pauses.end(),
+              [](const Pause& a, const Pause& b) { return a.at < b.at; });
     if (random_.range(0, 2) == 0) t.languageAt = random_.range(4.0f, 100.0f);
     // Early enough that the level is still going on when they come.
     if (special == Special::RestartLevel) t.restartAt = random_.range(8.0f, 40.0f);
@@ -71,20 +74,28 @@ SoakPlan::Try SoakPlan::nextTry(Special special) {
 
 std::string SoakPlan::anotherLanguage(const std::string& current) {
     for (;;) {
-        const auto i = static_cast<std::size_t>(random_.range(0, static_cast<int>(LanguageNames::count)));
+        const auto i =
+            static_cast<std::size_t>(random_.range(0, static_cast<int>(LanguageNames::count)));
         if (LanguageNames::all[i] != current) return std::string(LanguageNames::all[i]);
     }
 }
 
 const char* SoakPlan::name(AdWeather weather) {
     switch (weather) {
-        case AdWeather::Fine: return "fine";
-        case AdWeather::Slow: return "slow";
-        case AdWeather::PrimaryEmpty: return "primary-empty";
-        case AdWeather::ClosedEarly: return "closed-early";
-        case AdWeather::NoVideo: return "no-video";
-        case AdWeather::FallbackFails: return "fallback-fails";
-        case AdWeather::Chaos: return "chaos";
+        case AdWeather::Fine:
+            return "fine";
+        case AdWeather::Slow:
+            return "slow";
+        case AdWeather::PrimaryEmpty:
+            return "primary-empty";
+        case AdWeather::ClosedEarly:
+            return "closed-early";
+        case AdWeather::NoVideo:
+            return "no-video";
+        case AdWeather::FallbackFails:
+            return "fallback-fails";
+        case AdWeather::Chaos:
+            return "chaos";
     }
     return "?";
 }

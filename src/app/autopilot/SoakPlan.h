@@ -19,20 +19,20 @@ public:
     enum class AdWeather { Fine, Slow, PrimaryEmpty, ClosedEarly, NoVideo, FallbackFails, Chaos };
 
     struct Pause {
-        double at = 0.0;     // seconds into the try
-        double hold = 0.0;   // how long the pause panel stays up
+        double at = 0.0;    // seconds into the try
+        double hold = 0.0;  // how long the pause panel stays up
     };
     struct Try {
         AdWeather ads = AdWeather::Fine;
         std::vector<Pause> pauses;
         double languageAt = -1.0;  // a language change during the level, -1 for none
         std::string language;
-        double restartAt = -1.0;   // the level's restart button
-        double quitAt = -1.0;      // the game quit in the middle of the level
-        double dawdleAt = -1.0;    // from here on the player idles until the fuel runs out
-        int videoPresses = 1;      // how often the player asks for the video before giving up
-        bool declines = false;     // after that: "no thanks" rather than waiting out the countdown
-        bool hurried = false;      // "no thanks" the moment a video ends without the level going on
+        double restartAt = -1.0;  // the level's restart button
+        double quitAt = -1.0;     // the game quit in the middle of the level
+        double dawdleAt = -1.0;   // from here on the player idles until the fuel runs out
+        int videoPresses = 1;     // how often the player asks for the video before giving up
+        bool declines = false;    // after that: "no thanks" rather than waiting out the countdown
+        bool hurried = false;     // "no thanks" the moment a video ends without the level going on
     };
 
     explicit SoakPlan(unsigned seed);

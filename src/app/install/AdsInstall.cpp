@@ -15,8 +15,8 @@ constexpr double kDesktopAdSeconds = 5.0;
 void installAdsAndAnalytics(GameHost& host) {
     auto& ads = host.keep(std::make_shared<SimulatedAdsPlatform>(
         host.settings(), host.journal(), host.options().headless ? 0.0 : kDesktopAdSeconds));
-    auto& analytics = host.keep(
-        std::make_shared<Analytics>(host.journal(), host.settings(), host.dataDir() / Analytics::kFileName));
+    auto& analytics = host.keep(std::make_shared<Analytics>(host.journal(), host.settings(),
+                                                            host.dataDir() / Analytics::kFileName));
     auto& push = host.keep(std::make_shared<PushService>(host.journal()));
     host.platform().ads = &ads;
     host.platform().analytics = &analytics;

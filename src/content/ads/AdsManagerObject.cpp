@@ -31,7 +31,8 @@ GameObject& buildAdsManagerObject(Scene& scene) {
     auto& ads = object.addComponent<AdsManager>();
     ads.MusicSource = &music;
     ads.NoButton = "ui/NoButton";
-    ads.SkyboxesRandom = {sky("Sky Clear Noon", "skies/clear_noon"), sky("Sky Light Clouds", "skies/light_clouds"),
+    ads.SkyboxesRandom = {sky("Sky Clear Noon", "skies/clear_noon"),
+                          sky("Sky Light Clouds", "skies/light_clouds"),
                           sky("Sky Golden Hour", "skies/golden_hour")};
     return object;
 }

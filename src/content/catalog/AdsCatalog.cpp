@@ -4,6 +4,8 @@
 
 namespace lv {
 
-void registerAdsScenes(Engine& engine) { engine.sceneRegistry().add("AdsSandbox", buildAdsSandboxScene); }
+void registerAdsScenes(Engine& engine) {
+    engine.sceneRegistry().add("AdsSandbox", buildAdsSandboxScene);
+}
 
 }  // namespace lv

@@ -1,5 +1,4 @@
 #include "content/catalog/Catalogs.h"
-
 #include "content/level/LevelScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -33,7 +33,8 @@ void buildHall(Scene& scene) {
     light.intensity = 1.3f;
 
     // One floor tile per spot: the client's shadows suit pieces of a few dozen metres.
-    auto floorMaterial = std::make_shared<Material>("ShowroomFloor", Color{0.62f, 0.58f, 0.50f, 1.0f});
+    auto floorMaterial =
+        std::make_shared<Material>("ShowroomFloor", Color{0.62f, 0.58f, 0.50f, 1.0f});
     for (int n = -1; n <= 12; ++n) {
         GameObject& tile = scene.createObject("ShowroomFloor" + std::to_string(n + 1));
         tile.transform().setPosition(Vec3{kSpotSpacing * static_cast<float>(n), 0, 2});
@@ -69,7 +70,8 @@ void buildSpots(Scene& scene, CharacterSlectorNewCombined& garage, const GarageV
         if (v.drone) {
             model = &VehicleModels::drone(scene, nullptr, v, "Drone" + std::to_string(n / 2 + 1));
         } else {
-            const VehicleModels::Tractor t = VehicleModels::tractor(scene, nullptr, v, "Tractor" + std::to_string(n / 2 + 1));
+            const VehicleModels::Tractor t =
+                VehicleModels::tractor(scene, nullptr, v, "Tractor" + std::to_string(n / 2 + 1));
             model = t.root;
             garage.SmokeOfTractor[n / 2] = t.smoke;
         }
@@ -106,9 +108,12 @@ void buildSpots(Scene& scene, CharacterSlectorNewCombined& garage, const GarageV
         mr.mesh = mesh;
         mr.sharedMaterial = std::make_shared<Material>(name, c);
     };
-    part("FarmerBody", MeshKind::Capsule, Vec3{0, 0.9f, 0}, Vec3{0.5f, 0.6f, 0.4f}, Color{0.2f, 0.35f, 0.65f, 1.0f});
-    part("FarmerHead", MeshKind::Sphere, Vec3{0, 1.75f, 0}, Vec3{0.35f, 0.35f, 0.35f}, Color{0.9f, 0.7f, 0.55f, 1.0f});
-    part("FarmerHat", MeshKind::Cylinder, Vec3{0, 1.95f, 0}, Vec3{0.6f, 0.04f, 0.6f}, Color{0.85f, 0.75f, 0.35f, 1.0f});
+    part("FarmerBody", MeshKind::Capsule, Vec3{0, 0.9f, 0}, Vec3{0.5f, 0.6f, 0.4f},
+         Color{0.2f, 0.35f, 0.65f, 1.0f});
+    part("FarmerHead", MeshKind::Sphere, Vec3{0, 1.75f, 0}, Vec3{0.35f, 0.35f, 0.35f},
+         Color{0.9f, 0.7f, 0.55f, 1.0f});
+    part("FarmerHat", MeshKind::Cylinder, Vec3{0, 1.95f, 0}, Vec3{0.6f, 0.04f, 0.6f},
+         Color{0.85f, 0.75f, 0.35f, 1.0f});
     farmer.setActive(false);
     garage.Farmercharcter = &farmer;
 }
@@ -127,81 +132,100 @@ void buildCamera(Scene& scene, CharacterSlectorNewCombined& garage) {
     garage.Speed = 2.5f;
 }
 
-void buildGarageCanvas(Scene& scene, CharacterSlectorNewCombined& garage, const GarageVehicles& data) {
+void buildGarageCanvas(Scene& scene, CharacterSlectorNewCombined& garage,
+                       const GarageVehicles& data) {
     Canvas& canvas = UiKit::canvas(scene, "GarageCanvas", 0);
     GameObject& root = canvas.gameObject();
     GameObject& self = garage.gameObject();
     garage.GarageCanvas = &canvas;
 
-    UiKit::button(scene, root, "BackButton", "Back", {{0, 1}, {24, -24}, {150, 64}}, GarageUi::kGrey, self, kGarage, "back");
+    UiKit::button(scene, root, "BackButton", "Back", {{0, 1}, {24, -24}, {150, 64}},
+                  GarageUi::kGrey, self, kGarage, "back");
     UiKit::caption(scene, root, "GarageTitle", "Garage", {{0.5f, 1}, {0, -20}, {420, 60}}, 40);
 
-    Image& coinBar = UiKit::panel(scene, root, "CoinBar", {{1, 1}, {-24, -24}, {260, 64}}, GarageUi::kPanel);
-    UiKit::panel(scene, coinBar.gameObject(), "CoinIcon", {{0, 0.5f}, {14, 0}, {40, 40}}, GarageUi::kGold);
-    garage.coinss = &UiKit::label(scene, coinBar.gameObject(), "CoinsText", "0", {{1, 0.5f}, {-16, 0}, {180, 50}}, 30,
-                                     TextAlignment::MiddleRight, GarageUi::kGold);
+    Image& coinBar =
+        UiKit::panel(scene, root, "CoinBar", {{1, 1}, {-24, -24}, {260, 64}}, GarageUi::kPanel);
+    UiKit::panel(scene, coinBar.gameObject(), "CoinIcon", {{0, 0.5f}, {14, 0}, {40, 40}},
+                 GarageUi::kGold);
+    garage.coinss = &UiKit::label(scene, coinBar.gameObject(), "CoinsText", "0",
+                                  {{1, 0.5f}, {-16, 0}, {180, 50}}, 30, TextAlignment::MiddleRight,
+                                  GarageUi::kGold);
     UiKit::button(scene, root, "WatchVideoButton", "Watch video", {{1, 1}, {-24, -100}, {260, 60}},
-                     GarageUi::kBlue, self, kGarage, "WatchRewardedVideo");
+                  GarageUi::kBlue, self, kGarage, "WatchRewardedVideo");
 
-    UiKit::signButton(scene, root, "PreviousButton", "<", {{0, 0.5f}, {24, 40}, {96, 140}}, GarageUi::kPanel, self, kGarage,
-                     "Previous");
-    UiKit::signButton(scene, root, "NextButton", ">", {{1, 0.5f}, {-24, 40}, {96, 140}}, GarageUi::kPanel, self, kGarage,
-                     "Next");
+    UiKit::signButton(scene, root, "PreviousButton", "<", {{0, 0.5f}, {24, 40}, {96, 140}},
+                      GarageUi::kPanel, self, kGarage, "Previous");
+    UiKit::signButton(scene, root, "NextButton", ">", {{1, 0.5f}, {-24, 40}, {96, 140}},
+                      GarageUi::kPanel, self, kGarage, "Next");
 
     // Play and buy share the spot: only one of them shows at a time.
-    garage.NextButtonGO = &UiKit::button(scene, root, "PlayButton", "Play", {{0.5f, 0}, {0, 28}, {300, 88}},
-                                            GarageUi::kGreen, self, kGarage, "NextRace")
-                               .gameObject();
-    garage.lockButton = &UiKit::button(scene, root, "BuyButton", "Buy", {{0.5f, 0}, {0, 28}, {300, 88}},
-                                          GarageUi::kAmber, self, kGarage, "LockButtonPressToUnlock")
-                             .gameObject();
-    Image& tag = UiKit::panel(scene, root, "PriceTag", {{0.5f, 0}, {0, 130}, {240, 58}}, GarageUi::kPanel);
-    UiKit::panel(scene, tag.gameObject(), "PriceCoin", {{0, 0.5f}, {14, 0}, {36, 36}}, GarageUi::kGold);
-    garage.PriceText = &UiKit::label(scene, tag.gameObject(), "PriceText", "", {{1, 0.5f}, {-16, 0}, {170, 48}}, 30,
-                                        TextAlignment::MiddleRight, GarageUi::kGold);
+    garage.NextButtonGO =
+        &UiKit::button(scene, root, "PlayButton", "Play", {{0.5f, 0}, {0, 28}, {300, 88}},
+                       GarageUi::kGreen, self, kGarage, "NextRace")
+             .gameObject();
+    garage.lockButton =
+        &UiKit::button(scene, root, "BuyButton", "Buy", {{0.5f, 0}, {0, 28}, {300, 88}},
+                       GarageUi::kAmber, self, kGarage, "LockButtonPressToUnlock")
+             .gameObject();
+    Image& tag =
+        UiKit::panel(scene, root, "PriceTag", {{0.5f, 0}, {0, 130}, {240, 58}}, GarageUi::kPanel);
+    UiKit::panel(scene, tag.gameObject(), "PriceCoin", {{0, 0.5f}, {14, 0}, {36, 36}},
+                 GarageUi::kGold);
+    garage.PriceText =
+        &UiKit::label(scene, tag.gameObject(), "PriceText", "", {{1, 0.5f}, {-16, 0}, {170, 48}},
+                      30, TextAlignment::MiddleRight, GarageUi::kGold);
     garage.PriceTag = &tag.gameObject();
 
     for (int n = 0; n < 12; ++n) {
-        garage.CarSpec.push_back(&VehiclePanels::stats(scene, root, data.vehicles[n], "CarSpec" + std::to_string(n),
+        garage.CarSpec.push_back(&VehiclePanels::stats(scene, root, data.vehicles[n],
+                                                       "CarSpec" + std::to_string(n),
                                                        {{0, 0}, {24, 24}, {360, 200}}));
     }
 
     // Drawn over the rest of the garage screen.
     Image& low = UiKit::cover(scene, root, "PanelOfLowCoins", GarageUi::kDim);
-    Image& box = UiKit::panel(scene, low.gameObject(), "LowCoinsBox", {{0.5f, 0.5f}, {0, 0}, {620, 330}}, GarageUi::kPanel);
-    UiKit::caption(scene, box.gameObject(), "LowCoinsTitle", "Not enough coins", {{0.5f, 1}, {0, -24}, {560, 56}}, 38,
-                    TextAlignment::MiddleCenter, GarageUi::kGold);
+    Image& box = UiKit::panel(scene, low.gameObject(), "LowCoinsBox",
+                              {{0.5f, 0.5f}, {0, 0}, {620, 330}}, GarageUi::kPanel);
+    UiKit::caption(scene, box.gameObject(), "LowCoinsTitle", "Not enough coins",
+                   {{0.5f, 1}, {0, -24}, {560, 56}}, 38, TextAlignment::MiddleCenter,
+                   GarageUi::kGold);
     UiKit::caption(scene, box.gameObject(), "LowCoinsBody",
-                    "Clear more levels, or watch a video for 250 coins.", {{0.5f, 1}, {0, -96}, {560, 80}}, 24);
-    UiKit::button(scene, box.gameObject(), "LowCoinsVideoButton", "Watch video", {{0, 0}, {40, 32}, {250, 76}},
-                     GarageUi::kBlue, self, kGarage, "WatchRewardedVideo");
-    UiKit::button(scene, box.gameObject(), "LowCoinsCloseButton", "Close", {{1, 0}, {-40, 32}, {250, 76}},
-                     GarageUi::kGrey, self, kGarage, "OpenLowNumberOfCoinPanelClose");
+                   "Clear more levels, or watch a video for 250 coins.",
+                   {{0.5f, 1}, {0, -96}, {560, 80}}, 24);
+    UiKit::button(scene, box.gameObject(), "LowCoinsVideoButton", "Watch video",
+                  {{0, 0}, {40, 32}, {250, 76}}, GarageUi::kBlue, self, kGarage,
+                  "WatchRewardedVideo");
+    UiKit::button(scene, box.gameObject(), "LowCoinsCloseButton", "Close",
+                  {{1, 0}, {-40, 32}, {250, 76}}, GarageUi::kGrey, self, kGarage,
+                  "OpenLowNumberOfCoinPanelClose");
     low.gameObject().setActive(false);
     garage.PanelOfLowCoins = &low.gameObject();
 }
 
 // On its own canvas: the garage's canvas is switched off while the offer is up.
-void buildRecommendationPanel(Scene& scene, CharacterSlectorNewCombined& garage, const GarageVehicles& data) {
+void buildRecommendationPanel(Scene& scene, CharacterSlectorNewCombined& garage,
+                              const GarageVehicles& data) {
     Canvas& canvas = UiKit::canvas(scene, "RecommendationCanvas", 5);
     GameObject& self = garage.gameObject();
     Image& dim = UiKit::cover(scene, canvas.gameObject(), "TractorObjects", GarageUi::kDim);
-    Image& box = UiKit::panel(scene, dim.gameObject(), "RecommendationBox", {{0.5f, 0.5f}, {0, 0}, {760, 520}},
-                                 GarageUi::kPanel);
+    Image& box = UiKit::panel(scene, dim.gameObject(), "RecommendationBox",
+                              {{0.5f, 0.5f}, {0, 0}, {760, 520}}, GarageUi::kPanel);
     GameObject& b = box.gameObject();
-    UiKit::caption(scene, b, "RecommendationTitle", "Recommended for this level", {{0.5f, 1}, {0, -20}, {700, 56}}, 36,
-                    TextAlignment::MiddleCenter, GarageUi::kGold);
+    UiKit::caption(scene, b, "RecommendationTitle", "Recommended for this level",
+                   {{0.5f, 1}, {0, -20}, {700, 56}}, 36, TextAlignment::MiddleCenter,
+                   GarageUi::kGold);
     for (int n = 0; n < 12; ++n) {
-        garage.RecomandationTractor.push_back(&VehiclePanels::card(scene, b, data.vehicles[n],
-                                                                   "Recommendation" + std::to_string(n),
-                                                                   {{0.5f, 1}, {0, -86}, {360, 220}}));
+        garage.RecomandationTractor.push_back(
+            &VehiclePanels::card(scene, b, data.vehicles[n], "Recommendation" + std::to_string(n),
+                                 {{0.5f, 1}, {0, -86}, {360, 220}}));
     }
-    garage.TexTOfRecomendation = &UiKit::label(scene, b, "RecommendationQuestion",
-                                                  "This vehicle suits this level best.", {{0.5f, 0}, {0, 118}, {700, 80}}, 26);
-    UiKit::button(scene, b, "YesButton", "Use it", {{0, 0}, {50, 28}, {300, 80}}, GarageUi::kGreen, self, kGarage,
-                     "REcomendedFunYes");
-    UiKit::button(scene, b, "NoButton", "Keep mine", {{1, 0}, {-50, 28}, {300, 80}}, GarageUi::kGrey, self, kGarage,
-                     "LoadingAndNextEqual");
+    garage.TexTOfRecomendation =
+        &UiKit::label(scene, b, "RecommendationQuestion", "This vehicle suits this level best.",
+                      {{0.5f, 0}, {0, 118}, {700, 80}}, 26);
+    UiKit::button(scene, b, "YesButton", "Use it", {{0, 0}, {50, 28}, {300, 80}}, GarageUi::kGreen,
+                  self, kGarage, "REcomendedFunYes");
+    UiKit::button(scene, b, "NoButton", "Keep mine", {{1, 0}, {-50, 28}, {300, 80}},
+                  GarageUi::kGrey, self, kGarage, "LoadingAndNextEqual");
     dim.gameObject().setActive(false);
     garage.TractorObjects = &dim.gameObject();
 }

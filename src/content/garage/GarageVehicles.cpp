@@ -51,7 +51,8 @@ GarageVehicles GarageVehicles::parse(const std::string& text, const std::string&
             try {
                 const int n = e.value("number", -1);
                 if (n < 0 || n >= kVehicles) {
-                    Log::warn("garage data " + origin + ": a vehicle without a number 0 to 11 is skipped");
+                    Log::warn("garage data " + origin +
+                              ": a vehicle without a number 0 to 11 is skipped");
                     continue;
                 }
                 GarageVehicle v = out.vehicles[n];
@@ -66,19 +67,22 @@ GarageVehicles GarageVehicles::parse(const std::string& text, const std::string&
                 v.speed = e.value("speed", 0);
                 out.vehicles[n] = v;
             } catch (const nlohmann::json::exception& ex) {
-                Log::warn("garage data " + origin + ": a vehicle with a value of the wrong kind is skipped (" +
-                          ex.what() + ")");
+                Log::warn("garage data " + origin +
+                          ": a vehicle with a value of the wrong kind is skipped (" + ex.what() +
+                          ")");
             }
         }
     }
     if (const auto it = j.find("recommendedByLevel"); it != j.end() && it->is_array()) {
-        for (std::size_t level = 0; level < it->size() && level < out.recommendedByLevel.size(); ++level) {
+        for (std::size_t level = 0; level < it->size() && level < out.recommendedByLevel.size();
+             ++level) {
             const auto& entry = (*it)[level];
             const int n = entry.is_number_integer() ? entry.get<int>() : -1;
             if (n >= 0 && n < kVehicles) {
                 out.recommendedByLevel[level] = n;
             } else {
-                Log::warn("garage data " + origin + ": no vehicle for level " + std::to_string(level));
+                Log::warn("garage data " + origin + ": no vehicle for level " +
+                          std::to_string(level));
             }
         }
     }
@@ -90,7 +94,8 @@ const GarageVehicles& GarageVehicles::shipped() {
         const auto path = Settings::shippedDefaults().parent_path() / "garage" / "vehicles.json";
         std::ifstream in(path);
         if (!in) {
-            Log::warn("garage data " + path.string() + " cannot be read; the plain defaults are used");
+            Log::warn("garage data " + path.string() +
+                      " cannot be read; the plain defaults are used");
             return defaults();
         }
         std::stringstream text;

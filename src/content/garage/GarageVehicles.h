@@ -25,8 +25,8 @@ struct GarageVehicle {
 // data/garage/vehicles.json. A missing or broken file is logged and replaced by plain defaults,
 // so the garage still opens.
 struct GarageVehicles {
-    std::vector<GarageVehicle> vehicles;   // twelve, by vehicle number
-    std::vector<int> recommendedByLevel;   // entries 0 to 50
+    std::vector<GarageVehicle> vehicles;  // twelve, by vehicle number
+    std::vector<int> recommendedByLevel;  // entries 0 to 50
 
     static const GarageVehicles& shipped();
     static GarageVehicles parse(const std::string& json, const std::string& origin);

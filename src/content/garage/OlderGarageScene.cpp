@@ -46,79 +46,96 @@ void buildStage(Scene& scene, Vec3 spot) {
     c.backgroundColor = Color{0.50f, 0.62f, 0.72f, 1.0f};
 }
 
-void buildScreen(Scene& scene, SingleKindGarage& garage, const char* cls, bool drone, const GarageVehicles& data) {
+void buildScreen(Scene& scene, SingleKindGarage& garage, const char* cls, bool drone,
+                 const GarageVehicles& data) {
     GameObject& self = garage.gameObject();
     Canvas& canvas = UiKit::canvas(scene, "GarageCanvas", 0);
     GameObject& root = canvas.gameObject();
 
-    UiKit::button(scene, root, "BackButton", "Back", {{0, 1}, {24, -24}, {150, 64}}, GarageUi::kGrey, self, cls, "back");
-    UiKit::caption(scene, root, "GarageTitle", drone ? "Drone hangar" : "Tractor shed", {{0.5f, 1}, {0, -20}, {420, 60}},
-                    40);
-    Image& coinBar = UiKit::panel(scene, root, "CoinBar", {{1, 1}, {-24, -24}, {260, 64}}, GarageUi::kPanel);
-    UiKit::panel(scene, coinBar.gameObject(), "CoinIcon", {{0, 0.5f}, {14, 0}, {40, 40}}, GarageUi::kGold);
-    garage.coinss = &UiKit::label(scene, coinBar.gameObject(), "CoinsText", "0", {{1, 0.5f}, {-16, 0}, {180, 50}}, 30,
-                                     TextAlignment::MiddleRight, GarageUi::kGold);
+    UiKit::button(scene, root, "BackButton", "Back", {{0, 1}, {24, -24}, {150, 64}},
+                  GarageUi::kGrey, self, cls, "back");
+    UiKit::caption(scene, root, "GarageTitle", drone ? "Drone hangar" : "Tractor shed",
+                   {{0.5f, 1}, {0, -20}, {420, 60}}, 40);
+    Image& coinBar =
+        UiKit::panel(scene, root, "CoinBar", {{1, 1}, {-24, -24}, {260, 64}}, GarageUi::kPanel);
+    UiKit::panel(scene, coinBar.gameObject(), "CoinIcon", {{0, 0.5f}, {14, 0}, {40, 40}},
+                 GarageUi::kGold);
+    garage.coinss = &UiKit::label(scene, coinBar.gameObject(), "CoinsText", "0",
+                                  {{1, 0.5f}, {-16, 0}, {180, 50}}, 30, TextAlignment::MiddleRight,
+                                  GarageUi::kGold);
     // Shop captions follow the language through the shared term.
     UiKit::button(scene, root, "ShopButton", "Shop", {{1, 1}, {-24, -100}, {260, 60}},
-                                       GarageUi::kAmber, self, cls, "GoToShop");
+                  GarageUi::kAmber, self, cls, "GoToShop");
     if (!drone) {
-        UiKit::button(scene, root, "WatchVideoButton", "Watch video", {{1, 1}, {-24, -170}, {260, 60}}, GarageUi::kBlue,
-                         self, cls, "WatchRewardedVideo");
+        UiKit::button(scene, root, "WatchVideoButton", "Watch video",
+                      {{1, 1}, {-24, -170}, {260, 60}}, GarageUi::kBlue, self, cls,
+                      "WatchRewardedVideo");
     }
-    UiKit::signButton(scene, root, "PreviousButton", "<", {{0, 0.5f}, {24, 40}, {96, 140}}, GarageUi::kPanel, self, cls,
-                     "Previous");
-    UiKit::signButton(scene, root, "NextButton", ">", {{1, 0.5f}, {-24, 40}, {96, 140}}, GarageUi::kPanel, self, cls, "Next");
+    UiKit::signButton(scene, root, "PreviousButton", "<", {{0, 0.5f}, {24, 40}, {96, 140}},
+                      GarageUi::kPanel, self, cls, "Previous");
+    UiKit::signButton(scene, root, "NextButton", ">", {{1, 0.5f}, {-24, 40}, {96, 140}},
+                      GarageUi::kPanel, self, cls, "Next");
 
-    GameObject& play = UiKit::button(scene, root, "PlayButton", "Play", {{0.5f, 0}, {210, 28}, {280, 88}},
-                                        GarageUi::kGreen, self, cls, "NextRace")
-                           .gameObject();
+    GameObject& play =
+        UiKit::button(scene, root, "PlayButton", "Play", {{0.5f, 0}, {210, 28}, {280, 88}},
+                      GarageUi::kGreen, self, cls, "NextRace")
+            .gameObject();
     play.setActive(false);
     garage.NextB = &play;
-    garage.Unlock = &UiKit::button(scene, root, "BuyButton", "Buy", {{0.5f, 0}, {-90, 28}, {280, 88}},
-                                      GarageUi::kAmber, self, cls, "unlock");
-    Image& tag = UiKit::panel(scene, root, "PriceTag", {{0.5f, 0}, {-90, 130}, {240, 58}}, GarageUi::kPanel);
-    UiKit::panel(scene, tag.gameObject(), "PriceCoin", {{0, 0.5f}, {14, 0}, {36, 36}}, GarageUi::kGold);
-    garage.CoinsNeededForCar = &UiKit::label(scene, tag.gameObject(), "PriceText", "", {{1, 0.5f}, {-16, 0}, {170, 48}},
-                                                30, TextAlignment::MiddleRight, GarageUi::kGold);
+    garage.Unlock =
+        &UiKit::button(scene, root, "BuyButton", "Buy", {{0.5f, 0}, {-90, 28}, {280, 88}},
+                       GarageUi::kAmber, self, cls, "unlock");
+    Image& tag =
+        UiKit::panel(scene, root, "PriceTag", {{0.5f, 0}, {-90, 130}, {240, 58}}, GarageUi::kPanel);
+    UiKit::panel(scene, tag.gameObject(), "PriceCoin", {{0, 0.5f}, {14, 0}, {36, 36}},
+                 GarageUi::kGold);
+    garage.CoinsNeededForCar =
+        &UiKit::label(scene, tag.gameObject(), "PriceText", "", {{1, 0.5f}, {-16, 0}, {170, 48}},
+                      30, TextAlignment::MiddleRight, GarageUi::kGold);
     garage.CarPriceBgImg = &tag.gameObject();
 
     for (int k = 0; k < 6; ++k) {
         const GarageVehicle& v = data.vehicles[2 * k + (drone ? 1 : 0)];
-        garage.CarSpecs.push_back(
-            &VehiclePanels::stats(scene, root, v, "CarSpecs" + std::to_string(k), {{0, 0}, {24, 24}, {360, 200}}));
+        garage.CarSpecs.push_back(&VehiclePanels::stats(
+            scene, root, v, "CarSpecs" + std::to_string(k), {{0, 0}, {24, 24}, {360, 200}}));
     }
 
     Image& low = UiKit::cover(scene, root, "PanelOfLowCoins", GarageUi::kDim);
-    Image& box = UiKit::panel(scene, low.gameObject(), "LowCoinsBox", {{0.5f, 0.5f}, {0, 0}, {620, 330}}, GarageUi::kPanel);
-    UiKit::caption(scene, box.gameObject(), "LowCoinsTitle", "Not enough coins", {{0.5f, 1}, {0, -24}, {560, 56}}, 38,
-                    TextAlignment::MiddleCenter, GarageUi::kGold);
-    UiKit::caption(scene, box.gameObject(), "LowCoinsBody", "Clear more levels, or get coins in the shop.",
-                    {{0.5f, 1}, {0, -96}, {560, 80}}, 24);
-    UiKit::button(scene, box.gameObject(), "LowCoinsShopButton", "Shop", {{0, 0}, {40, 32}, {250, 76}},
-                                       GarageUi::kAmber, self, cls, "GoToShop");
-    UiKit::button(scene, box.gameObject(), "LowCoinsCloseButton", "Close", {{1, 0}, {-40, 32}, {250, 76}},
-                     GarageUi::kGrey, self, cls, "CloseLowNumberOfCoinPanel");
+    Image& box = UiKit::panel(scene, low.gameObject(), "LowCoinsBox",
+                              {{0.5f, 0.5f}, {0, 0}, {620, 330}}, GarageUi::kPanel);
+    UiKit::caption(scene, box.gameObject(), "LowCoinsTitle", "Not enough coins",
+                   {{0.5f, 1}, {0, -24}, {560, 56}}, 38, TextAlignment::MiddleCenter,
+                   GarageUi::kGold);
+    UiKit::caption(scene, box.gameObject(), "LowCoinsBody",
+                   "Clear more levels, or get coins in the shop.", {{0.5f, 1}, {0, -96}, {560, 80}},
+                   24);
+    UiKit::button(scene, box.gameObject(), "LowCoinsShopButton", "Shop",
+                  {{0, 0}, {40, 32}, {250, 76}}, GarageUi::kAmber, self, cls, "GoToShop");
+    UiKit::button(scene, box.gameObject(), "LowCoinsCloseButton", "Close",
+                  {{1, 0}, {-40, 32}, {250, 76}}, GarageUi::kGrey, self, cls,
+                  "CloseLowNumberOfCoinPanel");
     low.gameObject().setActive(false);
     garage.PanelOfLowCoins = &low.gameObject();
 
     Canvas& offer = UiKit::canvas(scene, "RecommendationCanvas", 5);
     Image& dim = UiKit::cover(scene, offer.gameObject(), "TractorObjects", GarageUi::kDim);
-    Image& panel = UiKit::panel(scene, dim.gameObject(), "RecommendationBox", {{0.5f, 0.5f}, {0, 0}, {760, 520}},
-                                   GarageUi::kPanel);
+    Image& panel = UiKit::panel(scene, dim.gameObject(), "RecommendationBox",
+                                {{0.5f, 0.5f}, {0, 0}, {760, 520}}, GarageUi::kPanel);
     UiKit::caption(scene, panel.gameObject(), "RecommendationTitle", "Recommended for this level",
-                    {{0.5f, 1}, {0, -20}, {700, 56}}, 36, TextAlignment::MiddleCenter, GarageUi::kGold);
+                   {{0.5f, 1}, {0, -20}, {700, 56}}, 36, TextAlignment::MiddleCenter,
+                   GarageUi::kGold);
     for (int k = 0; k < 6; ++k) {
         const GarageVehicle& v = data.vehicles[2 * k + (drone ? 1 : 0)];
-        garage.RecomandationTractor.push_back(&VehiclePanels::card(scene, panel.gameObject(), v,
-                                                                   "Recommendation" + std::to_string(k),
-                                                                   {{0.5f, 1}, {0, -86}, {360, 220}}));
+        garage.RecomandationTractor.push_back(
+            &VehiclePanels::card(scene, panel.gameObject(), v, "Recommendation" + std::to_string(k),
+                                 {{0.5f, 1}, {0, -86}, {360, 220}}));
     }
-    garage.TexTOfRecomendation = &UiKit::label(scene, panel.gameObject(), "RecommendationQuestion", "",
-                                                  {{0.5f, 0}, {0, 118}, {700, 80}}, 24);
-    UiKit::button(scene, panel.gameObject(), "YesButton", "Use it", {{0, 0}, {50, 28}, {300, 80}}, GarageUi::kGreen,
-                     self, cls, "REcomendedFunYes");
-    UiKit::button(scene, panel.gameObject(), "NoButton", "Keep mine", {{1, 0}, {-50, 28}, {300, 80}}, GarageUi::kGrey,
-                     self, cls, "LoadingAndNext");
+    garage.TexTOfRecomendation = &UiKit::label(scene, panel.gameObject(), "RecommendationQuestion",
+                                               "", {{0.5f, 0}, {0, 118}, {700, 80}}, 24);
+    UiKit::button(scene, panel.gameObject(), "YesButton", "Use it", {{0, 0}, {50, 28}, {300, 80}},
+                  GarageUi::kGreen, self, cls, "REcomendedFunYes");
+    UiKit::button(scene, panel.gameObject(), "NoButton", "Keep mine",
+                  {{1, 0}, {-50, 28}, {300, 80}}, GarageUi::kGrey, self, cls, "LoadingAndNext");
     dim.gameObject().setActive(false);
     garage.TractorObjects = &dim.gameObject();
 
@@ -129,12 +146,14 @@ void buildScreen(Scene& scene, SingleKindGarage& garage, const char* cls, bool d
 }
 
 // The six templates of one kind, under a switched-off holder: the screen makes its own copies.
-void buildTemplates(Scene& scene, SingleKindGarage& garage, bool drone, const GarageVehicles& data) {
+void buildTemplates(Scene& scene, SingleKindGarage& garage, bool drone,
+                    const GarageVehicles& data) {
     GameObject& holder = scene.createObject("VehicleTemplates");
     holder.setActive(false);
     for (int k = 0; k < 6; ++k) {
         const GarageVehicle& v = data.vehicles[2 * k + (drone ? 1 : 0)];
-        GameObject& model = VehicleModels::model(scene, &holder, v, (drone ? "Drone" : "Tractor") + std::to_string(k + 1));
+        GameObject& model = VehicleModels::model(
+            scene, &holder, v, (drone ? "Drone" : "Tractor") + std::to_string(k + 1));
         model.transform().setEulerAngles(Vec3{0, 200, 0});
         garage.characters.push_back(&model);
     }
@@ -144,7 +163,8 @@ void buildTemplates(Scene& scene, SingleKindGarage& garage, bool drone, const Ga
 
 void buildOlderGarageScene(Scene& scene) {
     Platform* platform = Platform::find(scene.engine());
-    const bool drone = platform && platform->store && platform->store->getInt(ProgressKeys::OtherThanAttach) == 1;
+    const bool drone =
+        platform && platform->store && platform->store->getInt(ProgressKeys::OtherThanAttach) == 1;
     const GarageVehicles& data = GarageVehicles::shipped();
 
     GameObject& host = scene.createObject("CharacterSelection");

@@ -65,19 +65,23 @@ void buildRecomendedScene(Scene& scene) {
 
     Canvas& canvas = UiKit::canvas(scene, "RecommendationCanvas", 0);
     GameObject& root = canvas.gameObject();
-    UiKit::caption(scene, root, "RecommendationTitle", "Recommended for this level", {{0.5f, 1}, {0, -24}, {800, 64}}, 40,
-                    TextAlignment::MiddleCenter, GarageUi::kGold);
-    Image& bar = UiKit::panel(scene, root, "OfferBar", {{0.5f, 0}, {0, 24}, {900, 220}}, GarageUi::kPanel);
+    UiKit::caption(scene, root, "RecommendationTitle", "Recommended for this level",
+                   {{0.5f, 1}, {0, -24}, {800, 64}}, 40, TextAlignment::MiddleCenter,
+                   GarageUi::kGold);
+    Image& bar =
+        UiKit::panel(scene, root, "OfferBar", {{0.5f, 0}, {0, 24}, {900, 220}}, GarageUi::kPanel);
     // The screen words this itself only for an owned vehicle, and a term would take the words
     // back the first time the label shows: it starts in the player's language instead.
-    screen.TexTOfRecomendation = &UiKit::label(scene, bar.gameObject(), "RecommendationQuestion",
-                                               inPlayersLanguage(scene, "This vehicle suits this level best."),
-                                               {{0.5f, 1}, {0, -16}, {860, 80}}, 28);
-    UiKit::button(scene, bar.gameObject(), "YesButton", "Use it", {{0, 0}, {60, 24}, {330, 84}}, GarageUi::kGreen, host,
-                     kScreen, "REcomendedFunYes");
+    screen.TexTOfRecomendation =
+        &UiKit::label(scene, bar.gameObject(), "RecommendationQuestion",
+                      inPlayersLanguage(scene, "This vehicle suits this level best."),
+                      {{0.5f, 1}, {0, -16}, {860, 80}}, 28);
+    UiKit::button(scene, bar.gameObject(), "YesButton", "Use it", {{0, 0}, {60, 24}, {330, 84}},
+                  GarageUi::kGreen, host, kScreen, "REcomendedFunYes");
     // Going on keeps the vehicle the garage stored.
-    UiKit::button(scene, bar.gameObject(), "ContinueButton", "Keep my choice", {{1, 0}, {-60, 24}, {330, 84}},
-                     GarageUi::kGrey, host, kScreen, "CheckDroneAndTractorLevel");
+    UiKit::button(scene, bar.gameObject(), "ContinueButton", "Keep my choice",
+                  {{1, 0}, {-60, 24}, {330, 84}}, GarageUi::kGrey, host, kScreen,
+                  "CheckDroneAndTractorLevel");
 
     GameObject& loading = GarageUi::loadingPanel(scene);
     loading.setActive(false);

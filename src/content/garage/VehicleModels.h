@@ -16,11 +16,14 @@ struct VehicleModels {
         GameObject* smoke = nullptr;  // the exhaust smoke, switched off
     };
 
-    static Tractor tractor(Scene& scene, GameObject* parent, const GarageVehicle& vehicle, const std::string& name);
+    static Tractor tractor(Scene& scene, GameObject* parent, const GarageVehicle& vehicle,
+                           const std::string& name);
     // A drone with `vehicle.rotors` rotors on arms around its body, standing on its skids.
-    static GameObject& drone(Scene& scene, GameObject* parent, const GarageVehicle& vehicle, const std::string& name);
+    static GameObject& drone(Scene& scene, GameObject* parent, const GarageVehicle& vehicle,
+                             const std::string& name);
     // Either kind, by the vehicle's parity.
-    static GameObject& model(Scene& scene, GameObject* parent, const GarageVehicle& vehicle, const std::string& name);
+    static GameObject& model(Scene& scene, GameObject* parent, const GarageVehicle& vehicle,
+                             const std::string& name);
 };
 
 }  // namespace lv

@@ -27,8 +27,10 @@ void base(Scene& scene, GameObject& env) {
     S::strip(scene, env, "NorthMeadow", {117, 0, kNorth + 25}, {420, 0.04f, 60}, kMeadow);
     S::strip(scene, env, "SouthMeadow", {117, 0, kSouth - 25}, {420, 0.04f, 60}, kMeadow);
     S::treeRow(scene, env, {kWest - 20, 0, kNorth + 45}, {kEast + 20, 0, kNorth + 45}, 9.0f, kLeaf);
-    S::treeRow(scene, env, {kWest - 20, 0, kSouth - 45}, {kEast + 20, 0, kSouth - 45}, 9.0f, kPine, true);
-    S::treeRow(scene, env, {kWest - 10, 0, kSouth - 30}, {kWest - 10, 0, kNorth + 30}, 8.0f, kPine, true);
+    S::treeRow(scene, env, {kWest - 20, 0, kSouth - 45}, {kEast + 20, 0, kSouth - 45}, 9.0f, kPine,
+               true);
+    S::treeRow(scene, env, {kWest - 10, 0, kSouth - 30}, {kWest - 10, 0, kNorth + 30}, 8.0f, kPine,
+               true);
     S::treeRow(scene, env, {kEast + 10, 0, kSouth - 30}, {kEast + 10, 0, kNorth + 30}, 8.0f, kLeaf);
 
     const Color white{0.90f, 0.88f, 0.82f, 1};
@@ -45,9 +47,12 @@ void base(Scene& scene, GameObject& env) {
     S::fence(scene, env, {px - 30, 0, pz - 12}, {px + 30, 0, pz - 12});
     S::fence(scene, env, {px - 30, 0, pz - 12}, {px - 30, 0, pz + 12});
     S::fence(scene, env, {px + 30, 0, pz - 12}, {px + 30, 0, pz + 12});
-    S::cow(scene, env, "Cow1", {px - 20, 0, pz - 5}, {px + 5, 0, pz - 6}, Color{0.35f, 0.24f, 0.18f, 1});
-    S::cow(scene, env, "Cow2", {px + 18, 0, pz + 6}, {px - 8, 0, pz + 4}, Color{0.92f, 0.90f, 0.86f, 1});
-    S::cow(scene, env, "Cow3", {px, 0, pz + 8}, {px + 22, 0, pz - 7}, Color{0.15f, 0.13f, 0.12f, 1});
+    S::cow(scene, env, "Cow1", {px - 20, 0, pz - 5}, {px + 5, 0, pz - 6},
+           Color{0.35f, 0.24f, 0.18f, 1});
+    S::cow(scene, env, "Cow2", {px + 18, 0, pz + 6}, {px - 8, 0, pz + 4},
+           Color{0.92f, 0.90f, 0.86f, 1});
+    S::cow(scene, env, "Cow3", {px, 0, pz + 8}, {px + 22, 0, pz - 7},
+           Color{0.15f, 0.13f, 0.12f, 1});
 
     S::birds(scene, env, {60, 0, 0}, 70.0f, 34.0f, 5);
     S::clouds(scene, env, {-250, 0, -250}, 800.0f, 500.0f, 140.0f, 8);
@@ -62,10 +67,11 @@ void earlySummer(Scene& scene, GameObject& env) {
     }
     for (int i = 0; i < 24; ++i) {
         const float x = 60.0f + static_cast<float>(i) * 8.0f;
-        GameObject& flower = S::shape(scene, env, "SunflowerStem", MeshKind::Cylinder, {x, 1.0f, kNorth + 5},
-                                      {0.12f, 2.0f, 0.12f}, Color{0.30f, 0.55f, 0.20f, 1});
-        S::shape(scene, flower, "SunflowerHead", MeshKind::Sphere, {0, 0.55f, 0}, {6.0f, 0.6f, 6.0f},
-                 Color{0.98f, 0.80f, 0.10f, 1});
+        GameObject& flower =
+            S::shape(scene, env, "SunflowerStem", MeshKind::Cylinder, {x, 1.0f, kNorth + 5},
+                     {0.12f, 2.0f, 0.12f}, Color{0.30f, 0.55f, 0.20f, 1});
+        S::shape(scene, flower, "SunflowerHead", MeshKind::Sphere, {0, 0.55f, 0},
+                 {6.0f, 0.6f, 6.0f}, Color{0.98f, 0.80f, 0.10f, 1});
     }
 }
 
@@ -79,21 +85,24 @@ void harvestTime(Scene& scene, GameObject& env) {
     for (int i = 0; i < 10; ++i) {
         const float x = 180.0f + static_cast<float>(i % 5) * 9.0f;
         const float z = kSouth - 8.0f - static_cast<float>(i / 5) * 9.0f;
-        GameObject& bale = S::shape(scene, env, "HayBale", MeshKind::Cylinder, {x, 0.8f, z}, {1.6f, 1.2f, 1.6f},
-                                    Color{0.85f, 0.74f, 0.40f, 1});
+        GameObject& bale = S::shape(scene, env, "HayBale", MeshKind::Cylinder, {x, 0.8f, z},
+                                    {1.6f, 1.2f, 1.6f}, Color{0.85f, 0.74f, 0.40f, 1});
         bale.transform().setLocalEulerAngles({90, 0, 0});
     }
 }
 
 // 31-40: autumn, turned crowns, ploughed strips and pumpkins.
 void autumn(Scene& scene, GameObject& env) {
-    const Color turned[] = {{0.85f, 0.45f, 0.12f, 1}, {0.75f, 0.22f, 0.12f, 1}, {0.90f, 0.70f, 0.18f, 1}};
+    const Color turned[] = {
+        {0.85f, 0.45f, 0.12f, 1}, {0.75f, 0.22f, 0.12f, 1}, {0.90f, 0.70f, 0.18f, 1}};
     for (int i = 0; i < 14; ++i) {
-        S::tree(scene, env, {kWest + 5.0f + static_cast<float>(i) * 22.0f, 0, kNorth + 35}, 7.5f, turned[i % 3]);
+        S::tree(scene, env, {kWest + 5.0f + static_cast<float>(i) * 22.0f, 0, kNorth + 35}, 7.5f,
+                turned[i % 3]);
     }
     for (int i = 0; i < 6; ++i) {
         const float x = 70.0f + static_cast<float>(i) * 32.0f;
-        S::strip(scene, env, "Ploughed", {x, 0.02f, kNorth + 20}, {28, 0.15f, 22}, Color{0.42f, 0.28f, 0.16f, 1});
+        S::strip(scene, env, "Ploughed", {x, 0.02f, kNorth + 20}, {28, 0.15f, 22},
+                 Color{0.42f, 0.28f, 0.16f, 1});
     }
     for (int i = 0; i < 30; ++i) {
         const float x = 200.0f + static_cast<float>(i % 10) * 3.5f;
@@ -107,23 +116,26 @@ void autumn(Scene& scene, GameObject& env) {
 void grownFarm(Scene& scene, GameObject& env) {
     for (int i = 0; i < 3; ++i) {
         const float x = 70.0f + static_cast<float>(i) * 9.0f;
-        S::shape(scene, env, "Silo", MeshKind::Cylinder, {x, 9, kNorth + 14}, {7, 18, 7}, Color{0.78f, 0.80f, 0.82f, 1});
+        S::shape(scene, env, "Silo", MeshKind::Cylinder, {x, 9, kNorth + 14}, {7, 18, 7},
+                 Color{0.78f, 0.80f, 0.82f, 1});
         S::shape(scene, env, "SiloRoof", MeshKind::Cone, {x, 19.5f, kNorth + 14}, {7.4f, 3, 7.4f},
                  Color{0.55f, 0.57f, 0.60f, 1});
     }
     for (int i = 0; i < 4; ++i) {
-        S::shape(scene, env, "Greenhouse", MeshKind::Box, {120.0f + static_cast<float>(i) * 16.0f, 2.5f, kNorth + 18},
-                 {12, 5, 24}, Color{0.85f, 0.95f, 0.92f, 0.55f});
+        S::shape(scene, env, "Greenhouse", MeshKind::Box,
+                 {120.0f + static_cast<float>(i) * 16.0f, 2.5f, kNorth + 18}, {12, 5, 24},
+                 Color{0.85f, 0.95f, 0.92f, 0.55f});
     }
-    S::building(scene, env, "NewBarn", {210, 0, kNorth + 15}, {18, 10, 22}, Color{0.40f, 0.45f, 0.55f, 1},
-                Color{0.25f, 0.25f, 0.28f, 1}, 90);
+    S::building(scene, env, "NewBarn", {210, 0, kNorth + 15}, {18, 10, 22},
+                Color{0.40f, 0.45f, 0.55f, 1}, Color{0.25f, 0.25f, 0.28f, 1}, 90);
     S::windmill(scene, env, {250, 0, kNorth + 22});
 }
 
 }  // namespace
 
 void LevelDressing::surroundings(Scene& scene, const std::vector<GameObject*>& farmingEnv) {
-    void (*const variants[])(Scene&, GameObject&) = {base, earlySummer, harvestTime, autumn, grownFarm};
+    void (*const variants[])(Scene&, GameObject&) = {base, earlySummer, harvestTime, autumn,
+                                                     grownFarm};
     for (std::size_t i = 0; i < farmingEnv.size() && i < std::size(variants); ++i) {
         if (farmingEnv[i]) variants[i](scene, *farmingEnv[i]);
     }

@@ -9,10 +9,10 @@
 #include "content/level/LevelDressing.h"
 #include "content/level/LevelObjectives.h"
 #include "content/level/LevelSceneUi.h"
+#include "content/level/fieldwork/FieldWorkLayout.h"
 #include "content/level/flight/FlightLevelObjects.h"
 #include "content/level/forestry/ForestryLevelObjects.h"
 #include "content/level/forestry/TransportLevelObjects.h"
-#include "content/level/fieldwork/FieldWorkLayout.h"
 #include "content/level/tutorial/TutorialLevelObjects.h"
 #include "content/scenery/FarmScenery.h"
 #include "engine/audio/AudioClip.h"
@@ -88,7 +88,8 @@ void vehicles(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) {
     sparkle.setActive(false);
     for (int n = 0; n < kVehicleNumbers; ++n) {
         const bool drone = setup.work == LevelSceneSetup::Work::Drone;
-        GameObject& v = scene.createObject((drone ? "Drone" : "Tractor") + std::to_string(n), &parent);
+        GameObject& v =
+            scene.createObject((drone ? "Drone" : "Tractor") + std::to_string(n), &parent);
         v.setTag("Player");
         v.transform().setPosition(Vec3{static_cast<float>(n) * 6.0f, kBodyHalfHeight, 0.0f});
         v.addComponent<BoxCollider>().size = Vec3{2.2f, kBodyHalfHeight * 2.0f, 4.0f};
@@ -111,8 +112,9 @@ void surroundings(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) 
     ground.addComponent<GroundCollider>();
     // What the player sees of it: grass under the whole farm and well past the tree belts, a
     // hair below the ground the wheels roll on so the fields and roads laid on it win.
-    GameObject& grass = FarmScenery::shape(scene, ground, "Grass", MeshKind::Plane, {117, -0.02f, 0},
-                                           {3000, 1, 3000}, Color{0.42f, 0.60f, 0.27f, 1});
+    GameObject& grass =
+        FarmScenery::shape(scene, ground, "Grass", MeshKind::Plane, {117, -0.02f, 0},
+                           {3000, 1, 3000}, Color{0.42f, 0.60f, 0.27f, 1});
     grass.getComponent<MeshRenderer>()->sharedMaterial->mainTexture = "textures/grass";
     grass.getComponent<MeshRenderer>()->sharedMaterial->mainTextureScale = Vec2{600, 600};
     for (int i = 0; i < 5; ++i) {
@@ -172,8 +174,10 @@ void buildLevelScene(Scene& scene, const LevelSceneSetup& setup) {
     LevelSceneUi::build(scene, logicObject, logic, setup);
     FieldWorkLayout::build(scene, logic, setup);
     if (setup.name == "10") addForestryObjects(scene, logic);
-    if (setup.name == "11" || setup.name == "13") addTransportObjects(scene, logic, setup.name == "13");
-    if (setup.work == LevelSceneSetup::Work::Drone) addFlightObjects(scene, logic, setup.name == "9");
+    if (setup.name == "11" || setup.name == "13")
+        addTransportObjects(scene, logic, setup.name == "13");
+    if (setup.work == LevelSceneSetup::Work::Drone)
+        addFlightObjects(scene, logic, setup.name == "9");
     addTutorialObjects(scene, logic, setup);
 }
 

@@ -6,10 +6,10 @@
 #include "content/level/LevelSceneSetup.h"
 #include "content/level/LevelUiLayout.h"
 #include "engine/anim/AnimationClip.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -43,8 +43,8 @@ Text& label(Scene& scene, const char* name, GameObject& parent, std::string text
     return t;
 }
 
-Button& button(Scene& scene, const char* name, GameObject& parent, GameObject& target, const char* component,
-               const char* op, Value argument = {}) {
+Button& button(Scene& scene, const char* name, GameObject& parent, GameObject& target,
+               const char* component, const char* op, Value argument = {}) {
     GameObject& o = scene.createObject(name, &parent);
     o.addComponent<Image>().sprite = std::string("ui/") + name;
     Button& b = o.addComponent<Button>();
@@ -64,7 +64,8 @@ Image& filled(GameObject& o, float fill, Color color) {
 // The dark groove a bar fills, made before the bar so it lies under it: an empty bar still
 // shows where it is and how far it has to go.
 void track(Scene& scene, GameObject& parent, const std::string& bar) {
-    scene.createObject(bar + "Track", &parent).addComponent<Image>().color = Color{0.08f, 0.10f, 0.08f, 0.55f};
+    scene.createObject(bar + "Track", &parent).addComponent<Image>().color =
+        Color{0.08f, 0.10f, 0.08f, 0.55f};
 }
 
 constexpr Color kFuelAmber{0.96f, 0.68f, 0.16f, 1.0f};
@@ -131,10 +132,12 @@ void fuelGauge(Scene& scene, GameObject& root, GameLogic& logic, const LevelScen
     GameObject& gauge = scene.createObject("FuelGauge", &root);
     filled(gauge, 1.0f, kFuelAmber);
     Animator& animator = gauge.addComponent<Animator>();
-    animator.setController(emptyingGauge("FuelTank", setup.fuelSeconds, "LevelOverCallOfGameLogic"));
+    animator.setController(
+        emptyingGauge("FuelTank", setup.fuelSeconds, "LevelOverCallOfGameLogic"));
     logic.FuelAnim = &animator;
     logic.ImgAnimator = &animator;
-    logic.newAnim = emptyingGauge("FuelTankRefilled", setup.fuelSeconds, "LevelOverCallOfGameLogic");
+    logic.newAnim =
+        emptyingGauge("FuelTankRefilled", setup.fuelSeconds, "LevelOverCallOfGameLogic");
     fuelOut = &gauge.addComponent<TriggerLEvelFailOnFuel>();
 }
 
@@ -143,9 +146,11 @@ void objectivePanel(Scene& scene, GameObject& root, GameObject& logicObject, Gam
     GameObject& objective = panel(scene, "ObjectivePanel", root, true);
     logic.objectivePanel = &objective;
     logic.GameState = &label(scene, "Objective", objective);
-    Button& close = button(scene, "ObjectiveClose", objective, logicObject, kLogic, "ObjectivePanelClose");
+    Button& close =
+        button(scene, "ObjectiveClose", objective, logicObject, kLogic, "ObjectivePanelClose");
     // A drone waits on its pad, out of the physics, until the player first closes the panel.
-    if (setup.work == LevelSceneSetup::Work::Drone) close.onClick.add(logicObject, kLogic, "DelayOfKenmaticOfheli");
+    if (setup.work == LevelSceneSetup::Work::Drone)
+        close.onClick.add(logicObject, kLogic, "DelayOfKenmaticOfheli");
 }
 
 void pauseScreen(Scene& scene, GameObject& root, GameObject& logicObject, GameLogic& logic) {
@@ -189,7 +194,8 @@ void failScreen(Scene& scene, GameObject& root, GameObject& logicObject, GameLog
     label(scene, "FailMessage", failed);
     button(scene, "FailRestartButton", failed, logicObject, kLogic, "Restart");
     button(scene, "FailHomeButton", failed, logicObject, kLogic, "GoToMainMenu");
-    logic.SkipButton = &button(scene, "SkipButton", failed, logicObject, kLogic, "LevelSkip").gameObject();
+    logic.SkipButton =
+        &button(scene, "SkipButton", failed, logicObject, kLogic, "LevelSkip").gameObject();
 }
 
 void respawnPanel(Scene& scene, GameObject& root, GameObject& fuelObject, GameLogic& logic,
@@ -197,8 +203,11 @@ void respawnPanel(Scene& scene, GameObject& root, GameObject& fuelObject, GameLo
     GameObject& respawn = panel(scene, "RespawnPanel", root, false);
     logic.RespawnPanel = &respawn;
     logic.TitleOfRespawn = &label(scene, "RespawnTitle", respawn, "Repair");
-    logic.DescriptionOfRespawn = &label(scene, "RespawnDescription", respawn, "Watch Video to Repair Damage");
-    logic.WatchVideoNormal = &button(scene, "WatchVideoButton", respawn, fuelObject, kFuel, "ShowRewardedAd").gameObject();
+    logic.DescriptionOfRespawn =
+        &label(scene, "RespawnDescription", respawn, "Watch Video to Repair Damage");
+    logic.WatchVideoNormal =
+        &button(scene, "WatchVideoButton", respawn, fuelObject, kFuel, "ShowRewardedAd")
+             .gameObject();
     button(scene, "NoThanksButton", respawn, fuelObject, kFuel, "FailItPleasse");
     // The countdown restarts whenever the panel opens; its end goes to the fuel component.
     track(scene, respawn, "RespawnCountdown");
@@ -220,12 +229,18 @@ void settingPanel(Scene& scene, GameObject& root, GameObject& logicObject, GameL
     logic.TouchORignal = "ui/buttons";
     logic.SteerYellowSprite = "ui/steering_selected";
     logic.SteerORignal = "ui/steering";
-    logic.TiltButton = button(scene, "TiltButton", settings, logicObject, kLogic, "ChangeControls", std::string("tilt"))
-                           .gameObject().getComponent<Image>();
-    logic.TouchButton = button(scene, "TouchButton", settings, logicObject, kLogic, "ChangeControls",
-                               std::string("Button Touch")).gameObject().getComponent<Image>();
-    logic.SteerButton = button(scene, "SteerButton", settings, logicObject, kLogic, "ChangeControls",
-                               std::string("Steering")).gameObject().getComponent<Image>();
+    logic.TiltButton = button(scene, "TiltButton", settings, logicObject, kLogic, "ChangeControls",
+                              std::string("tilt"))
+                           .gameObject()
+                           .getComponent<Image>();
+    logic.TouchButton = button(scene, "TouchButton", settings, logicObject, kLogic,
+                               "ChangeControls", std::string("Button Touch"))
+                            .gameObject()
+                            .getComponent<Image>();
+    logic.SteerButton = button(scene, "SteerButton", settings, logicObject, kLogic,
+                               "ChangeControls", std::string("Steering"))
+                            .gameObject()
+                            .getComponent<Image>();
     logic.OnSOUNDSprite = "ui/sound_on";
     logic.OffSOUNDSprite = "ui/sound_off";
     logic.OnMUSICSprite = "ui/music_on";
@@ -251,7 +266,8 @@ void settingPanel(Scene& scene, GameObject& root, GameObject& logicObject, GameL
 void ratePanel(Scene& scene, GameObject& root, GameObject& logicObject, GameLogic& logic) {
     GameObject& rate = panel(scene, "RatePanel", root, false);
     logic.RatePanel = &rate;
-    label(scene, "RateQuestion", rate, "Enjoying the farm? Rate us!").term = "Enjoying the farm? Rate us!";
+    label(scene, "RateQuestion", rate, "Enjoying the farm? Rate us!").term =
+        "Enjoying the farm? Rate us!";
     button(scene, "RateButton", rate, logicObject, kLogic, "RateUsLink");
     button(scene, "RateLaterButton", rate, logicObject, kLogic, "CloseRateUsPanel");
 }
@@ -264,7 +280,8 @@ GameObject& offerPanel(Scene& scene, GameObject& root, const char* name, const c
     GameObject& yes = scene.createObject(std::string(name) + "Yes", &offer);
     yes.addComponent<Image>().sprite = "ui/YesButton";
     yes.addComponent<Button>();
-    button(scene, (std::string(name) + "No").c_str(), offer, offer, "GameObject", "SetActive", false);
+    button(scene, (std::string(name) + "No").c_str(), offer, offer, "GameObject", "SetActive",
+           false);
     label(scene, (std::string(name) + "Question").c_str(), offer, question).term = question;
     return offer;
 }
@@ -272,7 +289,8 @@ GameObject& offerPanel(Scene& scene, GameObject& root, const char* name, const c
 void vehicleOffer(Scene& scene, GameObject& root, GameObject& logicObject, GameLogic& logic) {
     GameObject& offer = panel(scene, "TractorObjects", root, false);
     logic.TractorObjects = &offer;
-    logic.TexTOfRecomendation = &label(scene, "RecommendationText", offer, "Try the recommended vehicle");
+    logic.TexTOfRecomendation =
+        &label(scene, "RecommendationText", offer, "Try the recommended vehicle");
     button(scene, "RecommendationYes", offer, logicObject, kLogic, "REcomendedFunYes");
     button(scene, "RecommendationClose", offer, logicObject, kLogic, "TractorRecomandationClose");
     for (int n = 0; n < 12; ++n) {
@@ -327,7 +345,8 @@ void drivingControls(Scene& scene, GameObject& controls) {
 
 }  // namespace
 
-void LevelSceneUi::build(Scene& scene, GameObject& logicObject, GameLogic& logic, const LevelSceneSetup& setup) {
+void LevelSceneUi::build(Scene& scene, GameObject& logicObject, GameLogic& logic,
+                         const LevelSceneSetup& setup) {
     GameObject& root = scene.createObject("LevelUI");
     root.addComponent<Canvas>();
     playScreen(scene, root, logicObject, logic);
@@ -340,11 +359,13 @@ void LevelSceneUi::build(Scene& scene, GameObject& logicObject, GameLogic& logic
     respawnPanel(scene, root, fuel->gameObject(), logic, *fuel);
     settingPanel(scene, root, logicObject, logic);
     ratePanel(scene, root, logicObject, logic);
-    logic.PanelOfAttachDeAttach = &offerPanel(scene, root, "PanelOfAttachDeAttach",
-                                              "Let the implement attach and detach by itself on this level?");
-    logic.PanelOfPark = &offerPanel(scene, root, "PanelOfPark", "Park the machine by itself at the end of this level?");
-    logic.PanelOfProgressBosster =
-        &offerPanel(scene, root, "PanelOfProgressBosster", "Boost your field progress on this level?");
+    logic.PanelOfAttachDeAttach =
+        &offerPanel(scene, root, "PanelOfAttachDeAttach",
+                    "Let the implement attach and detach by itself on this level?");
+    logic.PanelOfPark = &offerPanel(scene, root, "PanelOfPark",
+                                    "Park the machine by itself at the end of this level?");
+    logic.PanelOfProgressBosster = &offerPanel(scene, root, "PanelOfProgressBosster",
+                                               "Boost your field progress on this level?");
     vehicleOffer(scene, root, logicObject, logic);
     GameObject& fade = scene.createObject("FadeInFadeOut", &root);
     Image& cover = fade.addComponent<Image>();

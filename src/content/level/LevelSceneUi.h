@@ -13,7 +13,8 @@ struct LevelSceneSetup;
 // rating prompt, the booster offers and the vehicle offer, bound to the level controller.
 class LevelSceneUi {
 public:
-    static void build(Scene& scene, GameObject& logicObject, GameLogic& logic, const LevelSceneSetup& setup);
+    static void build(Scene& scene, GameObject& logicObject, GameLogic& logic,
+                      const LevelSceneSetup& setup);
 };
 
 }  // namespace lv

@@ -84,9 +84,12 @@ constexpr Slot kSlots[] = {
     {"RecommendationClose", {0.5f, 0.0f}, {130, 24}, {230, 76}},
 };
 
-constexpr std::string_view kPanels[] = {
-    "ObjectivePanel", "PauseCanvas", "ClearCanvas", "FailedCanvas", "RespawnPanel", "SettingPanel",
-    "RatePanel", "PanelOfAttachDeAttach", "PanelOfPark", "PanelOfProgressBosster", "TractorObjects"};
+constexpr std::string_view kPanels[] = {"ObjectivePanel", "PauseCanvas",
+                                        "ClearCanvas",    "FailedCanvas",
+                                        "RespawnPanel",   "SettingPanel",
+                                        "RatePanel",      "PanelOfAttachDeAttach",
+                                        "PanelOfPark",    "PanelOfProgressBosster",
+                                        "TractorObjects"};
 
 RectLayout& layoutOf(GameObject& o) {
     RectLayout* layout = o.getComponent<RectLayout>();
@@ -113,7 +116,8 @@ void placeOne(GameObject& o) {
     if (isPanel(name)) {
         layoutOf(o).place(Vec2{0.5f, 0.5f}, Vec2{0, 0}, Vec2{700, 440});
         // Nearly opaque: two panels up at once must not show each other's words through.
-        if (!o.getComponent<Image>()) o.addComponent<Image>().color = Color{0.06f, 0.12f, 0.07f, 0.95f};
+        if (!o.getComponent<Image>())
+            o.addComponent<Image>().color = Color{0.06f, 0.12f, 0.07f, 0.95f};
         return;
     }
     // The offer panels' own buttons are named after the panel.
@@ -130,8 +134,10 @@ void placeOne(GameObject& o) {
         layoutOf(o).place(Vec2{0.5f, 1.0f}, Vec2{0, -50}, Vec2{600, 160});
         return;
     }
-    if (o.parent() && isPanel(o.parent()->name()) && (offerYes || offerNo) && o.getComponent<Button>()) {
-        layoutOf(o).place(Vec2{0.5f, 0.0f}, Vec2{offerYes ? -130.0f : 130.0f, 24.0f}, Vec2{230, 76});
+    if (o.parent() && isPanel(o.parent()->name()) && (offerYes || offerNo) &&
+        o.getComponent<Button>()) {
+        layoutOf(o).place(Vec2{0.5f, 0.0f}, Vec2{offerYes ? -130.0f : 130.0f, 24.0f},
+                          Vec2{230, 76});
     }
 }
 

@@ -41,11 +41,11 @@ MenuWindows::Daily MenuWindows::buildDailyReward(Scene& scene, GameObject& menu,
     GameObject& w = canvas.gameObject();
     UiKit::cover(scene, w, "Dim", MenuUi::kDim);
     Image& frame = UiKit::panel(scene, w, "Frame", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1090.0f, 640.0f}},
-                                 MenuUi::kPanel, "daily/frame");
+                                MenuUi::kPanel, "daily/frame");
     GameObject& f = frame.gameObject();
     UiKit::caption(scene, f, "Title", "Daily Rewards",
-                    {{0.5f, 1.0f}, {0.0f, -16.0f}, {600.0f, 60.0f}}, 40,
-                    TextAlignment::MiddleCenter, MenuUi::kGold);
+                   {{0.5f, 1.0f}, {0.0f, -16.0f}, {600.0f, 60.0f}}, 40, TextAlignment::MiddleCenter,
+                   MenuUi::kGold);
 
     const float gridW = kColumns * kCardW + (kColumns - 1) * kGap;
     for (int day = 1; day <= kDays; ++day) {
@@ -55,17 +55,17 @@ MenuWindows::Daily MenuWindows::buildDailyReward(Scene& scene, GameObject& menu,
         const float y = 150.0f - static_cast<float>(k / kColumns) * (kCardH + kGap);
         Image& card =
             UiKit::panel(scene, f, "Day" + std::to_string(day),
-                          {{0.5f, 0.5f}, {x, y}, {kCardW, kCardH}}, MenuUi::kGreen, "daily/card");
+                         {{0.5f, 0.5f}, {x, y}, {kCardW, kCardH}}, MenuUi::kGreen, "daily/card");
         card.raycastTarget = false;
         // In this order: day label, reward label, claimed mark.
         UiKit::label(scene, card.gameObject(), "DayNumber", std::to_string(day),
-                      {{0.5f, 1.0f}, {0.0f, -6.0f}, {kCardW, 34.0f}}, 24);
+                     {{0.5f, 1.0f}, {0.0f, -6.0f}, {kCardW, 34.0f}}, 24);
         UiKit::label(scene, card.gameObject(), "Reward", "",
-                      {{0.5f, 0.0f}, {0.0f, 10.0f}, {kCardW - 8.0f, 50.0f}}, 18,
-                      TextAlignment::MiddleCenter, MenuUi::kGold);
+                     {{0.5f, 0.0f}, {0.0f, 10.0f}, {kCardW - 8.0f, 50.0f}}, 18,
+                     TextAlignment::MiddleCenter, MenuUi::kGold);
         Image& mark = UiKit::panel(scene, card.gameObject(), "Claimed",
-                                    {{0.5f, 0.5f}, {0.0f, 0.0f}, {60.0f, 60.0f}}, MenuUi::kCream,
-                                    "daily/check");
+                                   {{0.5f, 0.5f}, {0.0f, 0.0f}, {60.0f, 60.0f}}, MenuUi::kCream,
+                                   "daily/check");
         mark.raycastTarget = false;
         mark.gameObject().setActive(false);
         window.cards.push_back(&card);
@@ -75,14 +75,14 @@ MenuWindows::Daily MenuWindows::buildDailyReward(Scene& scene, GameObject& menu,
         scene, f, "ClaimButton", "Claim", {{0.5f, 0.0f}, {0.0f, 30.0f}, {260.0f, 80.0f}},
         MenuUi::kAmber, root, "DailyRewardsInterface", "ClaimPrize", "ui/button_claim");
     UiKit::caption(scene, f, "NextRewardCaption", "Next reward in",
-                    {{1.0f, 0.0f}, {-200.0f, 50.0f}, {260.0f, 40.0f}}, 22,
-                    TextAlignment::MiddleRight);
+                   {{1.0f, 0.0f}, {-200.0f, 50.0f}, {260.0f, 40.0f}}, 22,
+                   TextAlignment::MiddleRight);
     window.timeLabel = &UiKit::label(scene, f, "NextRewardTime", "",
-                                      {{1.0f, 0.0f}, {-30.0f, 50.0f}, {160.0f, 40.0f}}, 24,
-                                      TextAlignment::MiddleRight, MenuUi::kGold);
+                                     {{1.0f, 0.0f}, {-30.0f, 50.0f}, {160.0f, 40.0f}}, 24,
+                                     TextAlignment::MiddleRight, MenuUi::kGold);
     UiKit::button(scene, f, "CloseButton", "", {{1.0f, 1.0f}, {-10.0f, -10.0f}, {64.0f, 64.0f}},
-                   MenuUi::kRed, menu, "MainMenuController", "DailyRewardCanvasClose",
-                   "ui/button_close");
+                  MenuUi::kRed, menu, "MainMenuController", "DailyRewardCanvasClose",
+                  "ui/button_close");
 
     return {&root, &integration, &window};
 }

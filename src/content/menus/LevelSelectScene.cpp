@@ -40,16 +40,16 @@ void buildLevelSelectScene(Scene& scene) {
     GameObject& root = canvas.gameObject();
     UiKit::cover(scene, root, "Background", MenuUi::kSoil, "levels/background");
     UiKit::caption(scene, root, "Title", "Select Level",
-                    {{0.5f, 1.0f}, {0.0f, -20.0f}, {600.0f, 70.0f}}, 44);
+                   {{0.5f, 1.0f}, {0.0f, -20.0f}, {600.0f, 70.0f}}, 44);
     UiKit::panel(scene, root, "CoinIcon", {{1.0f, 1.0f}, {-190.0f, -30.0f}, {48.0f, 48.0f}},
-                  MenuUi::kGold, "ui/coin");
+                 MenuUi::kGold, "ui/coin");
     Text& coins =
         UiKit::label(scene, root, "Coins", "0", {{1.0f, 1.0f}, {-30.0f, -30.0f}, {150.0f, 48.0f}},
-                      32, TextAlignment::MiddleRight, MenuUi::kGold);
+                     32, TextAlignment::MiddleRight, MenuUi::kGold);
 
     Image& grid = UiKit::panel(scene, root, "LevelGrid",
-                                {{0.5f, 0.5f}, {0.0f, -20.0f}, {kColumns * kCell, 5 * kCell}},
-                                Color{0.0f, 0.0f, 0.0f, 0.25f});
+                               {{0.5f, 0.5f}, {0.0f, -20.0f}, {kColumns * kCell, 5 * kCell}},
+                               Color{0.0f, 0.0f, 0.0f, 0.25f});
     auto& map = mapObject.addComponent<levenew>();
     auto& stars = mapObject.addComponent<StartsLogicSimple>();
     stars.star = {"ui/stars_1", "ui/stars_2", "ui/stars_3", "ui/stars_4"};
@@ -59,42 +59,42 @@ void buildLevelSelectScene(Scene& scene) {
         const float y = -(static_cast<float>(k / kColumns) + 0.5f) * kCell;
         Button& b =
             UiKit::button(scene, grid.gameObject(), std::to_string(level), "",
-                           {{0.0f, 1.0f}, {x - kButton / 2, y + kButton / 2}, {kButton, kButton}},
-                           MenuUi::kGreen, mapObject, "levenew", "levelclickall", "levels/button");
+                          {{0.0f, 1.0f}, {x - kButton / 2, y + kButton / 2}, {kButton, kButton}},
+                          MenuUi::kGreen, mapObject, "levenew", "levelclickall", "levels/button");
         b.onClick.clear();
         b.onClick.add(mapObject, "levenew", "levelclickall", Value(level));
         // The map only ever enables buttons: level 1 starts open, the rest locked.
         b.interactable = level == 1;
         // The first child is the label; the map appends the level number to its text.
         UiKit::label(scene, b.gameObject(), "Label", "Level",
-                      {{0.5f, 0.5f}, {0.0f, 10.0f}, {kButton, 40.0f}}, 20);
-        Image& starImage = UiKit::panel(scene, b.gameObject(), "Stars",
-                                         {{0.5f, 0.0f}, {0.0f, 6.0f}, {70.0f, 22.0f}},
-                                         MenuUi::kGold, "ui/stars_0");
+                     {{0.5f, 0.5f}, {0.0f, 10.0f}, {kButton, 40.0f}}, 20);
+        Image& starImage =
+            UiKit::panel(scene, b.gameObject(), "Stars",
+                         {{0.5f, 0.0f}, {0.0f, 6.0f}, {70.0f, 22.0f}}, MenuUi::kGold, "ui/stars_0");
         starImage.raycastTarget = false;
         stars.allImages.push_back(&starImage);
         map.btn.push_back(&b);
         if (level > 1) {
             Image& lock = UiKit::cover(scene, b.gameObject(), "Lock",
-                                        Color{0.0f, 0.0f, 0.0f, 0.55f}, "ui/lock");
+                                       Color{0.0f, 0.0f, 0.0f, 0.55f}, "ui/lock");
             lock.raycastTarget = false;
             map.img.push_back(&lock);
         }
     }
 
     UiKit::button(scene, root, "BackButton", "Back",
-                   {{0.0f, 1.0f}, {20.0f, -20.0f}, {160.0f, 70.0f}}, MenuUi::kRed, mapObject,
-                   "levenew", "back", "ui/button_back");
+                  {{0.0f, 1.0f}, {20.0f, -20.0f}, {160.0f, 70.0f}}, MenuUi::kRed, mapObject,
+                  "levenew", "back", "ui/button_back");
 
     // Drawn over the map while the next screen loads.
     Canvas& loadingCanvas = UiKit::canvas(scene, "LoadingPanel", 40);
     GameObject& loading = loadingCanvas.gameObject();
     UiKit::cover(scene, loading, "LoadingBackground", MenuUi::kDim, "ui/loading");
     UiKit::caption(scene, loading, "LoadingCaption", "Loading",
-                    {{0.5f, 0.5f}, {0.0f, 40.0f}, {500.0f, 60.0f}}, 40);
+                   {{0.5f, 0.5f}, {0.0f, 40.0f}, {500.0f, 60.0f}}, 40);
     Text& count = UiKit::label(scene, loading, "LoadingCount", "0",
-                                {{0.5f, 0.5f}, {0.0f, -30.0f}, {300.0f, 60.0f}}, 40,
-                                TextAlignment::MiddleCenter, MenuUi::kGold);
+                               {{0.5f, 0.5f}, {0.0f, -30.0f}, {300.0f, 60.0f}}, 40,
+                               TextAlignment::MiddleCenter, MenuUi::kGold);
     auto& counter = loading.addComponent<LoadingTime>();
     counter.Speed = 0.16f;  // about 100 in the 10.6 s wait at 60 frames a second
     counter.LoadingText = &count;

@@ -34,14 +34,14 @@ GameObject& dialog(Scene& s, GameObject& parent, const char* name, const char* t
                    GameObject& menu, const char* closeOp, Value closeArgument = {}) {
     GameObject& root = UiKit::cover(s, parent, name, MenuUi::kDim).gameObject();
     GameObject& frame = UiKit::panel(s, root, "Frame", {{0.5f, 0.5f}, {0.0f, 0.0f}, size},
-                                      MenuUi::kPanel, "ui/dialog")
+                                     MenuUi::kPanel, "ui/dialog")
                             .gameObject();
     UiKit::caption(s, frame, "Title", title,
-                    {{0.5f, 1.0f}, {0.0f, -14.0f}, {size.x - 140.0f, 56.0f}}, 36,
-                    TextAlignment::MiddleCenter, MenuUi::kGold);
-    Button& close = UiKit::button(s, frame, "CloseButton", "",
-                                   {{1.0f, 1.0f}, {-10.0f, -10.0f}, {60.0f, 60.0f}}, MenuUi::kRed,
-                                   menu, kMenu, closeOp, "ui/button_close");
+                   {{0.5f, 1.0f}, {0.0f, -14.0f}, {size.x - 140.0f, 56.0f}}, 36,
+                   TextAlignment::MiddleCenter, MenuUi::kGold);
+    Button& close =
+        UiKit::button(s, frame, "CloseButton", "", {{1.0f, 1.0f}, {-10.0f, -10.0f}, {60.0f, 60.0f}},
+                      MenuUi::kRed, menu, kMenu, closeOp, "ui/button_close");
     if (!std::holds_alternative<std::monostate>(closeArgument)) {
         close.onClick.clear();
         close.onClick.add(menu, kMenu, closeOp, closeArgument);
@@ -70,14 +70,14 @@ void buildLanguagePanel(Scene& s, GameObject& parent, GameObject& menu, MainMenu
         const float y = 120.0f - static_cast<float>(i / 3) * 120.0f;
         Image& face =
             UiKit::panel(s, frame, "Language" + name, {{0.5f, 0.5f}, {x, y}, {210.0f, 90.0f}},
-                          MenuUi::kGreen, "ui/button_language");
+                         MenuUi::kGreen, "ui/button_language");
         auto& b = face.gameObject().addComponent<Button>();
         b.onClick.add(frame, "SetLanguageButton", "SetLanguageNow", Value(name));
         UiKit::label(s, face.gameObject(), "Name", shown[i],
-                      {{0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 80.0f}}, 26);
-        Image& mark = UiKit::panel(s, face.gameObject(), "Mark" + name,
-                                    {{1.0f, 1.0f}, {-4.0f, -4.0f}, {30.0f, 30.0f}}, MenuUi::kGold,
-                                    "ui/check");
+                     {{0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 80.0f}}, 26);
+        Image& mark =
+            UiKit::panel(s, face.gameObject(), "Mark" + name,
+                         {{1.0f, 1.0f}, {-4.0f, -4.0f}, {30.0f, 30.0f}}, MenuUi::kGold, "ui/check");
         mark.gameObject().setActive(false);
         marks[*LanguageNames::markIndex(name)] = &mark.gameObject();
     }
@@ -89,26 +89,24 @@ void buildSettings(Scene& s, GameObject& parent, GameObject& menu, MainMenuContr
     GameObject& panel = dialog(s, parent, "Setings", "Settings", {820.0f, 560.0f}, menu, "QuitNo");
     GameObject& f = frameOf(panel);
     c.SoundToggle = &UiKit::toggle(s, f, "SoundToggle", "Sound",
-                                    {{0.5f, 0.5f}, {-60.0f, 150.0f}, {380.0f, 70.0f}}, MenuUi::kGrey,
-                                    MenuUi::kGreen, menu, kMenu,
-                                    "SoundSpriteChecfFun");
+                                   {{0.5f, 0.5f}, {-60.0f, 150.0f}, {380.0f, 70.0f}}, MenuUi::kGrey,
+                                   MenuUi::kGreen, menu, kMenu, "SoundSpriteChecfFun");
     c.SoundImage =
         &UiKit::panel(s, f, "SoundImage", {{0.5f, 0.5f}, {200.0f, 150.0f}, {64.0f, 64.0f}},
-                       MenuUi::kCream, "ui/sound_on");
+                      MenuUi::kCream, "ui/sound_on");
     c.MusicToggle = &UiKit::toggle(s, f, "MusicToggle", "Music",
-                                    {{0.5f, 0.5f}, {-60.0f, 60.0f}, {380.0f, 70.0f}}, MenuUi::kGrey,
-                                    MenuUi::kGreen, menu, kMenu,
-                                    "MusicSpriteChecfFun");
+                                   {{0.5f, 0.5f}, {-60.0f, 60.0f}, {380.0f, 70.0f}}, MenuUi::kGrey,
+                                   MenuUi::kGreen, menu, kMenu, "MusicSpriteChecfFun");
     c.MusicImage =
         &UiKit::panel(s, f, "MusicImage", {{0.5f, 0.5f}, {200.0f, 60.0f}, {64.0f, 64.0f}},
-                       MenuUi::kCream, "ui/music_on");
+                      MenuUi::kCream, "ui/music_on");
     c.soundOnSprite = "ui/sound_on";
     c.soundOffSprite = "ui/sound_off";
     c.musicOnSprite = "ui/music_on";
     c.musicOffSprite = "ui/music_off";
 
     UiKit::caption(s, f, "ControlsCaption", "Controls",
-                    {{0.5f, 0.5f}, {0.0f, -40.0f}, {500.0f, 50.0f}}, 28);
+                   {{0.5f, 0.5f}, {0.0f, -40.0f}, {500.0f, 50.0f}}, 28);
     struct Mode {
         const char* name;
         const char* caption;
@@ -119,9 +117,9 @@ void buildSettings(Scene& s, GameObject& parent, GameObject& menu, MainMenuContr
                           {"TouchButton", "Buttons", "Button Touch", 0.0f},
                           {"SteerButton", "Steering", "Steering", 240.0f}};
     for (const Mode& m : modes) {
-        Button& b = UiKit::button(s, f, m.name, m.caption,
-                                   {{0.5f, 0.5f}, {m.x, -140.0f}, {210.0f, 110.0f}}, MenuUi::kBlue,
-                                   menu, kMenu, "ChangeControls");
+        Button& b =
+            UiKit::button(s, f, m.name, m.caption, {{0.5f, 0.5f}, {m.x, -140.0f}, {210.0f, 110.0f}},
+                          MenuUi::kBlue, menu, kMenu, "ChangeControls");
         b.onClick.clear();
         b.onClick.add(menu, kMenu, "ChangeControls", Value(std::string(m.argument)));
         Image* face = b.gameObject().getComponent<Image>();
@@ -142,7 +140,7 @@ void buildQuit(Scene& s, GameObject& parent, GameObject& menu, MainMenuControlle
     GameObject& panel = dialog(s, parent, "QuitPanel", "Quit", {640.0f, 340.0f}, menu, "QuitNo");
     GameObject& f = frameOf(panel);
     UiKit::caption(s, f, "Question", "Do you really want to leave the farm?",
-                    {{0.5f, 0.5f}, {0.0f, 30.0f}, {560.0f, 80.0f}}, 28);
+                   {{0.5f, 0.5f}, {0.0f, 30.0f}, {560.0f, 80.0f}}, 28);
     menuButton(s, f, "YesButton", "Yes", {{0.5f, 0.0f}, {-130.0f, 30.0f}, {200.0f, 80.0f}},
                MenuUi::kRed, menu, "QuitYes");
     menuButton(s, f, "NoButton", "No", {{0.5f, 0.0f}, {130.0f, 30.0f}, {200.0f, 80.0f}},
@@ -157,14 +155,13 @@ void buildShop(Scene& s, GameObject& parent, GameObject& menu, MainMenuControlle
     for (int i = 0; i < 2; ++i) {
         const float x = i == 0 ? -200.0f : 200.0f;
         Image& card = UiKit::panel(s, f, "Offer" + std::to_string(i + 1),
-                                    {{0.5f, 0.5f}, {x, 10.0f}, {320.0f, 300.0f}}, MenuUi::kGreen,
-                                    "shop/offer");
+                                   {{0.5f, 0.5f}, {x, 10.0f}, {320.0f, 300.0f}}, MenuUi::kGreen,
+                                   "shop/offer");
         UiKit::panel(s, card.gameObject(), "CoinPile",
-                      {{0.5f, 1.0f}, {0.0f, -20.0f}, {140.0f, 110.0f}}, MenuUi::kGold,
-                      "shop/coins");
+                     {{0.5f, 1.0f}, {0.0f, -20.0f}, {140.0f, 110.0f}}, MenuUi::kGold, "shop/coins");
         UiKit::label(s, card.gameObject(), "Amount", "+250",
-                      {{0.5f, 0.5f}, {0.0f, -10.0f}, {300.0f, 50.0f}}, 36,
-                      TextAlignment::MiddleCenter, MenuUi::kGold);
+                     {{0.5f, 0.5f}, {0.0f, -10.0f}, {300.0f, 50.0f}}, 36,
+                     TextAlignment::MiddleCenter, MenuUi::kGold);
         const std::string name = "FreeCoins" + std::to_string(i + 1);
         Button& free = menuButton(s, card.gameObject(), name.c_str(), "Watch video",
                                   {{0.5f, 0.0f}, {0.0f, 20.0f}, {260.0f, 70.0f}}, MenuUi::kAmber,
@@ -178,7 +175,7 @@ void buildLinks(Scene& s, GameObject& parent, GameObject& menu, MainMenuControll
     GameObject& privacy =
         dialog(s, parent, "PrivacyPanel", "Privacy", {760.0f, 420.0f}, menu, "PrivacyOpenClose");
     UiKit::caption(s, frameOf(privacy), "Text", "How we use your data",
-                    {{0.5f, 0.5f}, {0.0f, 40.0f}, {660.0f, 120.0f}}, 26);
+                   {{0.5f, 0.5f}, {0.0f, 40.0f}, {660.0f, 120.0f}}, 26);
     menuButton(s, frameOf(privacy), "PolicyButton", "Privacy Policy",
                {{0.5f, 0.0f}, {0.0f, 30.0f}, {320.0f, 80.0f}}, MenuUi::kBlue, menu,
                "PrivacyPolicy");
@@ -187,7 +184,7 @@ void buildLinks(Scene& s, GameObject& parent, GameObject& menu, MainMenuControll
     GameObject& more = dialog(s, parent, "MorePanel", "More Games", {760.0f, 420.0f}, menu,
                               "ClosePanel", Value(std::string("more")));
     UiKit::caption(s, frameOf(more), "Text", "More games from the makers of Loamvale",
-                    {{0.5f, 0.5f}, {0.0f, 40.0f}, {660.0f, 120.0f}}, 26);
+                   {{0.5f, 0.5f}, {0.0f, 40.0f}, {660.0f, 120.0f}}, 26);
     menuButton(s, frameOf(more), "StoreButton", "Open the store",
                {{0.5f, 0.0f}, {0.0f, 30.0f}, {320.0f, 80.0f}}, MenuUi::kBlue, menu, "MoreGames");
     c.MorePanel = &more;
@@ -199,13 +196,13 @@ void buildRate(Scene& s, GameObject& menu, MainMenuController& c) {
     GameObject& rate = rateCanvas.gameObject();
     UiKit::cover(s, rate, "Dim", MenuUi::kDim);
     GameObject& f = UiKit::panel(s, rate, "Frame", {{0.5f, 0.5f}, {0.0f, 80.0f}, {720.0f, 380.0f}},
-                                  MenuUi::kPanel, "ui/dialog")
+                                 MenuUi::kPanel, "ui/dialog")
                         .gameObject();
     UiKit::caption(s, f, "Title", "Enjoying Loamvale?",
-                    {{0.5f, 1.0f}, {0.0f, -16.0f}, {600.0f, 56.0f}}, 36,
-                    TextAlignment::MiddleCenter, MenuUi::kGold);
+                   {{0.5f, 1.0f}, {0.0f, -16.0f}, {600.0f, 56.0f}}, 36, TextAlignment::MiddleCenter,
+                   MenuUi::kGold);
     UiKit::panel(s, f, "Stars", {{0.5f, 0.5f}, {0.0f, 20.0f}, {400.0f, 80.0f}}, MenuUi::kGold,
-                  "ui/stars_5");
+                 "ui/stars_5");
     menuButton(s, f, "RateButton", "Rate us", {{0.5f, 0.0f}, {-130.0f, 30.0f}, {220.0f, 80.0f}},
                MenuUi::kAmber, menu, "Rate_us");
     Button& later =
@@ -220,10 +217,10 @@ void buildRate(Scene& s, GameObject& menu, MainMenuController& c) {
     GameObject& native = nativeCanvas.gameObject();
     Image& area =
         UiKit::panel(s, native, "NativeAdArea", {{0.5f, 0.0f}, {0.0f, 20.0f}, {720.0f, 150.0f}},
-                      MenuUi::kCream, "ads/native_frame");
+                     MenuUi::kCream, "ads/native_frame");
     UiKit::label(s, area.gameObject(), "AdMark", "Ad",
-                  {{0.0f, 1.0f}, {6.0f, -6.0f}, {40.0f, 24.0f}}, 16, TextAlignment::MiddleCenter,
-                  MenuUi::kSoil);
+                 {{0.0f, 1.0f}, {6.0f, -6.0f}, {40.0f, 24.0f}}, 16, TextAlignment::MiddleCenter,
+                 MenuUi::kSoil);
     native.setActive(false);
     c.NativeAdsRAteCanvas = &native;
 }
@@ -250,18 +247,18 @@ void buildMainMenuScene(Scene& scene) {
 
     // Top bar: coins, language, settings.
     UiKit::panel(scene, root, "TopBar", {{0.5f, 1.0f}, {0.0f, 0.0f}, {1280.0f, 90.0f}},
-                  Color{0.0f, 0.0f, 0.0f, 0.35f});
+                 Color{0.0f, 0.0f, 0.0f, 0.35f});
     UiKit::panel(scene, root, "CoinIcon", {{0.0f, 1.0f}, {24.0f, -20.0f}, {50.0f, 50.0f}},
-                  MenuUi::kGold, "ui/coin");
+                 MenuUi::kGold, "ui/coin");
     c.coins =
         &UiKit::label(scene, root, "Coins", "0", {{0.0f, 1.0f}, {84.0f, -20.0f}, {220.0f, 50.0f}},
-                       34, TextAlignment::MiddleLeft, MenuUi::kGold);
+                      34, TextAlignment::MiddleLeft, MenuUi::kGold);
 
     GameObject& panel = scene.createObject("MenuPanel", &root);
     panel.addComponent<RectLayout>().stretch();
     c.MenuPanel = &panel;
     UiKit::label(scene, panel, "Title", "Loamvale",
-                  {{0.5f, 1.0f}, {0.0f, -100.0f}, {700.0f, 110.0f}}, 80);
+                 {{0.5f, 1.0f}, {0.0f, -100.0f}, {700.0f, 110.0f}}, 80);
     menuButton(scene, panel, "PlayButton", "Play", {{0.5f, 0.5f}, {0.0f, -40.0f}, {320.0f, 110.0f}},
                MenuUi::kAmber, menu, "StartGame", "ui/button_play");
 
@@ -270,15 +267,15 @@ void buildMainMenuScene(Scene& scene) {
                                {{0.0f, 0.5f}, {30.0f, 120.0f}, {230.0f, 90.0f}}, MenuUi::kGreen,
                                menu, "DailyRewardCanvasOpen", "menu/daily_button");
     Image& dailyIcon = UiKit::panel(scene, daily.gameObject(), "DailyRewardIcon",
-                                     {{0.0f, 1.0f}, {-14.0f, 14.0f}, {48.0f, 48.0f}}, MenuUi::kGold,
-                                     "menu/daily_icon");
+                                    {{0.0f, 1.0f}, {-14.0f, 14.0f}, {48.0f, 48.0f}}, MenuUi::kGold,
+                                    "menu/daily_icon");
     Button& spinOuter = menuButton(scene, panel, "SpinButtonRoarttion", "",
                                    {{0.0f, 0.5f}, {70.0f, -20.0f}, {150.0f, 150.0f}},
                                    MenuUi::kCream, menu, "SpinWheelOpen", "menu/wheel_button");
     c.SpinButtonRoarttion = &spinOuter.gameObject();
     UiKit::caption(scene, spinOuter.gameObject(), "WheelCaption", "Lucky Wheel",
-                    {{0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 60.0f}}, 22, TextAlignment::MiddleCenter,
-                    MenuUi::kSoil);
+                   {{0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 60.0f}}, 22, TextAlignment::MiddleCenter,
+                   MenuUi::kSoil);
     c.SpinWheelBtn1 = spinOuter.gameObject().getComponent<Image>();
     c.SpinWheelBtnImg = "menu/wheel_button_locked";
     Button& spinInside = menuButton(scene, panel, "SpinButtonInside", "Spin",
@@ -286,8 +283,8 @@ void buildMainMenuScene(Scene& scene) {
                                     MenuUi::kAmber, menu, "SpinWheelOpen");
     c.SpinButtonInside = &spinInside.gameObject();
     c.TimerLabel = &UiKit::label(scene, panel, "TimerLabel", "",
-                                  {{0.0f, 0.5f}, {30.0f, -220.0f}, {230.0f, 40.0f}}, 24,
-                                  TextAlignment::MiddleCenter, MenuUi::kCream);
+                                 {{0.0f, 0.5f}, {30.0f, -220.0f}, {230.0f, 40.0f}}, 24,
+                                 TextAlignment::MiddleCenter, MenuUi::kCream);
 
     // Right column: shop and links.
     menuButton(scene, panel, "ShopButton", "Shop",

@@ -45,13 +45,13 @@ GameObject& MenuWindows::buildSpinWheel(Scene& scene, GameObject& menu) {
     GameObject& w = canvas.gameObject();
     UiKit::cover(scene, w, "Dim", MenuUi::kDim);
     UiKit::caption(scene, w, "Title", "Lucky Wheel",
-                    {{0.5f, 1.0f}, {0.0f, -14.0f}, {600.0f, 60.0f}}, 40,
-                    TextAlignment::MiddleCenter, MenuUi::kGold);
+                   {{0.5f, 1.0f}, {0.0f, -14.0f}, {600.0f, 60.0f}}, 40, TextAlignment::MiddleCenter,
+                   MenuUi::kGold);
 
     // The disc turns about its facing axis; segment i sits under the pointer at i x 30 degrees.
     Image& disc =
         UiKit::panel(scene, w, "WheelDisc", {{0.5f, 0.5f}, {-120.0f, -20.0f}, {kDisc, kDisc}},
-                      MenuUi::kCream, "wheel/disc");
+                     MenuUi::kCream, "wheel/disc");
     disc.raycastTarget = false;
     auto& wheel = disc.gameObject().addComponent<SpinWheel>();
     wheel.prize = {100, 250, 4, 300, 5, 500, 6, 750, 8, 1000, 300, 11};
@@ -59,23 +59,22 @@ GameObject& MenuWindows::buildSpinWheel(Scene& scene, GameObject& menu) {
     for (int i = 0; i < kSegments; ++i) {
         const float degrees = -static_cast<float>(i) * 30.0f;
         const float radians = (90.0f + degrees) * 3.14159265f / 180.0f;
-        Text& t = UiKit::label(
-            scene, disc.gameObject(), "Segment" + std::to_string(i), kSegmentLabels[i],
-            {{0.5f, 0.5f},
-             {std::cos(radians) * kDisc * 0.33f, std::sin(radians) * kDisc * 0.33f},
-             {150.0f, 40.0f}},
-            24, TextAlignment::MiddleCenter, MenuUi::kSoil);
+        Text& t =
+            UiKit::label(scene, disc.gameObject(), "Segment" + std::to_string(i), kSegmentLabels[i],
+                         {{0.5f, 0.5f},
+                          {std::cos(radians) * kDisc * 0.33f, std::sin(radians) * kDisc * 0.33f},
+                          {150.0f, 40.0f}},
+                         24, TextAlignment::MiddleCenter, MenuUi::kSoil);
         t.gameObject().transform().setLocalEulerAngles({0.0f, 0.0f, degrees});
     }
     UiKit::panel(scene, w, "Pointer", {{0.5f, 0.5f}, {-120.0f, kDisc / 2 - 10.0f}, {50.0f, 70.0f}},
-                  MenuUi::kRed, "wheel/pointer")
+                 MenuUi::kRed, "wheel/pointer")
         .raycastTarget = false;
 
-    UiKit::button(scene, w, "SpinButton", "Spin",
-                   {{0.5f, 0.5f}, {330.0f, -20.0f}, {240.0f, 90.0f}}, MenuUi::kAmber,
-                   disc.gameObject(), "SpinWheel", "SpinTheWheel", "ui/button_spin");
+    UiKit::button(scene, w, "SpinButton", "Spin", {{0.5f, 0.5f}, {330.0f, -20.0f}, {240.0f, 90.0f}},
+                  MenuUi::kAmber, disc.gameObject(), "SpinWheel", "SpinTheWheel", "ui/button_spin");
     UiKit::button(scene, w, "CloseButton", "", {{1.0f, 1.0f}, {-20.0f, -20.0f}, {64.0f, 64.0f}},
-                   MenuUi::kRed, menu, "MainMenuController", "SpinWheelClose", "ui/button_close");
+                  MenuUi::kRed, menu, "MainMenuController", "SpinWheelClose", "ui/button_close");
 
     GameObject& fireworks = scene.createObject("FireWorks", &w);
     fireworks.addComponent<RectLayout>().stretch();

@@ -21,15 +21,15 @@ void buildSplashScene(Scene& scene) {
     GameObject& root = canvas.gameObject();
     UiKit::cover(scene, root, "SplashBackground", MenuUi::kGreen, "splash/background");
     UiKit::panel(scene, root, "SplashLogo", {{0.5f, 0.5f}, {0.0f, 60.0f}, {420.0f, 240.0f}},
-                  MenuUi::kCream, "splash/logo");
+                 MenuUi::kCream, "splash/logo");
     UiKit::label(scene, root, "SplashTitle", "Loamvale",
-                  {{0.5f, 0.5f}, {0.0f, -110.0f}, {800.0f, 90.0f}}, 64);
+                 {{0.5f, 0.5f}, {0.0f, -110.0f}, {800.0f, 90.0f}}, 64);
     UiKit::caption(scene, root, "LoadingCaption", "Loading",
-                    {{0.5f, 0.0f}, {-40.0f, 60.0f}, {300.0f, 40.0f}}, 26,
-                    TextAlignment::MiddleRight);
+                   {{0.5f, 0.0f}, {-40.0f, 60.0f}, {300.0f, 40.0f}}, 26,
+                   TextAlignment::MiddleRight);
     Text& count = UiKit::label(scene, root, "LoadingCount", "0",
-                                {{0.5f, 0.0f}, {70.0f, 60.0f}, {120.0f, 40.0f}}, 26,
-                                TextAlignment::MiddleLeft);
+                               {{0.5f, 0.0f}, {70.0f, 60.0f}, {120.0f, 40.0f}}, 26,
+                               TextAlignment::MiddleLeft);
     auto& loading = root.addComponent<LoadingTime>();
     loading.Speed = 1.5f;
     loading.LoadingText = &count;

@@ -12,7 +12,9 @@ namespace lv {
 namespace {
 
 // Tall buttons get the larger caption; small ones keep their words inside the face.
-int captionSizeFor(Vec2 size) { return size.y >= 70.0f ? 28 : 22; }
+int captionSizeFor(Vec2 size) {
+    return size.y >= 70.0f ? 28 : 22;
+}
 
 }  // namespace
 
@@ -44,8 +46,9 @@ Image& UiKit::panel(Scene& scene, GameObject& parent, const std::string& name, P
     return image;
 }
 
-Text& UiKit::label(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
-                   Place place, int fontSize, TextAlignment alignment, Color color) {
+Text& UiKit::label(Scene& scene, GameObject& parent, const std::string& name,
+                   const std::string& text, Place place, int fontSize, TextAlignment alignment,
+                   Color color) {
     GameObject& o = scene.createObject(name, &parent);
     o.addComponent<RectLayout>().place(place.anchor, place.position, place.size);
     auto& t = o.addComponent<Text>();
@@ -57,16 +60,18 @@ Text& UiKit::label(Scene& scene, GameObject& parent, const std::string& name, co
     return t;
 }
 
-Text& UiKit::caption(Scene& scene, GameObject& parent, const std::string& name, const std::string& term,
-                     Place place, int fontSize, TextAlignment alignment, Color color) {
+Text& UiKit::caption(Scene& scene, GameObject& parent, const std::string& name,
+                     const std::string& term, Place place, int fontSize, TextAlignment alignment,
+                     Color color) {
     Text& t = label(scene, parent, name, term, place, fontSize, alignment, color);
     t.term = term;
     return t;
 }
 
-Button& UiKit::button(Scene& scene, GameObject& parent, const std::string& name, const std::string& captionTerm,
-                      Place place, Color color, GameObject& target, const std::string& component,
-                      const std::string& operation, const std::string& sprite) {
+Button& UiKit::button(Scene& scene, GameObject& parent, const std::string& name,
+                      const std::string& captionTerm, Place place, Color color, GameObject& target,
+                      const std::string& component, const std::string& operation,
+                      const std::string& sprite) {
     Image& face = panel(scene, parent, name, place, color, sprite);
     GameObject& o = face.gameObject();
     auto& b = o.addComponent<Button>();
@@ -78,19 +83,22 @@ Button& UiKit::button(Scene& scene, GameObject& parent, const std::string& name,
     return b;
 }
 
-Button& UiKit::signButton(Scene& scene, GameObject& parent, const std::string& name, const std::string& sign,
-                          Place place, Color color, GameObject& target, const std::string& component,
-                          const std::string& operation) {
+Button& UiKit::signButton(Scene& scene, GameObject& parent, const std::string& name,
+                          const std::string& sign, Place place, Color color, GameObject& target,
+                          const std::string& component, const std::string& operation) {
     Button& b = button(scene, parent, name, "", place, color, target, component, operation);
     label(scene, b.gameObject(), name + "Caption", sign, {{0.5f, 0.5f}, {0.0f, 0.0f}, place.size},
           captionSizeFor(place.size));
     return b;
 }
 
-Text& UiKit::captionOf(Button& button) { return *button.gameObject().child(0)->getComponent<Text>(); }
+Text& UiKit::captionOf(Button& button) {
+    return *button.gameObject().child(0)->getComponent<Text>();
+}
 
-Toggle& UiKit::toggle(Scene& scene, GameObject& parent, const std::string& name, const std::string& captionTerm,
-                      Place place, Color back, Color markColor, GameObject& target, const std::string& component,
+Toggle& UiKit::toggle(Scene& scene, GameObject& parent, const std::string& name,
+                      const std::string& captionTerm, Place place, Color back, Color markColor,
+                      GameObject& target, const std::string& component,
                       const std::string& operation) {
     Image& face = panel(scene, parent, name, place, back, "ui/toggle_back");
     GameObject& o = face.gameObject();

@@ -55,9 +55,8 @@ struct UiKit {
                           const std::string& operation, const std::string& sprite = {});
     // A button whose caption is a sign, not a word ("<", ">"): shown as it is.
     static Button& signButton(Scene& scene, GameObject& parent, const std::string& name,
-                              const std::string& sign, Place place, Color color,
-                              GameObject& target, const std::string& component,
-                              const std::string& operation);
+                              const std::string& sign, Place place, Color color, GameObject& target,
+                              const std::string& component, const std::string& operation);
     // The caption label of a button made here.
     static Text& captionOf(Button& button);
     // A switch whose change calls `operation` of `component` on `target`.

@@ -11,8 +11,9 @@ LV_REFLECT(Animation)
 void Animation::reflect(TypeBuilder<Animation>& t) {
     t.field("playAutomatically", &Animation::playAutomatically)
         .field("speed", &Animation::speed)
-        .property("isPlaying", [](const Animation& a) { return a.isPlaying(); },
-                  [](Animation&, const Value&) { return false; })
+        .property(
+            "isPlaying", [](const Animation& a) { return a.isPlaying(); },
+            [](Animation&, const Value&) { return false; })
         .op("Play", &Animation::Play)
         .op("Stop", &Animation::Stop);
 }
@@ -53,7 +54,9 @@ void Animation::play(const std::shared_ptr<AnimationClip>& played) {
     player_.start(played);
 }
 
-void Animation::Stop() { player_.stop(); }
+void Animation::Stop() {
+    player_.stop();
+}
 
 bool Animation::isPlaying(std::string_view clipName) const {
     return player_.clip() && player_.clip()->name == clipName;

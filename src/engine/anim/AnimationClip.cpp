@@ -60,7 +60,8 @@ void applyOne(GameObject& target, AnimProperty p, float value) {
         case AnimProperty::LocalPositionY:
         case AnimProperty::LocalPositionZ: {
             Vec3 pos = t.localPosition();
-            setAxis(pos, static_cast<int>(p) - static_cast<int>(AnimProperty::LocalPositionX), value);
+            setAxis(pos, static_cast<int>(p) - static_cast<int>(AnimProperty::LocalPositionX),
+                    value);
             t.setLocalPosition(pos);
             return;
         }
@@ -112,7 +113,8 @@ void AnimationClip::sample(GameObject& root, float time) const {
         for (std::size_t j = i; j < curves.size(); ++j) {
             const CurveBinding& e = curves[j];
             if (!isEuler(e.property) || e.path != b.path) continue;
-            setAxis(euler, static_cast<int>(e.property) - static_cast<int>(AnimProperty::LocalEulerX),
+            setAxis(euler,
+                    static_cast<int>(e.property) - static_cast<int>(AnimProperty::LocalEulerX),
                     e.curve.evaluate(time));
         }
         target->transform().setLocalEulerAngles(euler);

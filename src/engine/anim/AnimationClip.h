@@ -14,11 +14,20 @@ class GameObject;
 // What a curve of a clip drives on its target object.
 enum class AnimProperty {
     ImageFill,
-    LocalPositionX, LocalPositionY, LocalPositionZ,
-    LocalEulerX, LocalEulerY, LocalEulerZ,  // degrees
-    LocalScaleX, LocalScaleY, LocalScaleZ,
-    ColorR, ColorG, ColorB, ColorA,  // of the target's Image, else of its Text
-    Active,                          // on at 0.5 and above
+    LocalPositionX,
+    LocalPositionY,
+    LocalPositionZ,
+    LocalEulerX,
+    LocalEulerY,
+    LocalEulerZ,  // degrees
+    LocalScaleX,
+    LocalScaleY,
+    LocalScaleZ,
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,  // of the target's Image, else of its Text
+    Active,  // on at 0.5 and above
 };
 
 // A curve bound to a property of an object found by `path` below the animated object: "" is the

@@ -10,18 +10,20 @@ LV_REFLECT(Animator)
 
 void Animator::reflect(TypeBuilder<Animator>& t) {
     t.field("speed", &Animator::speed)
-        .property("state", [](const Animator& a) { return std::string(a.currentStateName()); },
-                  [](Animator& a, const Value& v) {
-                      std::string name;
-                      if (!valueToString(v, name) || !a.controller_ ||
-                          a.controller_->stateIndex(name) < 0) {
-                          return false;
-                      }
-                      a.Play(name);
-                      return true;
-                  })
-        .property("normalizedTime", [](const Animator& a) { return a.normalizedTime(); },
-                  [](Animator&, const Value&) { return false; })
+        .property(
+            "state", [](const Animator& a) { return std::string(a.currentStateName()); },
+            [](Animator& a, const Value& v) {
+                std::string name;
+                if (!valueToString(v, name) || !a.controller_ ||
+                    a.controller_->stateIndex(name) < 0) {
+                    return false;
+                }
+                a.Play(name);
+                return true;
+            })
+        .property(
+            "normalizedTime", [](const Animator& a) { return a.normalizedTime(); },
+            [](Animator&, const Value&) { return false; })
         .op("Play", &Animator::Play);
 }
 
@@ -98,7 +100,9 @@ void Animator::onEnable() {
     }
 }
 
-void Animator::onDisable() { wasDisabled_ = true; }
+void Animator::onDisable() {
+    wasDisabled_ = true;
+}
 
 bool Animator::conditionsHold(const AnimatorTransition& t) const {
     for (const AnimatorCondition& c : t.conditions) {
@@ -123,9 +127,11 @@ const AnimatorTransition* Animator::pendingTransition() const {
 }
 
 void Animator::animate() {
-    if (!controller_ || state_ < 0 || state_ >= static_cast<int>(controller_->states.size())) return;
+    if (!controller_ || state_ < 0 || state_ >= static_cast<int>(controller_->states.size()))
+        return;
     // One transition a frame, so two states whose conditions both hold cannot spin.
-    if (const AnimatorTransition* t = pendingTransition()) enter(controller_->stateIndex(t->destination));
+    if (const AnimatorTransition* t = pendingTransition())
+        enter(controller_->stateIndex(t->destination));
     const float stateSpeed = controller_->states[static_cast<std::size_t>(state_)].speed;
     player_.advance(engine().time().deltaTime * speed * stateSpeed, *this);
 }

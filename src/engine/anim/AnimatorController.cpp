@@ -53,8 +53,8 @@ AnimatorController& AnimatorController::addExitTransition(std::string_view from,
     return *this;
 }
 
-AnimatorController& AnimatorController::addAnyStateTransition(std::string to,
-                                                              std::string parameter, int value) {
+AnimatorController& AnimatorController::addAnyStateTransition(std::string to, std::string parameter,
+                                                              int value) {
     AnimatorTransition t;
     t.destination = std::move(to);
     t.conditions.push_back(AnimatorCondition{std::move(parameter), value});

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/SendOperation.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/anim/SendOperation.h"
 
 namespace lv {
 

@@ -17,10 +17,12 @@ void PathMover::reflect(TypeBuilder<PathMover>& t) {
         .field("startPoint", &PathMover::startPoint)
         .field("moveOnStart", &PathMover::moveOnStart)
         .field("moveToPath", &PathMover::moveToPath)
-        .property("isMoving", [](const PathMover& m) { return m.isMoving(); },
-                  [](PathMover&, const Value&) { return false; })
-        .property("targetPoint", [](const PathMover& m) { return m.targetPoint(); },
-                  [](PathMover&, const Value&) { return false; })
+        .property(
+            "isMoving", [](const PathMover& m) { return m.isMoving(); },
+            [](PathMover&, const Value&) { return false; })
+        .property(
+            "targetPoint", [](const PathMover& m) { return m.targetPoint(); },
+            [](PathMover&, const Value&) { return false; })
         .op("MoveToPath", &PathMover::MoveToPath)
         .op("StartMove", &PathMover::StartMove)
         .op("Pause", &PathMover::Pause)
@@ -59,7 +61,9 @@ bool PathMover::begin() {
     return true;
 }
 
-void PathMover::MoveToPath() { begin(); }
+void PathMover::MoveToPath() {
+    begin();
+}
 
 void PathMover::StartMove() {
     if (!begin()) return;
@@ -71,7 +75,9 @@ void PathMover::Pause() {
     if (moving_) paused_ = true;
 }
 
-void PathMover::Resume() { paused_ = false; }
+void PathMover::Resume() {
+    paused_ = false;
+}
 
 void PathMover::Stop() {
     moving_ = false;

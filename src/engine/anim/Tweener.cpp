@@ -13,8 +13,9 @@ namespace lv {
 LV_REFLECT(Tweener)
 
 void Tweener::reflect(TypeBuilder<Tweener>& t) {
-    t.property("running", [](const Tweener& w) { return w.running(); },
-               [](Tweener&, const Value&) { return false; });
+    t.property(
+        "running", [](const Tweener& w) { return w.running(); },
+        [](Tweener&, const Value&) { return false; });
 }
 
 Tweener& Tweener::on(GameObject& target) {
@@ -120,8 +121,9 @@ void Tweener::animate() {
         apply(t, progress);
         if (progress >= 1.0f) finish(i, true);
     }
-    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.dead; }),
-                  tweens_.end());
+    tweens_.erase(
+        std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.dead; }),
+        tweens_.end());
 }
 
 int Tweener::kill(GameObject& target, bool complete) {

@@ -12,20 +12,22 @@ LV_REFLECT(AudioSource)
 
 void AudioSource::reflect(TypeBuilder<AudioSource>& t) {
     assetNameField(t, "clip", &AudioSource::clip);
-    t.property("volume", [](const AudioSource& s) { return s.volume(); },
-               [](AudioSource& s, const Value& v) {
-                   float f = 0.0f;
-                   if (!valueToFloat(v, f)) return false;
-                   s.setVolume(f);
-                   return true;
-               })
+    t.property(
+         "volume", [](const AudioSource& s) { return s.volume(); },
+         [](AudioSource& s, const Value& v) {
+             float f = 0.0f;
+             if (!valueToFloat(v, f)) return false;
+             s.setVolume(f);
+             return true;
+         })
         .field("pitch", &AudioSource::pitch)
         .field("loop", &AudioSource::loop)
         .field("mute", &AudioSource::mute)
         .field("playOnAwake", &AudioSource::playOnAwake)
         .field("ignoreListenerPause", &AudioSource::ignoreListenerPause)
-        .property("isPlaying", [](const AudioSource& s) { return s.isPlaying(); },
-                  [](AudioSource&, const Value&) { return false; })
+        .property(
+            "isPlaying", [](const AudioSource& s) { return s.isPlaying(); },
+            [](AudioSource&, const Value&) { return false; })
         .op("Play", &AudioSource::Play)
         .op("Stop", &AudioSource::Stop)
         .op("Pause", &AudioSource::Pause)
@@ -56,7 +58,9 @@ void AudioSource::Pause() {
     if (playing_) paused_ = true;
 }
 
-void AudioSource::UnPause() { paused_ = false; }
+void AudioSource::UnPause() {
+    paused_ = false;
+}
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
     if (!oneShot) {
@@ -78,13 +82,17 @@ bool AudioSource::heldByListener() const {
     return !ignoreListenerPause && AudioListener::paused(engine());
 }
 
-bool AudioSource::isPlaying() const { return playing_ && !paused_ && !heldByListener(); }
+bool AudioSource::isPlaying() const {
+    return playing_ && !paused_ && !heldByListener();
+}
 
 void AudioSource::onEnable() {
     if (playOnAwake && clip) Play();
 }
 
-void AudioSource::onDisable() { Stop(); }
+void AudioSource::onDisable() {
+    Stop();
+}
 
 void AudioSource::update() {
     if (!isPlaying()) return;

@@ -10,14 +10,21 @@
 
 namespace lv {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-Scene& Component::scene() const { return gameObject_->scene(); }
-Engine& Component::engine() const { return gameObject_->engine(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+Scene& Component::scene() const {
+    return gameObject_->scene();
+}
+Engine& Component::engine() const {
+    return gameObject_->engine();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (!gameObject_ || !gameObject_->scene().isLoaded() || !gameObject_->activeInHierarchy()) return;
+    if (!gameObject_ || !gameObject_->scene().isLoaded() || !gameObject_->activeInHierarchy())
+        return;
     if (enabled) {
         gameObject_->activateComponent(*this);
     } else if (enableCalled_) {
@@ -40,8 +47,12 @@ void Component::invoke(std::string_view op, float delay) {
     e.scheduler().invoke(*this, *info, e.time().time + std::max(0.0f, delay));
 }
 
-void Component::cancelInvoke() { engine().scheduler().cancel(*this); }
-void Component::cancelInvoke(std::string_view op) { engine().scheduler().cancel(*this, op); }
+void Component::cancelInvoke() {
+    engine().scheduler().cancel(*this);
+}
+void Component::cancelInvoke(std::string_view op) {
+    engine().scheduler().cancel(*this, op);
+}
 bool Component::isInvoking(std::string_view op) const {
     return gameObject_->engine().scheduler().isInvoking(*this, op);
 }
@@ -49,14 +60,19 @@ bool Component::isInvoking(std::string_view op) const {
 SequenceId Component::startSequence(Sequence sequence) {
     // Sequences only run on active objects, as they stop when the object is switched off.
     if (!gameObject_->activeInHierarchy()) {
-        Log::warn(type().name + " cannot start a sequence on the inactive object " + gameObject_->name());
+        Log::warn(type().name + " cannot start a sequence on the inactive object " +
+                  gameObject_->name());
         return 0;
     }
     return engine().scheduler().start(*this, std::move(sequence), engine().time());
 }
 
-void Component::stopSequence(SequenceId id) { engine().scheduler().stop(id); }
-void Component::stopAllSequences() { engine().scheduler().stopAll(*this); }
+void Component::stopSequence(SequenceId id) {
+    engine().scheduler().stop(id);
+}
+void Component::stopAllSequences() {
+    engine().scheduler().stopAll(*this);
+}
 
 bool Component::call(std::string_view op, const Value& arg) {
     const OpInfo* info = type().findOp(op);

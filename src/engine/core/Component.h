@@ -127,33 +127,35 @@ struct HookProbe {
 }  // namespace lv
 
 // Declares the reflection and copy hooks of a component class; put it first in the class body.
-#define LV_COMPONENT(Class)                                                        \
-public:                                                                            \
-    static const ::lv::TypeInfo& staticType();                                     \
-    const ::lv::TypeInfo& type() const override { return staticType(); }          \
-    std::unique_ptr<::lv::Component> clone() const override {                      \
-        return std::make_unique<Class>(*this);                                     \
-    }                                                                              \
-    ::lv::HookSet hooks() const override {                                         \
-        return ::lv::HookSet{&typeid(Class), ::lv::HookProbe::mask<Class>()};      \
-    }                                                                              \
-    friend struct ::lv::HookProbe;                                                 \
-    static void reflect(::lv::TypeBuilder<Class>& t);                              \
-                                                                                   \
+#define LV_COMPONENT(Class)                                                   \
+public:                                                                       \
+    static const ::lv::TypeInfo& staticType();                                \
+    const ::lv::TypeInfo& type() const override {                             \
+        return staticType();                                                  \
+    }                                                                         \
+    std::unique_ptr<::lv::Component> clone() const override {                 \
+        return std::make_unique<Class>(*this);                                \
+    }                                                                         \
+    ::lv::HookSet hooks() const override {                                    \
+        return ::lv::HookSet{&typeid(Class), ::lv::HookProbe::mask<Class>()}; \
+    }                                                                         \
+    friend struct ::lv::HookProbe;                                            \
+    static void reflect(::lv::TypeBuilder<Class>& t);                         \
+                                                                              \
 private:
 
 // Defines the registration table of a component class in its .cpp, built once on first use.
-#define LV_REFLECT_AS(Class, Name, BaseInfo)                                       \
-    const ::lv::TypeInfo& Class::staticType() {                                    \
-        static const ::lv::TypeInfo info = [] {                                    \
-            ::lv::TypeInfo i;                                                      \
-            i.name = Name;                                                         \
-            i.base = BaseInfo;                                                     \
-            ::lv::TypeBuilder<Class> builder(i);                                   \
-            Class::reflect(builder);                                               \
-            return i;                                                              \
-        }();                                                                       \
-        return info;                                                               \
+#define LV_REFLECT_AS(Class, Name, BaseInfo)     \
+    const ::lv::TypeInfo& Class::staticType() {  \
+        static const ::lv::TypeInfo info = [] {  \
+            ::lv::TypeInfo i;                    \
+            i.name = Name;                       \
+            i.base = BaseInfo;                   \
+            ::lv::TypeBuilder<Class> builder(i); \
+            Class::reflect(builder);             \
+            return i;                            \
+        }();                                     \
+        return info;                             \
     }
 
 #define LV_REFLECT(Class) LV_REFLECT_AS(Class, #Class, nullptr)

@@ -10,7 +10,9 @@ namespace {
 
 struct ByOrder {
     template <class E>
-    bool operator()(const E& e, std::uint64_t order) const { return e.order < order; }
+    bool operator()(const E& e, std::uint64_t order) const {
+        return e.order < order;
+    }
 };
 
 }  // namespace

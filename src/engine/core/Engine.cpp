@@ -15,7 +15,9 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 // A component told onEnable, and not onDisable since, is on an object active in the hierarchy:
 // every change of activation in a loaded scene goes through the components it reaches. Only the
 // others need the walk up the parents, which is most of what a frame of a deep UI would cost.
-bool Engine::surelyActive(const Component& c) { return c.enableCalled_; }
+bool Engine::surelyActive(const Component& c) {
+    return c.enableCalled_;
+}
 
 Engine::Engine() : kept_(std::make_unique<Scene>(*this, "DontDestroyOnLoad")) {
     kept_->loaded_ = true;
@@ -191,9 +193,10 @@ void Engine::unloadActive() {
     scheduler_.forgetScene(old);
     if (physics_) physics_->sceneUnloaded(old);
     for (auto& o : old.objects_) unregisterObject(o->handle_);
-    delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
-                                          [&](const DelayedDestroy& d) { return !resolve(d.handle); }),
-                           delayedDestroys_.end());
+    delayedDestroys_.erase(
+        std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
+                       [&](const DelayedDestroy& d) { return !resolve(d.handle); }),
+        delayedDestroys_.end());
     destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(),
                                        [&](GameObject* g) { return &g->scene() == &old; }),
                         destroyQueue_.end());
@@ -423,7 +426,8 @@ GameObject& Engine::instantiate(const GameObject& original, const Vec3& position
                     }
                 } else if (f.set) {
                     Value v = f.get(*dst);
-                    if (std::holds_alternative<GameObject*>(v) || std::holds_alternative<Component*>(v)) {
+                    if (std::holds_alternative<GameObject*>(v) ||
+                        std::holds_alternative<Component*>(v)) {
                         Value r = remap(v);
                         if (r != v) f.set(*dst, r);
                     }

@@ -16,7 +16,9 @@ GameObject::~GameObject() {
     if (handle_.valid()) scene_->engine().unregisterObject(handle_);
 }
 
-Engine& GameObject::engine() const { return scene_->engine(); }
+Engine& GameObject::engine() const {
+    return scene_->engine();
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_) {
@@ -135,7 +137,8 @@ void GameObject::setSiblingIndex(int index) {
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;
     list.erase(it);
-    const auto clamped = std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(list.size()));
+    const auto clamped =
+        std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(list.size()));
     list.insert(list.begin() + clamped, this);
 }
 

@@ -156,7 +156,8 @@ void Scene::adopt(std::unique_ptr<GameObject> object) {
 
 void Scene::compact() {
     if (!needsCompaction_) return;
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr),
+                      components_.end());
     for (ComponentList& list : hooked_) list.compact();
     for (const auto& index : typeIndexes_) index->members.compact();
     needsCompaction_ = false;

@@ -37,7 +37,8 @@ public:
     Component* findObjectOfType(std::string_view typeName, bool includeInactive = false) const;
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const {
-        return firstOfType<T>([&](T& t) { return includeInactive || t.gameObject().activeInHierarchy(); });
+        return firstOfType<T>(
+            [&](T& t) { return includeInactive || t.gameObject().activeInHierarchy(); });
     }
     template <class T>
     void findObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {

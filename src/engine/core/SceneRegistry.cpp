@@ -2,9 +2,13 @@
 
 namespace lv {
 
-void SceneRegistry::add(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneRegistry::add(std::string name, Builder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
-bool SceneRegistry::has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool SceneRegistry::has(std::string_view name) const {
+    return builders_.find(name) != builders_.end();
+}
 
 const SceneRegistry::Builder* SceneRegistry::find(std::string_view name) const {
     auto it = builders_.find(name);

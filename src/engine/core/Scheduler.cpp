@@ -44,7 +44,9 @@ void Scheduler::removeInvokesIf(const Component* owner, const Scene* scene) {
     }
 }
 
-void Scheduler::cancel(const Component& owner) { removeInvokesIf(&owner, nullptr); }
+void Scheduler::cancel(const Component& owner) {
+    removeInvokesIf(&owner, nullptr);
+}
 
 void Scheduler::cancel(const Component& owner, std::string_view op) {
     auto end = std::remove_if(heap_.begin(), heap_.end(), [&](const Entry& e) {
@@ -57,8 +59,9 @@ void Scheduler::cancel(const Component& owner, std::string_view op) {
 }
 
 bool Scheduler::isInvoking(const Component& owner, std::string_view op) const {
-    return std::any_of(heap_.begin(), heap_.end(),
-                       [&](const Entry& e) { return e.op && e.owner == &owner && e.op->name == op; });
+    return std::any_of(heap_.begin(), heap_.end(), [&](const Entry& e) {
+        return e.op && e.owner == &owner && e.op->name == op;
+    });
 }
 
 SequenceId Scheduler::start(Component& owner, Sequence sequence, const Time& time) {
@@ -158,16 +161,14 @@ void Scheduler::collectDeadSlots() {
     deadSlots_ = 0;
     // Wake-ups of dead slots go first, while the slots they point at still exist: moving the
     // live slots down frees the dead ones.
-    auto stale = std::remove_if(heap_.begin(), heap_.end(), [&](const Entry& e) {
-        return e.slot && e.slot->dead;
-    });
+    auto stale = std::remove_if(heap_.begin(), heap_.end(),
+                                [&](const Entry& e) { return e.slot && e.slot->dead; });
     if (stale != heap_.end()) {
         heap_.erase(stale, heap_.end());
         std::make_heap(heap_.begin(), heap_.end(), Later{});
     }
-    auto alive = std::remove_if(slots_.begin(), slots_.end(), [&](const auto& s) {
-        return s->dead;
-    });
+    auto alive =
+        std::remove_if(slots_.begin(), slots_.end(), [&](const auto& s) { return s->dead; });
     slots_.erase(alive, slots_.end());
 }
 
@@ -204,11 +205,13 @@ void Scheduler::runDue(const Time& time) {
 }
 
 std::size_t Scheduler::pendingInvokes() const {
-    return static_cast<std::size_t>(std::count_if(heap_.begin(), heap_.end(), [](const Entry& e) { return e.op; }));
+    return static_cast<std::size_t>(
+        std::count_if(heap_.begin(), heap_.end(), [](const Entry& e) { return e.op; }));
 }
 
 std::size_t Scheduler::runningSequences() const {
-    return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(), [](const auto& s) { return !s->dead; }));
+    return static_cast<std::size_t>(
+        std::count_if(slots_.begin(), slots_.end(), [](const auto& s) { return !s->dead; }));
 }
 
 }  // namespace lv

@@ -79,10 +79,16 @@ struct SequenceAwaiter {
 };
 
 // Waits this many seconds of scaled game time (a pause holds it).
-inline SequenceAwaiter waitSeconds(float seconds) { return {SequenceWait::ScaledSeconds, seconds}; }
+inline SequenceAwaiter waitSeconds(float seconds) {
+    return {SequenceWait::ScaledSeconds, seconds};
+}
 // Waits this many seconds of unscaled time (runs on during a pause).
-inline SequenceAwaiter waitRealSeconds(float seconds) { return {SequenceWait::RealSeconds, seconds}; }
+inline SequenceAwaiter waitRealSeconds(float seconds) {
+    return {SequenceWait::RealSeconds, seconds};
+}
 // Waits until the next frame's pass.
-inline SequenceAwaiter nextFrame() { return {SequenceWait::Frame, 0.0f}; }
+inline SequenceAwaiter nextFrame() {
+    return {SequenceWait::Frame, 0.0f};
+}
 
 }  // namespace lv

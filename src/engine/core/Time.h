@@ -12,9 +12,9 @@ struct Time {
     static constexpr float maximumDeltaTime = 1.0f / 3.0f;
 
     float timeScale = 1.0f;
-    float deltaTime = 0.0f;          // scaled; the fixed step while inside a physics step
+    float deltaTime = 0.0f;  // scaled; the fixed step while inside a physics step
     float unscaledDeltaTime = 0.0f;
-    double time = 0.0;               // scaled game time since the run began
+    double time = 0.0;  // scaled game time since the run began
     double unscaledTime = 0.0;
     double fixedTime = 0.0;
     std::uint64_t frameCount = 0;

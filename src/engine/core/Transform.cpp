@@ -5,7 +5,9 @@
 namespace lv {
 
 namespace {
-Vec3 scaled(const Vec3& a, const Vec3& b) { return Vec3{a.x * b.x, a.y * b.y, a.z * b.z}; }
+Vec3 scaled(const Vec3& a, const Vec3& b) {
+    return Vec3{a.x * b.x, a.y * b.y, a.z * b.z};
+}
 Vec3 divided(const Vec3& a, const Vec3& b) {
     auto safe = [](float n, float d) { return d == 0.0f ? 0.0f : n / d; };
     return Vec3{safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
@@ -29,8 +31,12 @@ void Transform::setLocalScale(const Vec3& s) {
     localScale_ = s;
     ++changeCount_;
 }
-Vec3 Transform::localEulerAngles() const { return localRotation_.toEuler(); }
-void Transform::setLocalEulerAngles(const Vec3& degrees) { setLocalRotation(Quat::fromEuler(degrees)); }
+Vec3 Transform::localEulerAngles() const {
+    return localRotation_.toEuler();
+}
+void Transform::setLocalEulerAngles(const Vec3& degrees) {
+    setLocalRotation(Quat::fromEuler(degrees));
+}
 
 Vec3 Transform::position() const {
     const Transform* p = parent();
@@ -52,16 +58,26 @@ void Transform::setRotation(const Quat& q) {
     const Transform* par = parent();
     setLocalRotation(par ? par->rotation().inverse() * q : q);
 }
-Vec3 Transform::eulerAngles() const { return rotation().toEuler(); }
-void Transform::setEulerAngles(const Vec3& degrees) { setRotation(Quat::fromEuler(degrees)); }
+Vec3 Transform::eulerAngles() const {
+    return rotation().toEuler();
+}
+void Transform::setEulerAngles(const Vec3& degrees) {
+    setRotation(Quat::fromEuler(degrees));
+}
 void Transform::setPositionAndRotation(const Vec3& p, const Quat& q) {
     setPosition(p);
     setRotation(q);
 }
 
-Vec3 Transform::forward() const { return rotation() * Vec3{0, 0, 1}; }
-Vec3 Transform::right() const { return rotation() * Vec3{1, 0, 0}; }
-Vec3 Transform::up() const { return rotation() * Vec3{0, 1, 0}; }
+Vec3 Transform::forward() const {
+    return rotation() * Vec3{0, 0, 1};
+}
+Vec3 Transform::right() const {
+    return rotation() * Vec3{1, 0, 0};
+}
+Vec3 Transform::up() const {
+    return rotation() * Vec3{0, 1, 0};
+}
 
 Vec3 Transform::transformPoint(const Vec3& local) const {
     return position() + rotation() * scaled(lossyScale(), local);
@@ -69,7 +85,9 @@ Vec3 Transform::transformPoint(const Vec3& local) const {
 Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
     return divided(rotation().inverse() * (world - position()), lossyScale());
 }
-Vec3 Transform::transformDirection(const Vec3& local) const { return rotation() * local; }
+Vec3 Transform::transformDirection(const Vec3& local) const {
+    return rotation() * local;
+}
 Vec3 Transform::inverseTransformDirection(const Vec3& world) const {
     return rotation().inverse() * world;
 }

@@ -46,7 +46,8 @@ struct ValueTraits<GameObject*> {
     static bool from(const Value& v, GameObject*& out) {
         if (std::holds_alternative<std::monostate>(v)) return out = nullptr, true;
         if (auto o = std::get_if<GameObject*>(&v)) return out = *o, true;
-        if (auto c = std::get_if<Component*>(&v)) return out = *c ? &(*c)->gameObject() : nullptr, true;
+        if (auto c = std::get_if<Component*>(&v))
+            return out = *c ? &(*c)->gameObject() : nullptr, true;
         return false;
     }
 };
@@ -91,7 +92,9 @@ public:
         if constexpr (IsVector<M>::value) {
             using E = typename IsVector<M>::Element;
             f.isList = true;
-            f.size = [member](const Component& c) { return (static_cast<const C&>(c).*member).size(); };
+            f.size = [member](const Component& c) {
+                return (static_cast<const C&>(c).*member).size();
+            };
             f.get = [member](const Component& c) {
                 return Value(static_cast<int>((static_cast<const C&>(c).*member).size()));
             };
@@ -152,8 +155,8 @@ public:
         o.call = [fn, opName = o.name](Component& c, const Value& v) {
             Arg arg{};
             if (!std::holds_alternative<std::monostate>(v) && !ValueTraits<Arg>::from(v, arg)) {
-                Log::warn("operation " + opName + " got an argument it cannot read: " +
-                          formatValue(v));
+                Log::warn("operation " + opName +
+                          " got an argument it cannot read: " + formatValue(v));
                 return;
             }
             (static_cast<C&>(c).*fn)(arg);

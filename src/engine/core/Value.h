@@ -13,7 +13,8 @@ class Component;
 // What a reflected field or an operation argument holds when it crosses the driver, buttons,
 // animation events or the inspector. Object and component references are plain pointers: they are
 // only valid while the scene that owns them is open.
-using Value = std::variant<std::monostate, bool, int, float, std::string, Vec3, GameObject*, Component*>;
+using Value =
+    std::variant<std::monostate, bool, int, float, std::string, Vec3, GameObject*, Component*>;
 
 // Printing and parsing follow the automation driver's rules: integers plainly, floats with up to
 // seven significant digits, booleans as true / false, texts as they are.

@@ -5,14 +5,20 @@ namespace lv {
 namespace {
 
 constexpr std::string_view kNames[] = {
-    "None", "Space", "Escape", "Return", "Tab", "Backspace",
-    "Up", "Down", "Left", "Right",
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-    "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
-    "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9",
-    "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
-    "Mouse0", "Mouse1", "Mouse2",
+    "None",      "Space",     "Escape",     "Return",      "Tab",
+    "Backspace", "Up",        "Down",       "Left",        "Right",
+    "A",         "B",         "C",          "D",           "E",
+    "F",         "G",         "H",          "I",           "J",
+    "K",         "L",         "M",          "N",           "O",
+    "P",         "Q",         "R",          "S",           "T",
+    "U",         "V",         "W",          "X",           "Y",
+    "Z",         "Alpha0",    "Alpha1",     "Alpha2",      "Alpha3",
+    "Alpha4",    "Alpha5",    "Alpha6",     "Alpha7",      "Alpha8",
+    "Alpha9",    "LeftShift", "RightShift", "LeftControl", "RightControl",
+    "LeftAlt",   "RightAlt",  "F1",         "F2",          "F3",
+    "F4",        "F5",        "F6",         "F7",          "F8",
+    "F9",        "F10",       "F11",        "F12",         "Mouse0",
+    "Mouse1",    "Mouse2",
 };
 static_assert(std::size(kNames) == static_cast<std::size_t>(KeyCode::Count));
 
@@ -26,13 +32,17 @@ KeyCode Input::keyFromName(std::string_view name) {
     if (name.size() == 1) {
         char c = name[0];
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (c >= 'A' && c <= 'Z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'A'));
-        if (c >= '0' && c <= '9') return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (c - '0'));
+        if (c >= 'A' && c <= 'Z')
+            return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'A'));
+        if (c >= '0' && c <= '9')
+            return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (c - '0'));
     }
     return KeyCode::None;
 }
 
-std::string_view Input::keyName(KeyCode key) { return kNames[index(key)]; }
+std::string_view Input::keyName(KeyCode key) {
+    return kNames[index(key)];
+}
 
 void Input::setKey(KeyCode key, bool down) {
     if (key == KeyCode::None) return;

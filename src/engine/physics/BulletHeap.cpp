@@ -23,10 +23,11 @@ namespace lv {
 
 namespace {
 
-constexpr std::array<std::size_t, 16> kClasses{16,  32,  48,  64,  96,   128,  192,  256,
+constexpr std::array<std::size_t, 16> kClasses{16,  32,  48,  64,   96,   128,  192,  256,
                                                384, 512, 768, 1024, 1536, 2048, 3072, 4096};
 // The first stock of each class (about 0.5 MiB), so that small scenes never refill.
-constexpr std::array<int, 16> kStock{256, 256, 256, 512, 512, 512, 256, 128, 64, 64, 64, 32, 16, 8, 4, 4};
+constexpr std::array<int, 16> kStock{256, 256, 256, 512, 512, 512, 256, 128,
+                                     64,  64,  64,  32,  16,  8,   4,   4};
 constexpr std::uint32_t kLarge = 0xffffffffu;
 
 // In front of every block: which list it goes back to. 16 bytes keep the payload aligned as
@@ -134,10 +135,16 @@ void BulletHeap::install() {
     (void)installed;
 }
 
-std::uint64_t BulletHeap::systemAllocations() { return state().system.load(std::memory_order_relaxed); }
+std::uint64_t BulletHeap::systemAllocations() {
+    return state().system.load(std::memory_order_relaxed);
+}
 
-std::uint64_t BulletHeap::requests() { return state().requests.load(std::memory_order_relaxed); }
+std::uint64_t BulletHeap::requests() {
+    return state().requests.load(std::memory_order_relaxed);
+}
 
-void BulletHeap::setSystemAllocationHook(void (*hook)()) { state().hook = hook; }
+void BulletHeap::setSystemAllocationHook(void (*hook)()) {
+    state().hook = hook;
+}
 
 }  // namespace lv

@@ -20,7 +20,8 @@ ShapeDesc CapsuleCollider::shape() const {
 }
 
 bool CapsuleCollider::ownShapeIs(const ShapeDesc& d) const {
-    return d.kind == ShapeKind::Capsule && d.radius == radius && d.height == height && d.direction == direction;
+    return d.kind == ShapeKind::Capsule && d.radius == radius && d.height == height &&
+           d.direction == direction;
 }
 
 }  // namespace lv

@@ -37,7 +37,8 @@ struct Member {
     GameObject* parent = nullptr;  // a changed parent means the object may belong elsewhere now
     std::uint64_t localStamp = 0;  // transform changes between the member and the entry's owner
     Vec3 scale{};
-    bool moved = false;  // placed again within the body since it was built (its centre of mass is not)
+    bool moved =
+        false;  // placed again within the body since it was built (its centre of mass is not)
 };
 
 // One collider as built. The pointer stays valid while the entry is clean: every enable,

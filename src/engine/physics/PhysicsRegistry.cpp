@@ -136,7 +136,9 @@ bool PhysicsRegistry::sameSolidPart(const Entry& e, const std::vector<ColliderSl
         const Member& m = e.members[static_cast<std::size_t>(was.member)];
         GameObject* object = engine_.resolve(m.object);
         if (!object || !(members_[static_cast<std::size_t>(is.member)] == object)) return false;
-        if (m.moved || object->parent() != m.parent || !(object->transform().lossyScale() == m.scale)) return false;
+        if (m.moved || object->parent() != m.parent ||
+            !(object->transform().lossyScale() == m.scale))
+            return false;
     }
     for (; k < now.size(); ++k) {
         if (!now[k].desc.trigger) return false;
@@ -146,13 +148,15 @@ bool PhysicsRegistry::sameSolidPart(const Entry& e, const std::vector<ColliderSl
 
 bool PhysicsRegistry::refreshTriggers(int ei, GameObject& owner) {
     Entry& e = table_.entry(ei);
-    if (!e.isBody || !e.body || e.colliders.empty() || !owner.activeInHierarchy() || owner.destroyed()) {
+    if (!e.isBody || !e.body || e.colliders.empty() || !owner.activeInHierarchy() ||
+        owner.destroyed()) {
         return false;
     }
     Rigidbody* rb = liveBody(owner);
     if (!rb || rb != e.rigidbody) return false;
     const BodySettings now = EntryBuilder::settingsOf(*rb);
-    if (now.isKinematic != e.applied.isKinematic || now.automaticCenterOfMass != e.applied.automaticCenterOfMass ||
+    if (now.isKinematic != e.applied.isKinematic ||
+        now.automaticCenterOfMass != e.applied.automaticCenterOfMass ||
         now.centerOfMass != e.applied.centerOfMass) {
         return false;
     }
@@ -198,7 +202,8 @@ bool PhysicsRegistry::refreshTriggers(int ei, GameObject& owner) {
                                [&](const Member& m) { return m.object == member.object; });
         if (it != e.members.end()) {
             member = *it;
-            member.moved = false;  // a solid member has not moved (or this would be a build); triggers are placed anew
+            member.moved = false;  // a solid member has not moved (or this would be a build);
+                                   // triggers are placed anew
         } else {
             member.parent = o->parent();
             member.localStamp = transformStamp(*o, &owner);
@@ -226,7 +231,8 @@ void PhysicsRegistry::rebuildOwner(ObjectHandle ownerHandle) {
     GameObject* owner = engine_.resolve(ownerHandle);
     // Trigger colliders on a body came or went (a sensor switched off and on): the body, its
     // solid shape and its contacts stay.
-    if (const int old = table_.owns(ownerHandle); old >= 0 && owner && refreshTriggers(old, *owner)) return;
+    if (const int old = table_.owns(ownerHandle); old >= 0 && owner && refreshTriggers(old, *owner))
+        return;
     oldMembers_.clear();
     if (const int old = table_.owns(ownerHandle); old >= 0) {
         for (const Member& m : table_.entry(old).members) oldMembers_.push_back(m.object);

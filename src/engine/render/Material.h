@@ -19,7 +19,7 @@ public:
     std::string name;
     std::string shader = "Standard";
     Color color = Color::white();
-    std::string mainTexture;           // asset name; empty = untextured
+    std::string mainTexture;  // asset name; empty = untextured
     Vec2 mainTextureOffset{0.0f, 0.0f};
     Vec2 mainTextureScale{1.0f, 1.0f};  // tiling
 

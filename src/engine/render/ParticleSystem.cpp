@@ -19,8 +19,9 @@ void ParticleSystem::reflect(TypeBuilder<ParticleSystem>& t) {
         .field("startColor", &ParticleSystem::startColor)
         .field("emissionRate", &ParticleSystem::emissionRate)
         .field("maxParticles", &ParticleSystem::maxParticles)
-        .property("isPlaying", [](const ParticleSystem& p) { return p.isPlaying(); },
-                  [](ParticleSystem&, const Value&) { return false; })
+        .property(
+            "isPlaying", [](const ParticleSystem& p) { return p.isPlaying(); },
+            [](ParticleSystem&, const Value&) { return false; })
         .op("Play", &ParticleSystem::Play)
         .op("Stop", &ParticleSystem::Stop)
         .op("Pause", &ParticleSystem::Pause)

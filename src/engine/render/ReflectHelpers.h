@@ -53,7 +53,9 @@ template <class C>
 void vec2Field(TypeBuilder<C>& t, std::string name, Vec2 C::*member) {
     t.property(
         std::move(name),
-        [member](const C& c) { return Vec3{(c.*member).x, (c.*member).y, 0.0f}; },
+        [member](const C& c) {
+            return Vec3{(c.*member).x, (c.*member).y, 0.0f};
+        },
         [member](C& c, const Value& v) {
             Vec3 p{};
             if (!valueToVec3(v, p)) return false;

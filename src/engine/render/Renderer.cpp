@@ -8,7 +8,8 @@ LV_REFLECT(Renderer)
 
 void Renderer::reflect(TypeBuilder<Renderer>& t) {
     assetNameField(t, "sharedMaterial", &Renderer::sharedMaterial);
-    t.field("castShadows", &Renderer::castShadows).field("receiveShadows", &Renderer::receiveShadows);
+    t.field("castShadows", &Renderer::castShadows)
+        .field("receiveShadows", &Renderer::receiveShadows);
 }
 
 Renderer::Renderer(const Renderer& other)
@@ -19,8 +20,8 @@ Renderer::Renderer(const Renderer& other)
 
 Material& Renderer::material() {
     if (!hasInstanceMaterial()) {
-        instance_ = sharedMaterial ? sharedMaterial->instance()
-                                   : Material("Default-Material").instance();
+        instance_ =
+            sharedMaterial ? sharedMaterial->instance() : Material("Default-Material").instance();
         sharedMaterial = instance_;
     }
     return *instance_;

@@ -12,13 +12,14 @@ LV_REFLECT(Image)
 void Image::reflect(TypeBuilder<Image>& t) {
     t.field("sprite", &Image::sprite)
         .field("color", &Image::color)
-        .property("fillAmount", [](const Image& i) { return i.fillAmount(); },
-                  [](Image& i, const Value& v) {
-                      float f = 0.0f;
-                      if (!valueToFloat(v, f)) return false;
-                      i.setFillAmount(f);
-                      return true;
-                  })
+        .property(
+            "fillAmount", [](const Image& i) { return i.fillAmount(); },
+            [](Image& i, const Value& v) {
+                float f = 0.0f;
+                if (!valueToFloat(v, f)) return false;
+                i.setFillAmount(f);
+                return true;
+            })
         .field("fillOrigin", &Image::fillOrigin)
         .field("fillClockwise", &Image::fillClockwise)
         .field("preserveAspect", &Image::preserveAspect)

@@ -14,13 +14,14 @@ void Slider::reflect(TypeBuilder<Slider>& t) {
     t.field("minValue", &Slider::minValue)
         .field("maxValue", &Slider::maxValue)
         .field("wholeNumbers", &Slider::wholeNumbers)
-        .property("value", [](const Slider& s) { return s.value(); },
-                  [](Slider& s, const Value& v) {
-                      float f = 0.0f;
-                      if (!valueToFloat(v, f) || std::isnan(f)) return false;
-                      s.setValueWithoutNotify(f);
-                      return true;
-                  });
+        .property(
+            "value", [](const Slider& s) { return s.value(); },
+            [](Slider& s, const Value& v) {
+                float f = 0.0f;
+                if (!valueToFloat(v, f) || std::isnan(f)) return false;
+                s.setValueWithoutNotify(f);
+                return true;
+            });
 }
 
 float Slider::constrain(float v) const {

@@ -32,8 +32,12 @@ void Text::refreshTranslation() {
 
 // A label shown again after a language change while it was hidden must not show the old words
 // for a frame.
-void Text::onEnable() { refreshTranslation(); }
+void Text::onEnable() {
+    refreshTranslation();
+}
 
-void Text::lateUpdate() { refreshTranslation(); }
+void Text::lateUpdate() {
+    refreshTranslation();
+}
 
 }  // namespace lv

@@ -8,13 +8,14 @@ LV_REFLECT_DERIVED(Toggle, Selectable)
 
 void Toggle::reflect(TypeBuilder<Toggle>& t) {
     // The driver's `set` restores a state without running the actions; `toggle` is the tap.
-    t.property("isOn", [](const Toggle& g) { return g.isOn(); },
-               [](Toggle& g, const Value& v) {
-                   bool on = false;
-                   if (!valueToBool(v, on)) return false;
-                   g.setIsOnWithoutNotify(on);
-                   return true;
-               })
+    t.property(
+         "isOn", [](const Toggle& g) { return g.isOn(); },
+         [](Toggle& g, const Value& v) {
+             bool on = false;
+             if (!valueToBool(v, on)) return false;
+             g.setIsOnWithoutNotify(on);
+             return true;
+         })
         .field("graphic", &Toggle::graphic);
 }
 

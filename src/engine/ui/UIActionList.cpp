@@ -26,8 +26,8 @@ UIActionList& UIActionList::add(std::function<void(const Value&)> listener) {
 }
 
 UIActionList& UIActionList::add(std::function<void()> listener) {
-    return add(std::function<void(const Value&)>(
-        [fn = std::move(listener)](const Value&) { fn(); }));
+    return add(
+        std::function<void(const Value&)>([fn = std::move(listener)](const Value&) { fn(); }));
 }
 
 namespace {

@@ -6,11 +6,16 @@ namespace lv {
 
 const char* adKindName(AdObject::Kind kind) {
     switch (kind) {
-        case AdObject::Kind::Banner: return "banner";
-        case AdObject::Kind::Interstitial: return "interstitial";
-        case AdObject::Kind::Rewarded: return "rewarded";
-        case AdObject::Kind::RewardBasedVideo: return "rewardBasedVideo";
-        case AdObject::Kind::NativeLoader: return "native";
+        case AdObject::Kind::Banner:
+            return "banner";
+        case AdObject::Kind::Interstitial:
+            return "interstitial";
+        case AdObject::Kind::Rewarded:
+            return "rewarded";
+        case AdObject::Kind::RewardBasedVideo:
+            return "rewardBasedVideo";
+        case AdObject::Kind::NativeLoader:
+            return "native";
     }
     return "ad";
 }

@@ -6,7 +6,8 @@ namespace lv {
 
 void AdScreen::open(std::string label, double seconds, std::function<void()> onOpen,
                     std::function<void(bool)> onEnd) {
-    current_ = FullScreen{std::move(label), seconds, false, false, std::move(onOpen), std::move(onEnd)};
+    current_ =
+        FullScreen{std::move(label), seconds, false, false, std::move(onOpen), std::move(onEnd)};
     const int serial = ++openSerial_;
     queue_.post(0.0, [this, serial] {
         if (!current_ || serial != openSerial_) return;

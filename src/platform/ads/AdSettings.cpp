@@ -50,7 +50,8 @@ ShowResult AdSettings::fallbackOutcome() const {
     const std::string outcome = settings_.getString("ads.fallback.outcome", "finished");
     if (outcome == "skipped") return ShowResult::Skipped;
     if (outcome == "failed") return ShowResult::Failed;
-    if (outcome != "finished") Log::warn("ads.fallback.outcome should be finished, skipped or failed");
+    if (outcome != "finished")
+        Log::warn("ads.fallback.outcome should be finished, skipped or failed");
     return ShowResult::Finished;
 }
 

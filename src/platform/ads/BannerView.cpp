@@ -6,7 +6,9 @@ namespace lv {
 
 BannerView::BannerView(AdBackend& backend, std::string unitId, int serial, AdSize size,
                        AdPosition position)
-    : AdObject(backend, Kind::Banner, std::move(unitId), serial), size_(size), position_(position) {}
+    : AdObject(backend, Kind::Banner, std::move(unitId), serial),
+      size_(size),
+      position_(position) {}
 
 void BannerView::Show() {
     backend().record(*this, "Show");

@@ -9,7 +9,8 @@ namespace lv {
 // screen.
 class BannerView : public AdObject {
 public:
-    BannerView(AdBackend& backend, std::string unitId, int serial, AdSize size, AdPosition position);
+    BannerView(AdBackend& backend, std::string unitId, int serial, AdSize size,
+               AdPosition position);
 
     void Show();
     void Hide();

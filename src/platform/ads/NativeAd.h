@@ -28,8 +28,12 @@ public:
     const std::vector<std::string>& GetImageTextures() const { return imageTextures; }
 
     bool RegisterIconImageGameObject(GameObject* object) { return registered(object, iconObject_); }
-    bool RegisterAdChoicesLogoGameObject(GameObject* object) { return registered(object, adChoicesObject_); }
-    bool RegisterCallToActionGameObject(GameObject* object) { return registered(object, callToActionObject_); }
+    bool RegisterAdChoicesLogoGameObject(GameObject* object) {
+        return registered(object, adChoicesObject_);
+    }
+    bool RegisterCallToActionGameObject(GameObject* object) {
+        return registered(object, callToActionObject_);
+    }
 
     GameObject* iconObject() const { return iconObject_; }
     GameObject* adChoicesObject() const { return adChoicesObject_; }

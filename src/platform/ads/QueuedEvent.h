@@ -47,13 +47,12 @@ private:
         void (*destroy)(void*);
     };
     template <class Fn>
-    static constexpr Ops opsFor{
-        [](void* p) { (*static_cast<Fn*>(p))(); },
-        [](void* from, void* to) {
-            new (to) Fn(std::move(*static_cast<Fn*>(from)));
-            static_cast<Fn*>(from)->~Fn();
-        },
-        [](void* p) { static_cast<Fn*>(p)->~Fn(); }};
+    static constexpr Ops opsFor{[](void* p) { (*static_cast<Fn*>(p))(); },
+                                [](void* from, void* to) {
+                                    new (to) Fn(std::move(*static_cast<Fn*>(from)));
+                                    static_cast<Fn*>(from)->~Fn();
+                                },
+                                [](void* p) { static_cast<Fn*>(p)->~Fn(); }};
 
     void take(QueuedEvent& other) {
         if (!other.ops_) return;

@@ -29,7 +29,9 @@ public:
 
     // What the client draws: the full-screen ad with its countdown, and the banners on screen.
     const AdScreen& screen() const { return screen_; }
-    void displayedBanners(std::vector<const BannerView*>& out) const { primary_.displayedBanners(out); }
+    void displayedBanners(std::vector<const BannerView*>& out) const {
+        primary_.displayedBanners(out);
+    }
     // The player's close button on a full-screen ad.
     void closeFullScreen() { screen_.closeEarly(); }
 

@@ -17,7 +17,9 @@ SimulatedFallbackAds::SimulatedFallbackAds(const Settings& settings, Journal& jo
       fullScreenSeconds_(fullScreenSeconds),
       random_(settings_.chaosSeed() + 1u) {}
 
-void SimulatedFallbackAds::record(const std::string& call) { journal_.record("sdk", "fallback " + call); }
+void SimulatedFallbackAds::record(const std::string& call) {
+    journal_.record("sdk", "fallback " + call);
+}
 
 void SimulatedFallbackAds::Initialize(const std::string& gameId, bool testMode) {
     record(testMode ? "Initialize test" : "Initialize");
@@ -37,7 +39,9 @@ bool SimulatedFallbackAds::IsReady(const std::string& placement) {
     return settings_.fallbackReady(placement);
 }
 
-void SimulatedFallbackAds::Show(const std::string& placement) { Show(placement, nullptr); }
+void SimulatedFallbackAds::Show(const std::string& placement) {
+    Show(placement, nullptr);
+}
 
 void SimulatedFallbackAds::Show(const std::string& placement, ResultCallback onResult) {
     record("Show " + placement);
@@ -45,14 +49,16 @@ void SimulatedFallbackAds::Show(const std::string& placement, ResultCallback onR
     // In chaos a placement said to be ready may still fail to show.
     const bool ready = chaos ? random_() % 4 != 0 : settings_.fallbackReady(placement);
     if (!ready || screen_.busy()) {
-        Log::info("fallback placement " + placement + (ready ? ": another ad is on screen" : " is not ready"));
+        Log::info("fallback placement " + placement +
+                  (ready ? ": another ad is on screen" : " is not ready"));
         queue_.post(0.0, [this, placement, onResult] {
             record("result " + placement + " Failed");
             if (onResult) onResult(ShowResult::Failed);
         });
         return;
     }
-    static constexpr ShowResult kOutcomes[] = {ShowResult::Finished, ShowResult::Skipped, ShowResult::Failed};
+    static constexpr ShowResult kOutcomes[] = {ShowResult::Finished, ShowResult::Skipped,
+                                               ShowResult::Failed};
     const ShowResult outcome = chaos ? kOutcomes[random_() % 3] : settings_.fallbackOutcome();
     // In chaos the service sometimes reports the same show twice, a moment apart.
     const bool twice = chaos && random_() % 5 == 0;

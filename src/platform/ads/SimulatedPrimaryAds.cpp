@@ -174,9 +174,14 @@ void SimulatedPrimaryAds::endInChaos(const std::shared_ptr<AdObject>& ad, bool c
     // rewards for one, a reward only after the close, each at a frame boundary of its own.
     int rewards = completed ? 1 : 0;
     switch (random_() % 6) {
-        case 0: rewards = 0; break;
-        case 1: rewards = 2; break;
-        default: break;
+        case 0:
+            rewards = 0;
+            break;
+        case 1:
+            rewards = 2;
+            break;
+        default:
+            break;
     }
     const bool rewardsAfterClose = random_() % 3 == 0;
     std::vector<std::function<void()>> steps;

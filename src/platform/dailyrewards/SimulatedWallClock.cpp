@@ -16,8 +16,8 @@ WallClock::TimePoint SimulatedWallClock::startFor(unsigned seed) {
 }
 
 WallClock::TimePoint SimulatedWallClock::now() const {
-    const auto played = std::chrono::duration_cast<TimePoint::duration>(
-        std::chrono::duration<double>(elapsed_));
+    const auto played =
+        std::chrono::duration_cast<TimePoint::duration>(std::chrono::duration<double>(elapsed_));
     return start_ + played + std::chrono::duration_cast<TimePoint::duration>(offset_);
 }
 

@@ -3,9 +3,10 @@
 namespace lv {
 
 WallClock::TimePoint SystemWallClock::now() const {
-    const TimePoint device = device_ ? device_()
-                                     : std::chrono::time_point_cast<TimePoint::duration>(
-                                           std::chrono::system_clock::now());
+    const TimePoint device =
+        device_
+            ? device_()
+            : std::chrono::time_point_cast<TimePoint::duration>(std::chrono::system_clock::now());
     return device + std::chrono::duration_cast<TimePoint::duration>(offset_);
 }
 

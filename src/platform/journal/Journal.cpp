@@ -28,7 +28,8 @@ std::vector<std::string> Journal::takeNew(std::string_view channel) {
     auto it = channels_.find(channel);
     if (it == channels_.end()) return {};
     Channel& c = it->second;
-    std::vector<std::string> out(c.entries.begin() + static_cast<std::ptrdiff_t>(c.taken), c.entries.end());
+    std::vector<std::string> out(c.entries.begin() + static_cast<std::ptrdiff_t>(c.taken),
+                                 c.entries.end());
     c.taken = c.entries.size();
     return out;
 }
@@ -38,6 +39,8 @@ std::size_t Journal::count(std::string_view channel, std::string_view entry) con
     return static_cast<std::size_t>(std::count(list.begin(), list.end(), entry));
 }
 
-void Journal::clear() { channels_.clear(); }
+void Journal::clear() {
+    channels_.clear();
+}
 
 }  // namespace lv

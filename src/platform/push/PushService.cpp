@@ -44,7 +44,9 @@ void PushService::SetInFocusDisplaying(InFocusDisplay display) {
     journal_.record("push", std::string("SetInFocusDisplaying ") + name);
 }
 
-void PushService::openNotification(std::string body) { pending_.push_back(std::move(body)); }
+void PushService::openNotification(std::string body) {
+    pending_.push_back(std::move(body));
+}
 
 void PushService::frame() {
     if (pending_.empty()) return;

@@ -83,7 +83,8 @@ bool Settings::loadFile(const fs::path& file) {
         return false;
     } catch (const Json::exception&) {
         // Well-formed but not readable as values: a number past what a double holds (1e999).
-        Log::warn("settings: " + file.string() + " holds a value out of range; ignoring the whole file");
+        Log::warn("settings: " + file.string() +
+                  " holds a value out of range; ignoring the whole file");
         return false;
     }
     if (!root.is_object()) {

@@ -15,7 +15,7 @@ void setWhy(std::string* why, const char* text) {
 }  // namespace
 
 std::optional<DecodedImage> ImageDecoder::decode(const std::uint8_t* data, std::size_t size,
-                                          std::string* why) {
+                                                 std::string* why) {
     if (!data || size == 0) {
         setWhy(why, "no bytes");
         return std::nullopt;

@@ -18,8 +18,9 @@ public:
 
     // The picture, or nothing with the reason in `why` (when given).
     static std::optional<DecodedImage> decode(const std::uint8_t* data, std::size_t size,
-                                       std::string* why = nullptr);
-    static std::optional<DecodedImage> decode(const std::string& bytes, std::string* why = nullptr) {
+                                              std::string* why = nullptr);
+    static std::optional<DecodedImage> decode(const std::string& bytes,
+                                              std::string* why = nullptr) {
         return decode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), why);
     }
 };

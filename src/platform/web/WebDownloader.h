@@ -13,7 +13,7 @@ using WebRequestId = std::uint64_t;
 // What became of one image download.
 struct WebImageResult {
     bool ok = false;
-    DecodedImage image;         // when ok
+    DecodedImage image;  // when ok
     std::string error;   // when not: a short reason for the log, never shown to the player
 };
 

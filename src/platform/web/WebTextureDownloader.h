@@ -63,7 +63,8 @@ private:
     std::condition_variable wake_;
     std::deque<Job> jobs_;
     std::vector<Done> done_;
-    std::vector<Done> delivering_;  // main thread: swapped with done_, so delivering allocates nothing
+    std::vector<Done>
+        delivering_;  // main thread: swapped with done_, so delivering allocates nothing
     std::unordered_set<WebRequestId> cancelled_;
     std::atomic<bool> stopping_{false};
     std::thread worker_;

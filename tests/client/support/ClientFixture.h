@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Pixels.h"
 #include "app/GameHost.h"
 #include "client/Client.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
-#include "Pixels.h"
 #include "support/TempDir.h"
 
 namespace lv::test {

@@ -13,7 +13,9 @@ struct Pixels {
     int height;
 
     const std::uint8_t* at(int x, int y) const {
-        return &(*pixels)[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+        return &(*pixels)[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                           static_cast<std::size_t>(x)) *
+                          4];
     }
     // Pixels of the region [x0, x1) x [y0, y1) for which `pred(r, g, b)` holds.
     template <class Pred>
@@ -28,7 +30,8 @@ struct Pixels {
     }
     template <class Pred>
     double share(int x0, int y0, int x1, int y1, Pred pred) const {
-        return static_cast<double>(count(x0, y0, x1, y1, pred)) / static_cast<double>((x1 - x0) * (y1 - y0));
+        return static_cast<double>(count(x0, y0, x1, y1, pred)) /
+               static_cast<double>((x1 - x0) * (y1 - y0));
     }
     // How many different colours (coarsely binned) the whole frame has: 1 for a blank one.
     int distinctColours() const {

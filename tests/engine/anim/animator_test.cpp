@@ -1,9 +1,10 @@
+#include "engine/anim/Animator.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/anim/Animation.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Receiver.h"

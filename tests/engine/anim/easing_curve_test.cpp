@@ -65,7 +65,7 @@ TEST(AnimationCurve, SmoothAndStepInterpolation) {
     AnimationCurve hill(lv::CurveInterpolation::Smooth);
     hill.addKey(0.0f, 0.0f).addKey(2.0f, 4.0f).addKey(1.0f, 1.0f).smoothTangents();
     ASSERT_EQ(hill.keys().size(), 3u);
-    EXPECT_EQ(hill.keys()[1].time, 1.0f);     // kept in time order
+    EXPECT_EQ(hill.keys()[1].time, 1.0f);              // kept in time order
     EXPECT_FLOAT_EQ(hill.keys()[1].outTangent, 2.0f);  // slope through the neighbours
     EXPECT_FLOAT_EQ(hill.evaluate(1.0f), 1.0f);
 

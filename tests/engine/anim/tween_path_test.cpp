@@ -169,7 +169,8 @@ TEST(PathMover, LoopAndPingPongKeepGoing) {
         lv::PathLoop loop;
         std::vector<int> expected;
     };
-    const Case cases[] = {{lv::PathLoop::Loop, {0, 1, 2, 0, 1}}, {lv::PathLoop::PingPong, {0, 1, 2, 1, 0}}};
+    const Case cases[] = {{lv::PathLoop::Loop, {0, 1, 2, 0, 1}},
+                          {lv::PathLoop::PingPong, {0, 1, 2, 1, 0}}};
     for (const Case& c : cases) {
         Walker w;
         w.mover->loopType = c.loop;

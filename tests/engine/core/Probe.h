@@ -45,8 +45,7 @@ public:
     void onTriggerEnter(GameObject& other) override { note("enter:" + other.name()); }
 };
 
-inline LV_REFLECT(Probe)
-inline void Probe::reflect(TypeBuilder<Probe>& t) {
+inline LV_REFLECT(Probe) inline void Probe::reflect(TypeBuilder<Probe>& t) {
     t.field("counter", &Probe::counter)
         .field("label", &Probe::label)
         .field("buddy", &Probe::buddy)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
 #include "engine/core/Probe.h"
+#include "support/EngineFixture.h"
 
 using lv::test::EngineFixture;
 using lv::test::Probe;
@@ -31,12 +31,13 @@ TEST(Lifecycle, SceneWakesEveryObjectThenStartsBeforeTheFirstUpdate) {
         b.journal = &journal;
         b.label = "b";
     });
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.awake", "a.onEnable", "b.awake", "b.onEnable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a.awake", "a.onEnable", "b.awake", "b.onEnable"}));
     journal.clear();
     f.frames(2, 0.02f);
-    EXPECT_EQ(only(journal, "a."), (std::vector<std::string>{"a.start", "a.fixedUpdate", "a.update",
-                                                              "a.lateUpdate", "a.fixedUpdate",
-                                                              "a.update", "a.lateUpdate"}));
+    EXPECT_EQ(only(journal, "a."),
+              (std::vector<std::string>{"a.start", "a.fixedUpdate", "a.update", "a.lateUpdate",
+                                        "a.fixedUpdate", "a.update", "a.lateUpdate"}));
 }
 
 TEST(Lifecycle, InactiveObjectsWakeOnlyWhenFirstActivated) {
@@ -110,10 +111,12 @@ TEST(Lifecycle, DestroyWaitsForTheEndOfTheFrame) {
 TEST(Lifecycle, SingleInstanceIsFoundByClassAcrossOpenAndKeptScenes) {
     EngineFixture f;
     lv::GameObject* keeper = nullptr;
-    f.open([&](lv::Scene& s) {
-        keeper = &s.createObject("keeper");
-        keeper->addComponent<Probe>().label = "kept";
-    }, "First");
+    f.open(
+        [&](lv::Scene& s) {
+            keeper = &s.createObject("keeper");
+            keeper->addComponent<Probe>().label = "kept";
+        },
+        "First");
     f.engine.dontDestroyOnLoad(*keeper);
     f.open([](lv::Scene& s) { s.createObject("other"); }, "Second");
     ASSERT_NE(f.engine.findObjectOfType<Probe>(), nullptr);

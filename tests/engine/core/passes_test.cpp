@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
 #include "engine/core/Probe.h"
+#include "support/EngineFixture.h"
 
 using lv::test::EngineFixture;
 using lv::test::Probe;
@@ -82,9 +82,9 @@ TEST(Passes, EachClassIsCalledInTheHooksItOverridesInTheScenesOrder) {
     });
     journal.clear();
     f.frames(1, 0.02f);
-    EXPECT_EQ(journal, (Journal{"p.start", "ap.start", "p.fixedUpdate", "ap.fixedUpdate", "p.update",
-                                "ap.update", "a.animate", "ap.animate", "p.lateUpdate", "l.lateUpdate",
-                                "ap.lateUpdate"}));
+    EXPECT_EQ(journal, (Journal{"p.start", "ap.start", "p.fixedUpdate", "ap.fixedUpdate",
+                                "p.update", "ap.update", "a.animate", "ap.animate", "p.lateUpdate",
+                                "l.lateUpdate", "ap.lateUpdate"}));
 }
 
 TEST(Passes, ComponentAddedDuringUpdateStartsAndRunsFromTheNextFrame) {
@@ -101,8 +101,8 @@ TEST(Passes, ComponentAddedDuringUpdateStartsAndRunsFromTheNextFrame) {
     ASSERT_NE(f.engine.find("spawned"), nullptr);
     journal.clear();
     f.frames(1, 0.01f);
-    EXPECT_EQ(journal, (Journal{"new.start", "s.fixedUpdate", "new.fixedUpdate", "s.update", "new.update",
-                                "s.lateUpdate", "new.lateUpdate"}));
+    EXPECT_EQ(journal, (Journal{"new.start", "s.fixedUpdate", "new.fixedUpdate", "s.update",
+                                "new.update", "s.lateUpdate", "new.lateUpdate"}));
 }
 
 TEST(Passes, StartsFollowTheScenesOrderNotTheOrderOfWaking) {
@@ -124,11 +124,12 @@ TEST(Passes, StartsFollowTheScenesOrderNotTheOrderOfWaking) {
     journal.clear();
     // The fixed step between the frame's two start passes shows which pass started what.
     f.frames(1, 0.02f);
-    EXPECT_EQ(journal, (Journal{"a.start", "w.start", "e.awake", "e.onEnable", "z.awake", "z.onEnable",
-                                "y.start", "z.start", "a.fixedUpdate", "w.fixedUpdate", "y.fixedUpdate",
-                                "z.fixedUpdate", "e.start", "a.update", "e.update", "w.update", "y.update",
-                                "z.update", "a.lateUpdate", "e.lateUpdate", "w.lateUpdate", "y.lateUpdate",
-                                "z.lateUpdate"}));
+    EXPECT_EQ(journal, (Journal{"a.start",       "w.start",       "e.awake",       "e.onEnable",
+                                "z.awake",       "z.onEnable",    "y.start",       "z.start",
+                                "a.fixedUpdate", "w.fixedUpdate", "y.fixedUpdate", "z.fixedUpdate",
+                                "e.start",       "a.update",      "e.update",      "w.update",
+                                "y.update",      "z.update",      "a.lateUpdate",  "e.lateUpdate",
+                                "w.lateUpdate",  "y.lateUpdate",  "z.lateUpdate"}));
 }
 
 TEST(Passes, StartsOnceHoweverOftenSwitchedAndNeverWhenGoneFirst) {
@@ -147,7 +148,8 @@ TEST(Passes, StartsOnceHoweverOftenSwitchedAndNeverWhenGoneFirst) {
     f.frames(1, 0.01f);
     journal.clear();
     f.frames(2, 0.01f);
-    EXPECT_EQ(journal, (Journal{"p.fixedUpdate", "p.update", "p.lateUpdate", "p.update", "p.lateUpdate"}));
+    EXPECT_EQ(journal,
+              (Journal{"p.fixedUpdate", "p.update", "p.lateUpdate", "p.update", "p.lateUpdate"}));
 }
 
 TEST(Passes, FindByClassFollowsActivationAdditionsDestroysAndScenes) {
@@ -166,12 +168,14 @@ TEST(Passes, FindByClassFollowsActivationAdditionsDestroysAndScenes) {
         for (Probe* p : all) out += p->label + " ";
         return out;
     };
-    f.open([&](lv::Scene& s) {
-        one = &probe(s, "one", journal, false).gameObject();
-        two = &probe(s, "two", journal).gameObject();
-        auto& three = s.createObject("three").addComponent<AnimatedProbe>();
-        three.label = "three";
-    }, "First");
+    f.open(
+        [&](lv::Scene& s) {
+            one = &probe(s, "one", journal, false).gameObject();
+            two = &probe(s, "two", journal).gameObject();
+            auto& three = s.createObject("three").addComponent<AnimatedProbe>();
+            three.label = "three";
+        },
+        "First");
     EXPECT_EQ(label(), "two");
     EXPECT_EQ(label(true), "one");
     ASSERT_NE(f.engine.findObjectOfType<AnimatedProbe>(), nullptr);
@@ -191,7 +195,8 @@ TEST(Passes, FindByClassFollowsActivationAdditionsDestroysAndScenes) {
     EXPECT_EQ(labels(), "three four ");
     f.engine.dontDestroyOnLoad(four);
     EXPECT_EQ(label(), "four") << "the kept objects are looked at first";
-    f.open([&](lv::Scene& s) { s.createObject("five").addComponent<Probe>().label = "five"; }, "Second");
+    f.open([&](lv::Scene& s) { s.createObject("five").addComponent<Probe>().label = "five"; },
+           "Second");
     EXPECT_EQ(labels(), "four five ");
     EXPECT_EQ(f.engine.findObjectOfType<AnimatedProbe>(), nullptr);
     EXPECT_EQ(f.engine.activeScene()->findObjectOfType<Probe>()->label, "five");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
 #include "engine/core/Probe.h"
+#include "support/EngineFixture.h"
 
 using lv::test::EngineFixture;
 using lv::test::Probe;
@@ -54,7 +54,7 @@ TEST(SceneLoad, ImmediateLoadReplacesTheSceneAtTheEndOfTheFrame) {
     // The old scene finished its frame, then went, then the new one woke.
     std::erase(journal, "old.fixedUpdate");
     EXPECT_EQ(journal, (std::vector<std::string>{"old.lateUpdate", "old.onDisable", "old.onDestroy",
-                                                  "next.awake", "next.onEnable"}));
+                                                 "next.awake", "next.onEnable"}));
 }
 
 TEST(SceneLoad, AsynchronousLoadKeepsTheOldSceneRunningOneMoreFrame) {
@@ -104,8 +104,8 @@ TEST(SceneLoad, ARootKeepingItselfAsItWakesLetsEveryLaterRootWake) {
         }
     });
     f.frames(1);
-    for (const char* seen : {"keeper.awake", "first.awake", "second.awake", "keeper.start", "first.start",
-                             "second.start", "first.update"}) {
+    for (const char* seen : {"keeper.awake", "first.awake", "second.awake", "keeper.start",
+                             "first.start", "second.start", "first.update"}) {
         EXPECT_EQ(std::count(journal.begin(), journal.end(), seen), 1) << seen;
     }
     EXPECT_EQ(&f.engine.find("keeper")->scene(), &f.engine.keptScene());

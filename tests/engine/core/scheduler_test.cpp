@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
 #include "engine/core/Probe.h"
+#include "support/EngineFixture.h"
 
 using lv::test::EngineFixture;
 using lv::test::Probe;
@@ -147,11 +147,13 @@ TEST(Scheduler, SceneReplacementDropsEverythingItScheduled) {
     std::vector<std::string> journal;  // outlives the engine, which reports its teardown
     EngineFixture f;
     Sequencer* s = nullptr;
-    f.open([&](lv::Scene& sc) {
-        s = &sc.createObject("s").addComponent<Sequencer>();
-        s->journal = &journal;
-        s->traceFrames = false;
-    }, "A");
+    f.open(
+        [&](lv::Scene& sc) {
+            s = &sc.createObject("s").addComponent<Sequencer>();
+            s->journal = &journal;
+            s->traceFrames = false;
+        },
+        "A");
     s->startSequence(s->Steps());
     s->invoke("Ping", 0.5f);
     f.open([](lv::Scene& sc) { sc.createObject("x"); }, "B");

@@ -1,8 +1,8 @@
+#include "engine/core/Value.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
-
-#include "engine/core/Value.h"
 
 TEST(Value, PrintsAsTheGameHoldsIt) {
     EXPECT_EQ(lv::formatValue(lv::Value{42}), "42");

@@ -74,7 +74,8 @@ TEST(Physics, BodiesAndCollidersInSlotsLeftByDestroyedOnesStillMove) {
         lv::test::makeGround(s);
         for (int i = 0; i < 20; ++i) {
             const lv::Vec3 at{100.0f + 3.0f * static_cast<float>(i), 0.5f, 0};
-            crowd.push_back(&lv::test::makeBox(s, "Crowd" + std::to_string(i), at, lv::Vec3::one(), false));
+            crowd.push_back(
+                &lv::test::makeBox(s, "Crowd" + std::to_string(i), at, lv::Vec3::one(), false));
         }
     });
     f.steps(2);

@@ -27,8 +27,7 @@ public:
     void Say(std::string w) { words.push_back(std::move(w)); }
 };
 
-inline LV_REFLECT(Receiver)
-inline void Receiver::reflect(TypeBuilder<Receiver>& t) {
+inline LV_REFLECT(Receiver) inline void Receiver::reflect(TypeBuilder<Receiver>& t) {
     t.op("Hit", &Receiver::Hit)
         .op("Add", &Receiver::Add)
         .op("SetFlag", &Receiver::SetFlag)

@@ -1,7 +1,8 @@
+#include "engine/ui/Button.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Receiver.h"
 #include "support/EngineFixture.h"
@@ -42,7 +43,8 @@ TEST(Button, ClickDoesNothingWhenItCannotBeWorked) {
     const Case cases[] = {
         {"not interactable", [](ButtonScene& b) { b.button->interactable = false; }},
         {"own object inactive", [](ButtonScene& b) { b.button->gameObject().setActive(false); }},
-        {"parent inactive", [](ButtonScene& b) { b.button->gameObject().parent()->setActive(false); }},
+        {"parent inactive",
+         [](ButtonScene& b) { b.button->gameObject().parent()->setActive(false); }},
         {"component disabled", [](ButtonScene& b) { b.button->setEnabled(false); }},
         {"canvas hidden", [](ButtonScene& b) { b.canvas->setEnabled(false); }},
     };

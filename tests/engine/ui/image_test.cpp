@@ -1,9 +1,10 @@
+#include "engine/ui/Image.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/core/TypeInfo.h"
-#include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
 
 using lv::Image;

@@ -47,8 +47,8 @@ TEST(Slider, ValueIsClampedToTheRangeAndRoundedWhenWhole) {
         float set, expected;
     };
     const Case cases[] = {
-        {0, 1, false, 0.25f, 0.25f}, {0, 1, false, -3, 0},     {0, 1, false, 7, 1},
-        {1, 5, true, 2.4f, 2},       {1, 5, true, 2.6f, 3},     {1, 5, true, 2.5f, 2},
+        {0, 1, false, 0.25f, 0.25f}, {0, 1, false, -3, 0},    {0, 1, false, 7, 1},
+        {1, 5, true, 2.4f, 2},       {1, 5, true, 2.6f, 3},   {1, 5, true, 2.5f, 2},
         {1, 5, true, 9.0f, 5},       {0, 10, true, -0.4f, 0},
     };
     EngineFixture f;

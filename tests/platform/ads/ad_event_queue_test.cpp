@@ -13,7 +13,8 @@ namespace {
 TEST(AdEventQueue, DeliversByDueTimeThenPostingOrderAndHoldsBackWhatHandlersPost) {
     AdEventQueue q;
     std::vector<std::string> order;
-    auto big = std::make_shared<std::string>("shared capture");  // an ad's shared_ptr, as the SDK posts
+    auto big =
+        std::make_shared<std::string>("shared capture");  // an ad's shared_ptr, as the SDK posts
     q.post(0.5, [&order, big] { order.push_back("late"); });
     q.post(0.0, [&order] { order.push_back("a"); });
     q.post(0.2, [&order] { order.push_back("mid"); });

@@ -38,7 +38,8 @@ struct Sim {
         auto ad = ads.primary().CreateRewardedAd("ca-app-pub-0000000000000000/3000000001");
         listen(*ad);
         ad->OnUserEarnedReward.add([this](const lv::Reward&) { events.push_back("earned"); });
-        ad->OnAdFailedToShow.add([this](const std::string&) { events.push_back("failed-to-show"); });
+        ad->OnAdFailedToShow.add(
+            [this](const std::string&) { events.push_back("failed-to-show"); });
         return ad;
     }
 };
@@ -118,7 +119,8 @@ TEST(SimulatedAds, ADroppedAdStillReportsItsShow) {
 TEST(SimulatedAds, BannersAppearWhenLoadedUnlessHidden) {
     Sim s;
     auto top = s.ads.primary().CreateBanner("u", lv::AdSize::banner(), lv::AdPosition::Top);
-    auto left = s.ads.primary().CreateBanner("u", lv::AdSize::mediumRectangle(), lv::AdPosition::BottomLeft);
+    auto left = s.ads.primary().CreateBanner("u", lv::AdSize::mediumRectangle(),
+                                             lv::AdPosition::BottomLeft);
     top->LoadAd({});
     left->LoadAd({});
     left->Hide();
@@ -192,8 +194,8 @@ TEST(SimulatedAds, ThePlayerClosingEarlyEndsWithoutReward) {
 
 TEST(SimulatedAds, TheJournalListsCallsInOrderWithoutUnits) {
     Sim s;
-    auto banner = s.ads.primary().CreateBanner("ca-app-pub-0000000000000000/1000000001", lv::AdSize::banner(),
-                                               lv::AdPosition::Top);
+    auto banner = s.ads.primary().CreateBanner("ca-app-pub-0000000000000000/1000000001",
+                                               lv::AdSize::banner(), lv::AdPosition::Top);
     banner->LoadAd({});
     banner->Hide();
     s.ads.fallback().IsReady("video");
@@ -201,7 +203,8 @@ TEST(SimulatedAds, TheJournalListsCallsInOrderWithoutUnits) {
     const auto& sdk = s.journal.all("sdk");
     const std::vector<std::string> tail(sdk.end() - 5, sdk.end());
     const std::string b = banner->label();
-    EXPECT_EQ(tail, (std::vector<std::string>{b + " Create banner top", b + " LoadAd plain", b + " Hide",
-                                              "fallback IsReady video", b + " event loaded"}));
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{b + " Create banner top", b + " LoadAd plain", b + " Hide",
+                                        "fallback IsReady video", b + " event loaded"}));
     for (const std::string& e : sdk) EXPECT_EQ(e.find("ca-app-pub"), std::string::npos) << e;
 }

@@ -1,10 +1,11 @@
+#include "platform/analytics/Analytics.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "platform/analytics/Analytics.h"
 #include "platform/journal/Journal.h"
 #include "platform/push/PushService.h"
 #include "platform/settings/Settings.h"
@@ -33,8 +34,8 @@ TEST(Analytics, EventsGoToTheFileAndTheJournalInOrder) {
     }
     lv::Analytics again(journal, settings, file);
     again.logEvent("E_007_Level7Completed");
-    EXPECT_EQ(journal.all("events"),
-              (std::vector<std::string>{"A_001_PlayBtn", "odd \"name\"\n", "E_007_Level7Completed"}));
+    EXPECT_EQ(journal.all("events"), (std::vector<std::string>{"A_001_PlayBtn", "odd \"name\"\n",
+                                                               "E_007_Level7Completed"}));
     const auto written = lines(file);
     ASSERT_EQ(written.size(), 3u);
     EXPECT_EQ(written[0].rfind("{\"event\":\"A_001_PlayBtn\",", 0), 0u) << written[0];
@@ -46,7 +47,8 @@ TEST(Analytics, AnUnwritableFileStillReachesTheJournal) {
     lv::test::TempDir dir;
     lv::Journal journal;
     lv::Settings settings;
-    lv::Analytics analytics(journal, settings, dir.path() / "missing" / "dir" / lv::Analytics::kFileName);
+    lv::Analytics analytics(journal, settings,
+                            dir.path() / "missing" / "dir" / lv::Analytics::kFileName);
     analytics.logEvent("A_002_Exit");
     analytics.logEvent("A_002_Exit");
     EXPECT_EQ(journal.count("events", "A_002_Exit"), 2u);
@@ -75,9 +77,10 @@ TEST(PushService, InitialisesWithoutLoggingTheIdAndDeliversOpenedNotificationsAt
     push.openNotification("before init");
     push.frame();
     const std::string id = "00000000-0000-4000-8000-00000000c0de";
-    push.StartInit(id).HandleNotificationOpened([&](const lv::PushService::OpenedNotification& n) {
-        opened.push_back(n.body);
-    }).EndInit();
+    push.StartInit(id)
+        .HandleNotificationOpened(
+            [&](const lv::PushService::OpenedNotification& n) { opened.push_back(n.body); })
+        .EndInit();
     push.SetInFocusDisplaying(lv::PushService::InFocusDisplay::Notification);
     push.openNotification("Fresh seeds are here");
     EXPECT_TRUE(opened.empty());

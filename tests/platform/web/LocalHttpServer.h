@@ -136,9 +136,11 @@ private:
             }
             return;
         }
-        std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " X\r\nContent-Type: " +
-                           answer.contentType + "\r\nConnection: close\r\n";
-        if (answer.declareLength) head += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
+        std::string head = "HTTP/1.1 " + std::to_string(answer.status) +
+                           " X\r\nContent-Type: " + answer.contentType +
+                           "\r\nConnection: close\r\n";
+        if (answer.declareLength)
+            head += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
         if (!answer.location.empty()) head += "Location: " + answer.location + "\r\n";
         head += "\r\n";
         if (sendAll(client, head)) sendAll(client, answer.body);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <stb/stb_image_write.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <stb/stb_image_write.h>
 
 namespace lv::test {
 
@@ -23,8 +23,8 @@ inline std::string pngBytes(int width, int height, const std::vector<std::uint8_
 // Three by two pixels, each a different colour.
 inline const std::vector<std::uint8_t>& samplePixels() {
     static const std::vector<std::uint8_t> pixels = {
-        255, 0, 0, 255,   0, 255, 0, 255,   0, 0, 255, 255,
-        10, 20, 30, 255,  40, 50, 60, 128,  70, 80, 90, 0,
+        255, 0,  0,  255, 0,  255, 0,  255, 0,  0,  255, 255,
+        10,  20, 30, 255, 40, 50,  60, 128, 70, 80, 90,  0,
     };
     return pixels;
 }

@@ -55,7 +55,8 @@ lv::WebTextureDownloader::Limits smallLimits() {
 TEST(WebTextureDownloader, AGoodPictureArrivesDecodedOnTheCallingThread) {
     LocalHttpServer server;
     ASSERT_TRUE(server.running());
-    server.route("/sky.png", Answer::of(200, "image/png", lv::test::pngBytes(3, 2, lv::test::samplePixels())));
+    server.route("/sky.png",
+                 Answer::of(200, "image/png", lv::test::pngBytes(3, 2, lv::test::samplePixels())));
     lv::WebTextureDownloader web(smallLimits());
     const Outcome o = fetch(web, server.url("/sky.png"));
     ASSERT_TRUE(o.result.ok) << o.result.error;
@@ -89,7 +90,8 @@ TEST(WebTextureDownloader, FailuresComeBackAsFailuresWithAReason) {
     for (const Case& c : cases) {
         const Outcome o = fetch(web, server.url(c.path));
         EXPECT_FALSE(o.result.ok) << c.path;
-        EXPECT_NE(o.result.error.find(c.reason), std::string::npos) << c.path << ": " << o.result.error;
+        EXPECT_NE(o.result.error.find(c.reason), std::string::npos)
+            << c.path << ": " << o.result.error;
         EXPECT_TRUE(o.result.image.empty()) << c.path;
     }
 }
@@ -120,7 +122,8 @@ TEST(WebTextureDownloader, OnlyWebAddressesAreFetched) {
 TEST(WebTextureDownloader, ACancelledDownloadNeverReachesItsHandler) {
     LocalHttpServer server;
     ASSERT_TRUE(server.running());
-    server.route("/a.png", Answer::of(200, "image/png", lv::test::pngBytes(3, 2, lv::test::samplePixels())));
+    server.route("/a.png",
+                 Answer::of(200, "image/png", lv::test::pngBytes(3, 2, lv::test::samplePixels())));
     lv::WebTextureDownloader web(smallLimits());
     bool cancelledCalled = false;
     const lv::WebRequestId cancelled =

@@ -44,12 +44,13 @@ void yard(Scene& scene, GameLogic& logic) {
     BoxCollider& standBox = stand.addComponent<BoxCollider>();
     standBox.isTrigger = true;
     standBox.size = {3, 1, 3};
-    LayoutKit::look(LayoutKit::object(scene, "CultivatorStand", &stand, {4, 0.3f, 0}), MeshKind::Box,
-                    Color{0.45f, 0.35f, 0.25f, 1}, {2, 0.6f, 2});
+    LayoutKit::look(LayoutKit::object(scene, "CultivatorStand", &stand, {4, 0.3f, 0}),
+                    MeshKind::Box, Color{0.45f, 0.35f, 0.25f, 1}, {2, 0.6f, 2});
     LayoutKit::volume(scene, "cultivatorr", &stand, {0, 1.5f, 0}, {6, 3, 8}, "cultivator");
 
     logic.CultivatorToOnOff->transform().setPosition({0, 0.5f, 14});
-    LayoutKit::look(*logic.CultivatorToOnOff, MeshKind::Box, Color{0.8f, 0.3f, 0.1f, 1}, {4.6f, 0.8f, 1.5f});
+    LayoutKit::look(*logic.CultivatorToOnOff, MeshKind::Box, Color{0.8f, 0.3f, 0.1f, 1},
+                    {4.6f, 0.8f, 1.5f});
 }
 
 void field(Scene& scene, GameLogic& logic) {
@@ -57,7 +58,8 @@ void field(Scene& scene, GameLogic& logic) {
     surface.transform().setPosition({0, 0.01f, kFieldMiddle});
     surface.transform().setLocalScale({kFieldWidth, 1, kFieldLength});
     logic.fieldMeshRendrer->mesh = MeshKind::Plane;
-    logic.fieldMeshRendrer->sharedMaterial = std::make_shared<Material>("FieldSoil", Color{0.55f, 0.42f, 0.3f, 1});
+    logic.fieldMeshRendrer->sharedMaterial =
+        std::make_shared<Material>("FieldSoil", Color{0.55f, 0.42f, 0.3f, 1});
     logic.fieldMeshRendrer->sharedMaterial->mainTexture = "textures/field_grass";
 
     GameObject& sign = *logic.FieldIndication;
@@ -65,20 +67,24 @@ void field(Scene& scene, GameLogic& logic) {
     LayoutKit::look(sign, MeshKind::Cone, Color{1, 0.85f, 0.1f, 1});
     sign.setActive(false);  // shown once the implement is on
 
-    LayoutKit::volume(scene, "fieldindication", nullptr, {0, 1.5f, CultivationLayout::fieldSouth - 2.5f},
-                      {kFieldWidth, 3, 1.5f});
+    LayoutKit::volume(scene, "fieldindication", nullptr,
+                      {0, 1.5f, CultivationLayout::fieldSouth - 2.5f}, {kFieldWidth, 3, 1.5f});
 
     // Entry on the south edge, exit past the north edge: children 0 and 1 of one pair.
     GameObject& gates = scene.createObject("FieldGates");
-    LayoutKit::volume(scene, "enter", &gates, {0, 1.5f, CultivationLayout::fieldSouth + 0.5f}, {kFieldWidth, 3, 1});
-    LayoutKit::volume(scene, "exit", &gates, {0, 1.5f, kFieldNorth + 1.0f}, {kFieldWidth, 3, 1}).setActive(false);
+    LayoutKit::volume(scene, "enter", &gates, {0, 1.5f, CultivationLayout::fieldSouth + 0.5f},
+                      {kFieldWidth, 3, 1});
+    LayoutKit::volume(scene, "exit", &gates, {0, 1.5f, kFieldNorth + 1.0f}, {kFieldWidth, 3, 1})
+        .setActive(false);
 
     GameObject& pieces = *logic.AllTriigerForProgrss;
     pieces.setActive(true);
     for (int r = 0; r < CultivationLayout::rows; ++r) {
         for (int c = 0; c < CultivationLayout::columns; ++c) {
-            const float x = -kFieldWidth / 2.0f + CultivationLayout::pieceSize * (static_cast<float>(c) + 0.5f);
-            const float z = CultivationLayout::fieldSouth + CultivationLayout::pieceSize * (static_cast<float>(r) + 0.5f);
+            const float x =
+                -kFieldWidth / 2.0f + CultivationLayout::pieceSize * (static_cast<float>(c) + 0.5f);
+            const float z = CultivationLayout::fieldSouth +
+                            CultivationLayout::pieceSize * (static_cast<float>(r) + 0.5f);
             LayoutKit::volume(scene, "field", &pieces, {x, 0.5f, z},
                               {CultivationLayout::pieceSize, 1, CultivationLayout::pieceSize});
         }
@@ -141,9 +147,10 @@ void animals(Scene& scene) {
     LayoutKit::look(cow, MeshKind::Box, Color{0.35f, 0.25f, 0.2f, 1}, {1, 1.6f, 2.2f});
 }
 
-void offer(Scene& scene, const char* name, GameObject* parent, Vec3 position, Vec3 size, GameObject* panel,
-           const char* takenKey, const char* hook) {
-    OfferOnEnter& o = LayoutKit::volume(scene, name, parent, position, size).addComponent<OfferOnEnter>();
+void offer(Scene& scene, const char* name, GameObject* parent, Vec3 position, Vec3 size,
+           GameObject* panel, const char* takenKey, const char* hook) {
+    OfferOnEnter& o =
+        LayoutKit::volume(scene, name, parent, position, size).addComponent<OfferOnEnter>();
     o.Panel = panel;
     o.TakenKey = takenKey;
     o.Hook = hook;
@@ -153,11 +160,12 @@ void offer(Scene& scene, const char* name, GameObject* parent, Vec3 position, Ve
 // of them stand side by side at the start), the progress booster before the field, auto park
 // around the detach zone once it is there.
 void offers(Scene& scene, GameLogic& logic) {
-    offer(scene, "AttachOffer", nullptr, {30, 1.5f, 3}, {80, 3, 1}, logic.PanelOfAttachDeAttach, "AttachDettach",
-          "OpeningAutoAtachDeattach");
-    offer(scene, "ProgressOffer", nullptr, {0, 1.5f, CultivationLayout::fieldSouth - 6.0f}, {kFieldWidth, 3, 1},
-          logic.PanelOfProgressBosster, "ProgressBooster", "");
-    offer(scene, "ParkOffer", logic.SceneObjToDEAttach, {0, 1.5f, 0}, {12, 3, 12}, logic.PanelOfPark, "AutoPArk", "");
+    offer(scene, "AttachOffer", nullptr, {30, 1.5f, 3}, {80, 3, 1}, logic.PanelOfAttachDeAttach,
+          "AttachDettach", "OpeningAutoAtachDeattach");
+    offer(scene, "ProgressOffer", nullptr, {0, 1.5f, CultivationLayout::fieldSouth - 6.0f},
+          {kFieldWidth, 3, 1}, logic.PanelOfProgressBosster, "ProgressBooster", "");
+    offer(scene, "ParkOffer", logic.SceneObjToDEAttach, {0, 1.5f, 0}, {12, 3, 12},
+          logic.PanelOfPark, "AutoPArk", "");
 }
 
 // The implement behind one tractor, lowered and raised on its hinge.
@@ -213,10 +221,12 @@ void implement(Scene& scene, GameObject& tractor, Component& arrow) {
 }
 
 void buttons(GameObject& logicObject, GameLogic& logic) {
-    if (Button* attach = logic.attachButton ? logic.attachButton->getComponent<Button>() : nullptr) {
+    if (Button* attach =
+            logic.attachButton ? logic.attachButton->getComponent<Button>() : nullptr) {
         attach->onClick.add(logicObject, kLogic, "AttachToTractor");
     }
-    if (Button* detach = logic.DEattachButton ? logic.DEattachButton->getComponent<Button>() : nullptr) {
+    if (Button* detach =
+            logic.DEattachButton ? logic.DEattachButton->getComponent<Button>() : nullptr) {
         detach->onClick.add(logicObject, kLogic, "DeAttachToTractor");
     }
     // Each offer's accept button is its first child.
@@ -227,7 +237,8 @@ void buttons(GameObject& logicObject, GameLogic& logic) {
     };
     for (const auto& [panel, op] : accepts) {
         GameObject* yes = panel ? panel->child(0) : nullptr;
-        if (Button* b = yes ? yes->getComponent<Button>() : nullptr) b->onClick.add(logicObject, kLogic, op);
+        if (Button* b = yes ? yes->getComponent<Button>() : nullptr)
+            b->onClick.add(logicObject, kLogic, op);
     }
 }
 

@@ -18,8 +18,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "fieldwork/HarvesterTest.h"
 #include "fieldwork/ScriptForDropping.h"
 #include "level/GameLogic.h"
@@ -29,7 +29,7 @@ namespace lv {
 namespace {
 
 constexpr float kLaneLength = static_cast<float>(HarvestLayout::rowsPerLane);  // a plant a metre
-constexpr float kSpare = 20.0f;                                              // plants beyond 95 %
+constexpr float kSpare = 20.0f;                                                // plants beyond 95 %
 
 struct Field {
     int lanes = 1;
@@ -41,7 +41,8 @@ struct Field {
 std::shared_ptr<AnimatorController> cuttingController() {
     // The stalk folds over once and stays down.
     auto clip = std::make_shared<AnimationClip>("CornCut", 0.5f);
-    clip->addCurve("Stalk", AnimProperty::LocalEulerX, AnimationCurve::linear(0.0f, 0.0f, 0.5f, 80.0f));
+    clip->addCurve("Stalk", AnimProperty::LocalEulerX,
+                   AnimationCurve::linear(0.0f, 0.0f, 0.5f, 80.0f));
     auto controller = std::make_shared<AnimatorController>();
     controller->name = "CornCut";
     controller->addState("Cut", clip);
@@ -57,10 +58,12 @@ void crops(Scene& scene, GameLogic& logic, const Field& f, HarvesterTest& kit) {
     ground.transform().setPosition({0, 0.01f, HarvestLayout::fieldSouth + kLaneLength / 2.0f});
     ground.transform().setLocalScale({f.width, 1, kLaneLength + 2.0f});
     logic.fieldMeshRendrer->mesh = MeshKind::Plane;
-    logic.fieldMeshRendrer->sharedMaterial = std::make_shared<Material>("CropGround", Color{0.6f, 0.5f, 0.25f, 1});
+    logic.fieldMeshRendrer->sharedMaterial =
+        std::make_shared<Material>("CropGround", Color{0.6f, 0.5f, 0.25f, 1});
 
-    GameObject& entrance = LayoutKit::volume(scene, "fieldindication", nullptr,
-                                             {0, 1.5f, HarvestLayout::fieldSouth - 3.0f}, {f.width, 3, 1.5f});
+    GameObject& entrance =
+        LayoutKit::volume(scene, "fieldindication", nullptr,
+                          {0, 1.5f, HarvestLayout::fieldSouth - 3.0f}, {f.width, 3, 1.5f});
     MeshRenderer& mark = entrance.addComponent<MeshRenderer>();
     mark.mesh = MeshKind::Plane;
     mark.sharedMaterial = std::make_shared<Material>("FieldEntrance", Color{1, 0.85f, 0.1f, 0.7f});
@@ -74,7 +77,8 @@ void crops(Scene& scene, GameLogic& logic, const Field& f, HarvesterTest& kit) {
             for (int across = 0; across < HarvestLayout::plantsAcross; ++across) {
                 const float x = middle - 1.5f + static_cast<float>(across);
                 const float z = HarvestLayout::fieldSouth + 0.5f + static_cast<float>(row);
-                GameObject& plant = LayoutKit::volume(scene, "Corn", &all, {x, 0.75f, z}, {0.4f, 1.5f, 0.4f});
+                GameObject& plant =
+                    LayoutKit::volume(scene, "Corn", &all, {x, 0.75f, z}, {0.4f, 1.5f, 0.4f});
                 Animator& cut = plant.addComponent<Animator>();
                 cut.setController(cutting);
                 cut.setEnabled(false);  // the machine starts it
@@ -90,8 +94,8 @@ void crops(Scene& scene, GameLogic& logic, const Field& f, HarvesterTest& kit) {
 }
 
 void truck(Scene& scene, GameLogic& logic, const Field& f, HarvesterTest& kit) {
-    GameObject& truck = LayoutKit::volume(scene, "Truck", nullptr, f.truck + Vec3{2.5f, 1.5f, 0}, {2.5f, 3, 7},
-                                          "Truck", true);
+    GameObject& truck = LayoutKit::volume(scene, "Truck", nullptr, f.truck + Vec3{2.5f, 1.5f, 0},
+                                          {2.5f, 3, 7}, "Truck", true);
     LayoutKit::look(truck, MeshKind::Box, Color{0.2f, 0.35f, 0.7f, 1}, {2.5f, 3, 7});
     GameObject& load = LayoutKit::object(scene, "GrainLoad", &truck, {0, 1.6f, 0});
     LayoutKit::look(load, MeshKind::Box, Color{0.9f, 0.8f, 0.35f, 1}, {2.2f, 0.6f, 6.5f});
@@ -99,10 +103,12 @@ void truck(Scene& scene, GameLogic& logic, const Field& f, HarvesterTest& kit) {
     kit.grainCubefill = &load;
 
     LayoutKit::volume(scene, "Truckotruck", nullptr, f.truck + Vec3{0, 1.5f, 0}, {8, 3, 10});
-    GameObject& bay = LayoutKit::object(scene, "UnloadPlace", nullptr, f.truck + Vec3{-3.5f, 0.6f, 0});
+    GameObject& bay =
+        LayoutKit::object(scene, "UnloadPlace", nullptr, f.truck + Vec3{-3.5f, 0.6f, 0});
     (void)bay;
 
-    GameObject& stream = LayoutKit::object(scene, "GrainStream", nullptr, f.truck + Vec3{0.5f, 3.5f, 0});
+    GameObject& stream =
+        LayoutKit::object(scene, "GrainStream", nullptr, f.truck + Vec3{0.5f, 3.5f, 0});
     stream.addComponent<ParticleSystem>().kind = ParticleKind::Dust;
     stream.setActive(false);
     kit.DropingSeedEffect = &stream;
@@ -143,20 +149,25 @@ GameObject& dropButton(Scene& scene, GameLogic& logic) {
 void combineBody(Scene& scene, GameObject& harvester) {
     const Color paint{0.2f, 0.55f, 0.2f, 1};
     const Color tyre{0.08f, 0.08f, 0.08f, 1};
-    auto part = [&scene, &harvester](const char* name, Vec3 at, MeshKind mesh, Color tint, Vec3 size) {
+    auto part = [&scene, &harvester](const char* name, Vec3 at, MeshKind mesh, Color tint,
+                                     Vec3 size) {
         GameObject& o = LayoutKit::object(scene, name, &harvester, at);
         LayoutKit::look(o, mesh, tint, size);
         return &o;
     };
     part("CombineHull", {0, 1.0f, -0.5f}, MeshKind::Box, paint, {3.0f, 2.4f, 5.0f});
-    part("CombineCab", {0, 2.8f, 1.3f}, MeshKind::Box, Color{0.55f, 0.75f, 0.85f, 0.7f}, {1.8f, 1.3f, 1.6f});
-    part("GrainTank", {0, 2.7f, -1.4f}, MeshKind::Box, Color{0.85f, 0.75f, 0.2f, 1}, {2.6f, 1.1f, 2.4f});
-    part("Header", {0, -0.2f, 3.6f}, MeshKind::Box, Color{0.85f, 0.75f, 0.2f, 1}, {4.4f, 0.5f, 1.2f});
-    const Vec3 wheels[] = {{-1.7f, 0.2f, 1.2f}, {1.7f, 0.2f, 1.2f}, {-1.5f, -0.1f, -2.4f}, {1.5f, -0.1f, -2.4f}};
+    part("CombineCab", {0, 2.8f, 1.3f}, MeshKind::Box, Color{0.55f, 0.75f, 0.85f, 0.7f},
+         {1.8f, 1.3f, 1.6f});
+    part("GrainTank", {0, 2.7f, -1.4f}, MeshKind::Box, Color{0.85f, 0.75f, 0.2f, 1},
+         {2.6f, 1.1f, 2.4f});
+    part("Header", {0, -0.2f, 3.6f}, MeshKind::Box, Color{0.85f, 0.75f, 0.2f, 1},
+         {4.4f, 0.5f, 1.2f});
+    const Vec3 wheels[] = {
+        {-1.7f, 0.2f, 1.2f}, {1.7f, 0.2f, 1.2f}, {-1.5f, -0.1f, -2.4f}, {1.5f, -0.1f, -2.4f}};
     for (std::size_t i = 0; i < 4; ++i) {
         const float diameter = i < 2 ? 1.6f : 1.0f;
-        GameObject* w = part(i < 2 ? "FrontWheel" : "RearWheel", wheels[i], MeshKind::Cylinder, tyre,
-                             {diameter, 0.3f, diameter});
+        GameObject* w = part(i < 2 ? "FrontWheel" : "RearWheel", wheels[i], MeshKind::Cylinder,
+                             tyre, {diameter, 0.3f, diameter});
         w->transform().setLocalEulerAngles({0, 0, 90});
     }
 }
@@ -211,8 +222,10 @@ float HarvestLayout::laneX(int lane, int lanes) {
 
 void HarvestLayout::build(Scene& scene, GameLogic& logic) {
     Field f;
-    // Scenes numbered 9 or less take their step from the level band at start-up; the smallest is 1.61.
-    f.lanes = lanesFor(logic.MultiplyForPercentage > 0.0f ? std::fmin(logic.MultiplyForPercentage, 1.61f) : 1.61f);
+    // Scenes numbered 9 or less take their step from the level band at start-up; the smallest
+    // is 1.61.
+    f.lanes = lanesFor(
+        logic.MultiplyForPercentage > 0.0f ? std::fmin(logic.MultiplyForPercentage, 1.61f) : 1.61f);
     f.width = static_cast<float>(f.lanes) * laneSpacing;
     f.east = f.width / 2.0f;
     f.truck = {f.east + 12.0f, 0, fieldSouth + 10.0f};

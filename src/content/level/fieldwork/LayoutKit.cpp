@@ -20,8 +20,8 @@ GameObject& LayoutKit::object(Scene& scene, std::string name, GameObject* parent
     return o;
 }
 
-GameObject& LayoutKit::volume(Scene& scene, std::string name, GameObject* parent, Vec3 position, Vec3 size,
-                              std::string tag, bool solid) {
+GameObject& LayoutKit::volume(Scene& scene, std::string name, GameObject* parent, Vec3 position,
+                              Vec3 size, std::string tag, bool solid) {
     GameObject& o = object(scene, name, parent, position);
     o.setTag(tag.empty() ? name : std::move(tag));
     BoxCollider& box = o.addComponent<BoxCollider>();
@@ -31,7 +31,8 @@ GameObject& LayoutKit::volume(Scene& scene, std::string name, GameObject* parent
 }
 
 MeshRenderer& LayoutKit::look(GameObject& object, MeshKind mesh, Color tint, Vec3 scale) {
-    // The shape is drawn on a child so that the object's own scale (and its collider) stay as built.
+    // The shape is drawn on a child so that the object's own scale (and its collider) stay as
+    // built.
     GameObject& shape = object.scene().createObject(object.name() + "Look", &object);
     shape.transform().setLocalScale(scale);
     MeshRenderer& renderer = shape.addComponent<MeshRenderer>();

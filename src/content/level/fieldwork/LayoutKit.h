@@ -18,9 +18,10 @@ public:
     // An object at `position` (local to `parent` when there is one).
     static GameObject& object(Scene& scene, std::string name, GameObject* parent, Vec3 position);
     // A box volume named and tagged `name` (tag `tag` when given); a trigger unless `solid`.
-    static GameObject& volume(Scene& scene, std::string name, GameObject* parent, Vec3 position, Vec3 size,
-                              std::string tag = {}, bool solid = false);
-    static MeshRenderer& look(GameObject& object, MeshKind mesh, Color tint, Vec3 scale = {1, 1, 1});
+    static GameObject& volume(Scene& scene, std::string name, GameObject* parent, Vec3 position,
+                              Vec3 size, std::string tag = {}, bool solid = false);
+    static MeshRenderer& look(GameObject& object, MeshKind mesh, Color tint,
+                              Vec3 scale = {1, 1, 1});
 };
 
 }  // namespace lv

@@ -37,15 +37,15 @@ constexpr float kSprayHeight = 12.0f;
 const Vec3 kFieldAt{0.0f, 0.0f, 30.0f};
 const Vec3 kPadAt{0.0f, 0.3f, -25.0f};
 
-GameObject& shape(Scene& scene, const std::string& name, GameObject* parent, MeshKind mesh, const Vec3& at,
-                  const Vec3& scale, Color color) {
+GameObject& shape(Scene& scene, const std::string& name, GameObject* parent, MeshKind mesh,
+                  const Vec3& at, const Vec3& scale, Color color) {
     return FarmScenery::shape(scene, parent, name, mesh, at, scale, color);
 }
 
 // A flat visual whose trigger reaches `height` metres up from the ground: the box is sized in
 // the object's own (flattened) space.
-GameObject& flatVolume(Scene& scene, const std::string& name, GameObject* parent, const Vec3& at, float width,
-                       float depth, float height, Color color) {
+GameObject& flatVolume(Scene& scene, const std::string& name, GameObject* parent, const Vec3& at,
+                       float width, float depth, float height, Color color) {
     constexpr float kThin = 0.05f;
     GameObject& o = shape(scene, name, parent, MeshKind::Box, at, Vec3{width, kThin, depth}, color);
     BoxCollider& box = o.addComponent<BoxCollider>();
@@ -63,7 +63,8 @@ GameObject& droneModel(Scene& scene, GameObject& heli, int number, int rotors, C
         const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(rotors);
         GameObject& arm = scene.createObject("Rotor" + std::to_string(i + 1), &rotorParent);
         arm.transform().setLocalEulerAngles(Vec3{0.0f, angle, 0.0f});
-        shape(scene, "Blade", &arm, MeshKind::Box, Vec3{0.0f, 0.3f, 0.8f}, Vec3{0.08f, 0.02f, 0.7f}, Color::black());
+        shape(scene, "Blade", &arm, MeshKind::Box, Vec3{0.0f, 0.3f, 0.8f}, Vec3{0.08f, 0.02f, 0.7f},
+              Color::black());
     }
     shape(scene, "Frame", &model, MeshKind::Box, Vec3{}, Vec3{1.2f, 0.3f, 1.2f}, color);
     model.setActive(false);
@@ -99,7 +100,7 @@ HeliController& helicopter(Scene& scene, GameLogic& logic) {
     h.LookAtScript = &arrow;
     const int rotors[HeliController::modelCount] = {4, 8, 8, 8, 4, 13};
     const Color colors[HeliController::modelCount] = {
-        {0.9f, 0.9f, 0.9f, 1.0f}, {0.2f, 0.4f, 0.9f, 1.0f}, {0.9f, 0.2f, 0.2f, 1.0f},
+        {0.9f, 0.9f, 0.9f, 1.0f}, {0.2f, 0.4f, 0.9f, 1.0f},  {0.9f, 0.2f, 0.2f, 1.0f},
         {0.2f, 0.7f, 0.3f, 1.0f}, {0.95f, 0.6f, 0.1f, 1.0f}, {0.3f, 0.3f, 0.3f, 1.0f}};
     for (int m = 0; m < HeliController::modelCount; ++m) {
         h.DronesObj.push_back(&droneModel(scene, heli, m + 1, rotors[m], colors[m]));
@@ -117,22 +118,23 @@ HeliController& helicopter(Scene& scene, GameLogic& logic) {
 
     heli.setActive(false);
     for (GameObject*& v : logic.AllTractor) v = &heli;
-    if (VehicleCamera* camera = scene.findObjectOfType<VehicleCamera>(true)) camera->setTarget(&pivot);
+    if (VehicleCamera* camera = scene.findObjectOfType<VehicleCamera>(true))
+        camera->setTarget(&pivot);
     return h;
 }
 
 void sprayField(Scene& scene) {
-    GameObject& marker = flatVolume(scene, "fieldindication", nullptr, kFieldAt + Vec3{0.0f, 0.02f, 0.0f},
-                                    kColumns * kPiece + 2.0f, kRows * kPiece + 2.0f, 20.0f,
-                                    Color{1.0f, 0.9f, 0.2f, 0.35f});
+    GameObject& marker = flatVolume(scene, "fieldindication", nullptr,
+                                    kFieldAt + Vec3{0.0f, 0.02f, 0.0f}, kColumns * kPiece + 2.0f,
+                                    kRows * kPiece + 2.0f, 20.0f, Color{1.0f, 0.9f, 0.2f, 0.35f});
     marker.setTag("fieldindication");
     GameObject& pieces = scene.createObject("SprayFieldPieces");
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const Vec3 at{(static_cast<float>(column) - (kColumns - 1) / 2.0f) * kPiece, 0.04f,
                           kFieldAt.z + (static_cast<float>(row) - (kRows - 1) / 2.0f) * kPiece};
-            GameObject& piece = flatVolume(scene, "field", &pieces, at, kPiece, kPiece, kSprayHeight,
-                                           Color{0.55f, 0.7f, 0.25f, 1.0f});
+            GameObject& piece = flatVolume(scene, "field", &pieces, at, kPiece, kPiece,
+                                           kSprayHeight, Color{0.55f, 0.7f, 0.25f, 1.0f});
             piece.setTag("field");
         }
     }
@@ -163,13 +165,15 @@ void fires(Scene& scene) {
 // Poles that sway: knocking one restarts its sway.
 void obstacles(Scene& scene) {
     auto sway = std::make_shared<AnimationClip>("Sway", 2.0f, true);
-    sway->addCurve("", AnimProperty::LocalEulerZ, AnimationCurve::easeInOut(0.0f, -3.0f, 2.0f, 3.0f));
+    sway->addCurve("", AnimProperty::LocalEulerZ,
+                   AnimationCurve::easeInOut(0.0f, -3.0f, 2.0f, 3.0f));
     auto controller = std::make_shared<AnimatorController>();
     controller->name = "Sway";
     controller->addState("Sway", sway);
     for (float x : {-22.0f, 22.0f}) {
-        GameObject& pole = shape(scene, "restrict", nullptr, MeshKind::Cylinder, Vec3{x, 6.0f, 10.0f},
-                                 Vec3{0.5f, 12.0f, 0.5f}, Color{0.5f, 0.5f, 0.55f, 1.0f});
+        GameObject& pole =
+            shape(scene, "restrict", nullptr, MeshKind::Cylinder, Vec3{x, 6.0f, 10.0f},
+                  Vec3{0.5f, 12.0f, 0.5f}, Color{0.5f, 0.5f, 0.55f, 1.0f});
         pole.addComponent<BoxCollider>();
         pole.addComponent<Animator>().setController(controller);
     }
@@ -182,14 +186,14 @@ GameObject& landingPoint(Scene& scene) {
     BoxCollider& box = pad.addComponent<BoxCollider>();
     box.isTrigger = true;
     box.size = Vec3{6.0f, 4.0f, 6.0f};
-    shape(scene, "LandingPad", &pad, MeshKind::Cylinder, Vec3{0.0f, -1.95f, 0.0f}, Vec3{6.0f, 0.1f, 6.0f},
-          Color{0.1f, 0.8f, 0.2f, 1.0f});
+    shape(scene, "LandingPad", &pad, MeshKind::Cylinder, Vec3{0.0f, -1.95f, 0.0f},
+          Vec3{6.0f, 0.1f, 6.0f}, Color{0.1f, 0.8f, 0.2f, 1.0f});
     pad.setActive(false);
     return pad;
 }
 
-Button& heliButton(Scene& scene, const char* name, GameObject& parent, GameObject& heli, const char* op,
-                   Vec2 anchor, Vec2 position, Vec2 size) {
+Button& heliButton(Scene& scene, const char* name, GameObject& parent, GameObject& heli,
+                   const char* op, Vec2 anchor, Vec2 position, Vec2 size) {
     GameObject& o = scene.createObject(name, &parent);
     o.addComponent<RectLayout>().place(anchor, position, size);
     o.addComponent<Image>().sprite = std::string("ui/") + name;
@@ -226,11 +230,16 @@ void controls(Scene& scene, HeliController& h) {
         {"DownButton", "Down_Down", "Down_Up", {0, 0}, {24 + kPad, 24}},
         {"LeftButton", "LeftButton_Down", "LeftButton_Up", {0, 0}, {24, 24 + kPad}},
         {"RightButton", "RightButton_Down", "RightButton_Up", {0, 0}, {24 + 2 * kPad, 24 + kPad}},
-        {"ForwardButton", "ForwardMovementDown", "ForwardMovementUP", {1, 0}, {-24 - kPad / 2, 24 + kPad}},
+        {"ForwardButton",
+         "ForwardMovementDown",
+         "ForwardMovementUP",
+         {1, 0},
+         {-24 - kPad / 2, 24 + kPad}},
         {"BackButton", "BackMovementDown", "BackMovementUP", {1, 0}, {-24 - kPad / 2, 24}},
     };
     for (const Held& b : held) {
-        GameObject& o = heliButton(scene, b.name, canvas, heli, nullptr, b.anchor, b.position, {kPad - 8, kPad - 8})
+        GameObject& o = heliButton(scene, b.name, canvas, heli, nullptr, b.anchor, b.position,
+                                   {kPad - 8, kPad - 8})
                             .gameObject();
         HeliControllerButton& hold = o.addComponent<HeliControllerButton>();
         hold.Target = &h;
@@ -239,10 +248,10 @@ void controls(Scene& scene, HeliController& h) {
         o.getComponent<Button>()->onClick.add(o, "HeliControllerButton", "Press");
     }
     // Start above stop, where the tractors' attach and detach buttons sit.
-    h.StartButton = &heliButton(scene, "SprayStartButton", canvas, heli, "StartEffectDrop", {1, 0.5f}, {-16, 60},
-                                {170, 84});
-    h.StopButton = &heliButton(scene, "SprayStopButton", canvas, heli, "StopEffectDrop", {1, 0.5f}, {-16, -40},
-                               {170, 84});
+    h.StartButton = &heliButton(scene, "SprayStartButton", canvas, heli, "StartEffectDrop",
+                                {1, 0.5f}, {-16, 60}, {170, 84});
+    h.StopButton = &heliButton(scene, "SprayStopButton", canvas, heli, "StopEffectDrop", {1, 0.5f},
+                               {-16, -40}, {170, 84});
 }
 
 }  // namespace

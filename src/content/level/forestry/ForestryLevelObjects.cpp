@@ -61,10 +61,12 @@ Arm machine(Scene& scene, GameLogic& logic) {
     shape(scene, "TurretCab", &turret, MeshKind::Box, Vec3{}, Vec3{1.6f, 0.8f, 1.6f}, kMachine);
     GameObject& arm = scene.createObject("MainArm", &turret);
     arm.transform().setLocalPosition(Vec3{0.0f, 0.6f, 0.6f});
-    shape(scene, "MainArmBeam", &arm, MeshKind::Box, Vec3{0.0f, 0.0f, 1.75f}, Vec3{0.3f, 0.3f, 3.5f}, kSteel);
+    shape(scene, "MainArmBeam", &arm, MeshKind::Box, Vec3{0.0f, 0.0f, 1.75f},
+          Vec3{0.3f, 0.3f, 3.5f}, kSteel);
     GameObject& joint = scene.createObject("SecondJoint", &arm);
     joint.transform().setLocalPosition(Vec3{0.0f, 0.0f, 3.5f});
-    shape(scene, "SecondArmBeam", &joint, MeshKind::Box, Vec3{0.0f, 0.0f, 1.0f}, Vec3{0.25f, 0.25f, 2.0f}, kSteel);
+    shape(scene, "SecondArmBeam", &joint, MeshKind::Box, Vec3{0.0f, 0.0f, 1.0f},
+          Vec3{0.25f, 0.25f, 2.0f}, kSteel);
     GameObject& head = scene.createObject("ChainMachine", &joint);
     head.transform().setLocalPosition(Vec3{0.0f, 0.0f, 2.0f});
     shape(scene, "ChainSaw", &head, MeshKind::Box, Vec3{}, Vec3{0.6f, 0.6f, 0.4f}, kSteel);
@@ -104,17 +106,21 @@ void trees(Scene& scene) {
     GameObject& tree = scene.createObject("CuttableTree");
     tree.transform().setPosition(kTreeAt);
     volume(scene, "Trunk_Base", &tree, Vec3{0.0f, 1.5f, 0.0f}, Vec3{1.5f, 3.0f, 1.5f});
-    shape(scene, "Trunk", &tree, MeshKind::Cylinder, Vec3{0.0f, 4.0f, 0.0f}, Vec3{0.75f, 8.0f, 0.75f}, kBark);
-    shape(scene, "Crown", &tree, MeshKind::Sphere, Vec3{0.0f, 9.0f, 0.0f}, Vec3{4.0f, 4.0f, 4.0f}, kLeaves);
+    shape(scene, "Trunk", &tree, MeshKind::Cylinder, Vec3{0.0f, 4.0f, 0.0f},
+          Vec3{0.75f, 8.0f, 0.75f}, kBark);
+    shape(scene, "Crown", &tree, MeshKind::Sphere, Vec3{0.0f, 9.0f, 0.0f}, Vec3{4.0f, 4.0f, 4.0f},
+          kLeaves);
     // The rest of the wood, to look at only.
-    const Vec3 others[] = {{-9.0f, 0.0f, 50.0f}, {8.0f, 0.0f, 54.0f}, {-12.0f, 0.0f, 36.0f}, {11.0f, 0.0f, 38.0f},
-                           {-4.0f, 0.0f, 60.0f}, {15.0f, 0.0f, 62.0f}};
+    const Vec3 others[] = {{-9.0f, 0.0f, 50.0f}, {8.0f, 0.0f, 54.0f},  {-12.0f, 0.0f, 36.0f},
+                           {11.0f, 0.0f, 38.0f}, {-4.0f, 0.0f, 60.0f}, {15.0f, 0.0f, 62.0f}};
     int n = 0;
     for (const Vec3& at : others) {
         GameObject& t = scene.createObject("Tree" + std::to_string(++n));
         t.transform().setPosition(at);
-        shape(scene, "Trunk", &t, MeshKind::Cylinder, Vec3{0.0f, 4.0f, 0.0f}, Vec3{0.7f, 8.0f, 0.7f}, kBark);
-        shape(scene, "Crown", &t, MeshKind::Sphere, Vec3{0.0f, 9.0f, 0.0f}, Vec3{4.0f, 4.0f, 4.0f}, kLeaves);
+        shape(scene, "Trunk", &t, MeshKind::Cylinder, Vec3{0.0f, 4.0f, 0.0f},
+              Vec3{0.7f, 8.0f, 0.7f}, kBark);
+        shape(scene, "Crown", &t, MeshKind::Sphere, Vec3{0.0f, 9.0f, 0.0f}, Vec3{4.0f, 4.0f, 4.0f},
+              kLeaves);
     }
     // Where the machine stands with its head at the tree's base (the arm as built).
     GameObject& spot = scene.createObject("ForestryWorkSpot");
@@ -126,17 +132,22 @@ void trees(Scene& scene) {
 std::shared_ptr<AnimatorController> cuttingAnimation() {
     auto idle = std::make_shared<AnimationClip>("Standing", 0.1f, true);
     auto clip = std::make_shared<AnimationClip>("wodcutting", 4.2f);
-    static const char* events[kLogs] = {"FirstBaseFun", "SecondBaseFun", "ThirdBaseFun", "FourthBaseFun"};
+    static const char* events[kLogs] = {"FirstBaseFun", "SecondBaseFun", "ThirdBaseFun",
+                                        "FourthBaseFun"};
     for (int i = 0; i < kLogs; ++i) {
         const std::string path = "Log" + std::to_string(i + 1) + "Real";
         const float start = 0.2f + 0.8f * static_cast<float>(i);
         const float end = start + 0.8f;
         const float height = kLogLength * (static_cast<float>(i) + 0.5f);
-        clip->addCurve(path, AnimProperty::LocalEulerZ, AnimationCurve::easeInOut(start, 0.0f, end, 90.0f));
-        clip->addCurve(path, AnimProperty::LocalPositionY, AnimationCurve::easeInOut(start, height, end, 0.4f));
-        clip->addCurve(path, AnimProperty::LocalPositionX, AnimationCurve::linear(start, 0.0f, end, 1.6f));
-        clip->addCurve(path, AnimProperty::LocalPositionZ,
-                       AnimationCurve::linear(start, 0.0f, end, 1.1f * (static_cast<float>(i) - 1.5f)));
+        clip->addCurve(path, AnimProperty::LocalEulerZ,
+                       AnimationCurve::easeInOut(start, 0.0f, end, 90.0f));
+        clip->addCurve(path, AnimProperty::LocalPositionY,
+                       AnimationCurve::easeInOut(start, height, end, 0.4f));
+        clip->addCurve(path, AnimProperty::LocalPositionX,
+                       AnimationCurve::linear(start, 0.0f, end, 1.6f));
+        clip->addCurve(
+            path, AnimProperty::LocalPositionZ,
+            AnimationCurve::linear(start, 0.0f, end, 1.1f * (static_cast<float>(i) - 1.5f)));
         clip->addEvent(end, events[i]);
     }
     clip->addEvent(4.2f, "Complete");
@@ -157,11 +168,11 @@ RespawnIt& woodCutting(Scene& scene, GameLogic& logic) {
     for (int i = 0; i < kLogs; ++i) {
         const std::string n = std::to_string(i + 1);
         const float height = kLogLength * (static_cast<float>(i) + 0.5f);
-        real[i] = &shape(scene, "Log" + n + "Real", &cutting, MeshKind::Cylinder, Vec3{0.0f, height, 0.0f},
-                         Vec3{0.7f, kLogLength, 0.7f}, kBark);
+        real[i] = &shape(scene, "Log" + n + "Real", &cutting, MeshKind::Cylinder,
+                         Vec3{0.0f, height, 0.0f}, Vec3{0.7f, kLogLength, 0.7f}, kBark);
         // Waiting out of sight, weightless and without a shape, until its event drops it.
-        GameObject& log = shape(scene, "Log" + n, nullptr, MeshKind::Cylinder, Vec3{0.0f, -30.0f, 0.0f},
-                                Vec3{0.7f, kLogLength, 0.7f}, kBark);
+        GameObject& log = shape(scene, "Log" + n, nullptr, MeshKind::Cylinder,
+                                Vec3{0.0f, -30.0f, 0.0f}, Vec3{0.7f, kLogLength, 0.7f}, kBark);
         log.addComponent<BoxCollider>().setEnabled(false);
         Rigidbody& body = log.addComponent<Rigidbody>();
         body.mass = 150.0f;
@@ -193,8 +204,12 @@ void armControls(Scene& scene, CutterController& cutter, TreeCode& detector, Res
     canvas.addComponent<Canvas>().sortingOrder = 2;
     canvas.addComponent<RectLayout>().stretch(0.0f);
     GameObject& head = detector.gameObject();
-    detector.VehicleControl = &forestry::button(scene, "VehicleControl", canvas, head, "TreeCode", "VehicleControlActive").gameObject();
-    detector.MachineControl = &forestry::button(scene, "MachineControl", canvas, head, "TreeCode", "MAchineControllerREct").gameObject();
+    detector.VehicleControl =
+        &forestry::button(scene, "VehicleControl", canvas, head, "TreeCode", "VehicleControlActive")
+             .gameObject();
+    detector.MachineControl = &forestry::button(scene, "MachineControl", canvas, head, "TreeCode",
+                                                "MAchineControllerREct")
+                                   .gameObject();
     place(*detector.VehicleControl, {0.0f, 0.5f}, {16, 40}, {170, 70});
     place(*detector.MachineControl, {0.0f, 0.5f}, {16, -40}, {170, 70});
     detector.VehicleControl->setActive(false);
@@ -210,7 +225,8 @@ void armControls(Scene& scene, CutterController& cutter, TreeCode& detector, Res
     const char* names[] = {"Turret", "Main arm", "Arm joint"};
     GameObject* picks[3] = {};
     for (int i = 0; i < 3; ++i) {
-        GameObject& b = forestry::button(scene, parts[i], rect, m, "CutterController", "buttonControlBodyPart", i + 1)
+        GameObject& b = forestry::button(scene, parts[i], rect, m, "CutterController",
+                                         "buttonControlBodyPart", i + 1)
                             .gameObject();
         place(b, {0.5f, 0.0f}, {static_cast<float>(i - 1) * 160.0f, 24}, {150, 76});
         GameObject& caption = scene.createObject(std::string(parts[i]) + "Label", &b);
@@ -248,7 +264,9 @@ void armControls(Scene& scene, CutterController& cutter, TreeCode& detector, Res
     }
     rect.setActive(false);
 
-    GameObject& cut = forestry::button(scene, "CutButton", canvas, sequence.gameObject(), "RespawnIt", "PlayAnimation").gameObject();
+    GameObject& cut = forestry::button(scene, "CutButton", canvas, sequence.gameObject(),
+                                       "RespawnIt", "PlayAnimation")
+                          .gameObject();
     place(cut, {1.0f, 0.5f}, {-16, 0}, {170, 90});
     cut.setActive(false);
     detector.AnimationButton = &cut;

@@ -12,12 +12,13 @@
 
 namespace lv::forestry {
 
-GameObject& shape(Scene& scene, const std::string& name, GameObject* parent, MeshKind mesh, const Vec3& position,
-                  const Vec3& scale, Color color) {
+GameObject& shape(Scene& scene, const std::string& name, GameObject* parent, MeshKind mesh,
+                  const Vec3& position, const Vec3& scale, Color color) {
     return FarmScenery::shape(scene, parent, name, mesh, position, scale, color);
 }
 
-GameObject& volume(Scene& scene, const std::string& name, GameObject* parent, const Vec3& position, const Vec3& size) {
+GameObject& volume(Scene& scene, const std::string& name, GameObject* parent, const Vec3& position,
+                   const Vec3& size) {
     GameObject& o = scene.createObject(name, parent);
     o.transform().setLocalPosition(position);
     BoxCollider& box = o.addComponent<BoxCollider>();
@@ -26,8 +27,8 @@ GameObject& volume(Scene& scene, const std::string& name, GameObject* parent, co
     return o;
 }
 
-Button& button(Scene& scene, const std::string& name, GameObject& parent, GameObject& target, const char* component,
-               const char* op, int argument) {
+Button& button(Scene& scene, const std::string& name, GameObject& parent, GameObject& target,
+               const char* component, const char* op, int argument) {
     GameObject& o = scene.createObject(name, &parent);
     o.addComponent<Image>().sprite = "ui/" + name;
     Button& b = o.addComponent<Button>();

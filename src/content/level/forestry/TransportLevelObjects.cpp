@@ -39,7 +39,8 @@ GameObject& truck(Scene& scene, GameLogic& logic) {
     t.addComponent<TransportTruck>().gamemangager = &logic;
     t.addComponent<LoadRestart>().EffectPArticle = scene.find("PickupEffect", true);
     shape(scene, "Cab", &t, MeshKind::Box, Vec3{0.0f, 0.2f, 2.6f}, Vec3{2.5f, 2.2f, 1.8f}, kTruck);
-    shape(scene, "Load", &t, MeshKind::Box, Vec3{0.0f, 0.3f, -1.0f}, Vec3{2.5f, 2.4f, 5.0f}, kTruck);
+    shape(scene, "Load", &t, MeshKind::Box, Vec3{0.0f, 0.3f, -1.0f}, Vec3{2.5f, 2.4f, 5.0f},
+          kTruck);
     t.setActive(false);
     for (GameObject*& v : logic.AllTractor) v = &t;
     return t;
@@ -54,28 +55,36 @@ void road(Scene& scene) {
     for (int i = 0; i < 8; ++i) {
         for (float side : {-6.0f, 6.0f}) {
             GameObject& cone = shape(scene, "Cone", &parent, MeshKind::Cone,
-                                     Vec3{side, 0.5f, 15.0f + 13.0f * static_cast<float>(i)}, Vec3{0.6f, 1.0f, 0.6f}, kCone);
+                                     Vec3{side, 0.5f, 15.0f + 13.0f * static_cast<float>(i)},
+                                     Vec3{0.6f, 1.0f, 0.6f}, kCone);
             cone.addComponent<BoxCollider>();
             cone.addComponent<Rigidbody>().mass = 5.0f;
         }
     }
     int n = 0;
     for (float z : {40.0f, 80.0f}) {
-        GameObject& point = volume(scene, std::to_string(++n), &parent, Vec3{0.0f, 1.5f, z}, Vec3{10.0f, 3.0f, 1.0f});
+        GameObject& point = volume(scene, std::to_string(++n), &parent, Vec3{0.0f, 1.5f, z},
+                                   Vec3{10.0f, 3.0f, 1.0f});
         point.setTag("CheckPoint");
     }
-    GameObject& fuel = volume(scene, "FuelCan", &parent, Vec3{2.0f, 1.0f, 60.0f}, Vec3{1.5f, 2.0f, 1.5f});
+    GameObject& fuel =
+        volume(scene, "FuelCan", &parent, Vec3{2.0f, 1.0f, 60.0f}, Vec3{1.5f, 2.0f, 1.5f});
     fuel.setTag("fUEL");
-    shape(scene, "FuelCanLook", &fuel, MeshKind::Box, Vec3{}, Vec3{0.6f, 0.8f, 0.4f}, Color{0.8f, 0.1f, 0.1f, 1.0f});
+    shape(scene, "FuelCanLook", &fuel, MeshKind::Box, Vec3{}, Vec3{0.6f, 0.8f, 0.4f},
+          Color{0.8f, 0.1f, 0.1f, 1.0f});
     for (int i = 0; i < 3; ++i) {
         GameObject& coin = volume(scene, "Coin" + std::to_string(i + 1), &parent,
-                                  Vec3{-2.0f, 1.0f, 25.0f + 30.0f * static_cast<float>(i)}, Vec3{1.5f, 2.0f, 1.5f});
+                                  Vec3{-2.0f, 1.0f, 25.0f + 30.0f * static_cast<float>(i)},
+                                  Vec3{1.5f, 2.0f, 1.5f});
         coin.setTag("coins");
-        shape(scene, "CoinLook", &coin, MeshKind::Cylinder, Vec3{}, Vec3{0.6f, 0.1f, 0.6f}, kPickup);
+        shape(scene, "CoinLook", &coin, MeshKind::Cylinder, Vec3{}, Vec3{0.6f, 0.1f, 0.6f},
+              kPickup);
     }
-    GameObject& finish = volume(scene, "lastdrive", nullptr, Vec3{0.0f, 1.5f, kRoadLength}, Vec3{8.0f, 3.0f, 8.0f});
+    GameObject& finish =
+        volume(scene, "lastdrive", nullptr, Vec3{0.0f, 1.5f, kRoadLength}, Vec3{8.0f, 3.0f, 8.0f});
     finish.setTag("lastdrive");
-    shape(scene, "FinishFlag", &finish, MeshKind::Cylinder, Vec3{4.5f, 1.5f, 0.0f}, Vec3{0.2f, 6.0f, 0.2f}, kFinish);
+    shape(scene, "FinishFlag", &finish, MeshKind::Cylinder, Vec3{4.5f, 1.5f, 0.0f},
+          Vec3{0.2f, 6.0f, 0.2f}, kFinish);
 }
 
 // Two headlights on the cab's front, dipped a little, so the road ahead reads at night.

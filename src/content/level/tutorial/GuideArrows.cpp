@@ -36,16 +36,17 @@ std::vector<GameObject*> waypoints(Scene& scene, const std::vector<Waypoint>& li
     std::vector<GameObject*> points;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Waypoint& w = list[i];
-        GameObject& p = LayoutKit::volume(scene, std::to_string(i), &parent,
-                                          Vec3{w.at.x, kWaypointHeight / 2.0f, w.at.z},
-                                          Vec3{w.size.x, kWaypointHeight, w.size.z}, LookAtGuide::waypointTag);
+        GameObject& p = LayoutKit::volume(
+            scene, std::to_string(i), &parent, Vec3{w.at.x, kWaypointHeight / 2.0f, w.at.z},
+            Vec3{w.size.x, kWaypointHeight, w.size.z}, LookAtGuide::waypointTag);
         p.setActive(i == 0);
         points.push_back(&p);
     }
     return points;
 }
 
-LookAtGuide& guide(GameObject& arrow, const std::vector<GameObject*>& points, std::vector<int> stops) {
+LookAtGuide& guide(GameObject& arrow, const std::vector<GameObject*>& points,
+                   std::vector<int> stops) {
     SphereCollider& sensor = arrow.addComponent<SphereCollider>();
     sensor.isTrigger = true;
     sensor.radius = 1.0f;
@@ -69,32 +70,42 @@ GameObject& arrowOver(Scene& scene, GameObject& vehicle) {
 
 // The field work's own arrow, standing in the open, gives way to one over each machine.
 void retirePlaceholder(Scene& scene) {
-    if (GameObject* placeholder = scene.find("GuideArrow", true); placeholder && !placeholder->parent()) {
+    if (GameObject* placeholder = scene.find("GuideArrow", true);
+        placeholder && !placeholder->parent()) {
         placeholder->setActive(false);
     }
 }
 
 Vec3 placeOf(Scene& scene, const char* name, Vec3 fallback) {
     if (GameObject* o = scene.find(name, true)) return o->transform().position();
-    Log::warn(std::string("guide arrow: no ") + name + " in this level; its waypoint stands in the open");
+    Log::warn(std::string("guide arrow: no ") + name +
+              " in this level; its waypoint stands in the open");
     return fallback;
 }
 
 // Attach zone (waits for the attach), field entrance, the whole field (waits for the field),
 // detach zone (waits for the detach), last destination (the fourth wait: it stays there).
 void cultivation(Scene& scene, GameLogic& logic) {
-    const Vec3 stand = logic.SceneObjToAttach ? logic.SceneObjToAttach->transform().position() : Vec3{0, 0, 14};
+    const Vec3 stand =
+        logic.SceneObjToAttach ? logic.SceneObjToAttach->transform().position() : Vec3{0, 0, 14};
     const Vec3 entrance = placeOf(scene, "fieldindication", {0, 0, 27});
-    const Vec3 field = logic.fieldMeshRendrer ? logic.fieldMeshRendrer->gameObject().transform().position() : Vec3{0, 0, 40};
-    const Vec3 detach = logic.SceneObjToDEAttach ? logic.SceneObjToDEAttach->transform().position() : Vec3{22, 0, 40};
+    const Vec3 field = logic.fieldMeshRendrer
+                           ? logic.fieldMeshRendrer->gameObject().transform().position()
+                           : Vec3{0, 0, 40};
+    const Vec3 detach = logic.SceneObjToDEAttach ? logic.SceneObjToDEAttach->transform().position()
+                                                 : Vec3{22, 0, 40};
     const Vec3 last = logic.LastDes ? logic.LastDes->transform().position() : Vec3{22, 0, 10};
-    const auto points = waypoints(scene, {{stand, {8, 0, 10}}, {entrance, {20, 0, 4}}, {field, {20, 0, 20}},
-                                          {detach, {8, 0, 8}}, {last, {8, 0, 8}}});
+    const auto points = waypoints(scene, {{stand, {8, 0, 10}},
+                                          {entrance, {20, 0, 4}},
+                                          {field, {20, 0, 20}},
+                                          {detach, {8, 0, 8}},
+                                          {last, {8, 0, 8}}});
     retirePlaceholder(scene);
     for (GameObject* tractor : logic.AllTractor) {
         if (!tractor) continue;
         LookAtGuide& g = guide(arrowOver(scene, *tractor), points, {0, 2, 3, 4});
-        if (combinerScript* c = tractor->getComponentInChildren<combinerScript>(true)) c->ArrowguideScript = &g;
+        if (combinerScript* c = tractor->getComponentInChildren<combinerScript>(true))
+            c->ArrowguideScript = &g;
     }
 }
 
@@ -105,7 +116,8 @@ void drone(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) {
         return;
     }
     const bool fires = scene.find("fire1", true) != nullptr;
-    const Vec3 work = fires ? placeOf(scene, "fire2", {0, 0, 45}) : placeOf(scene, "fieldindication", {0, 0, 30});
+    const Vec3 work =
+        fires ? placeOf(scene, "fire2", {0, 0, 45}) : placeOf(scene, "fieldindication", {0, 0, 30});
     const Vec3 landing = heli->lastDrive ? heli->lastDrive->transform().position() : Vec3{0, 0, 70};
     const auto points = waypoints(scene, {{work, {34, 0, 26}}, {landing, {8, 0, 8}}});
     LookAtGuide& g = guide(*heli->LookAtScript, points, {0, -1, -1, -1});
@@ -126,8 +138,10 @@ void byVehicle(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) {
                 {placeOf(scene, "lastdrive", {30, 0, 0}), {8, 0, 8}}};
         stops = {1, 2, -1, -1};
     } else {
-        if (GameObject* area = scene.find("treeArea", true)) list.push_back({area->transform().position(), {24, 0, 24}});
-        if (GameObject* last = scene.find("lastdrive", true)) list.push_back({last->transform().position(), {8, 0, 8}});
+        if (GameObject* area = scene.find("treeArea", true))
+            list.push_back({area->transform().position(), {24, 0, 24}});
+        if (GameObject* last = scene.find("lastdrive", true))
+            list.push_back({last->transform().position(), {8, 0, 8}});
     }
     if (list.empty()) {
         Log::warn("guide arrow: level " + setup.name + " has nothing to point at");
@@ -143,7 +157,8 @@ void byVehicle(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) {
         LookAtGuide& g = guide(arrow, points, stops);
         g.IsItHarvest = harvest;
         // The harvester shows and hides the arrow over itself.
-        if (HarvesterTest* h = vehicle->getComponentInChildren<HarvesterTest>(true)) h->GuideArrow = &arrow;
+        if (HarvesterTest* h = vehicle->getComponentInChildren<HarvesterTest>(true))
+            h->GuideArrow = &arrow;
         g.transportlevel = !harvest;
     }
 }

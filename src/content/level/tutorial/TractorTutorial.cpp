@@ -72,7 +72,8 @@ GameObject& walker(Scene& scene, Tutorial& t) {
 // Walking into this beside the tractor puts the player in the driver's seat.
 void seats(Scene& scene, GameLogic& logic) {
     for (GameObject* tractor : logic.AllTractor) {
-        if (tractor) LayoutKit::volume(scene, TutorialThird::vehicleTrigger, tractor, {0, 1, 0}, {6, 4, 8});
+        if (tractor)
+            LayoutKit::volume(scene, TutorialThird::vehicleTrigger, tractor, {0, 1, 0}, {6, 4, 8});
     }
 }
 
@@ -106,18 +107,23 @@ void worldHints(Scene& scene, GameLogic& logic, Tutorial& t) {
         m.setActive(shown);
         return &m;
     };
-    const Vec3 stand = logic.SceneObjToAttach ? logic.SceneObjToAttach->transform().position() : Vec3{0, 0, 14};
-    const Vec3 detach = logic.SceneObjToDEAttach ? logic.SceneObjToDEAttach->transform().position() : Vec3{22, 0, 40};
+    const Vec3 stand =
+        logic.SceneObjToAttach ? logic.SceneObjToAttach->transform().position() : Vec3{0, 0, 14};
+    const Vec3 detach = logic.SceneObjToDEAttach ? logic.SceneObjToDEAttach->transform().position()
+                                                 : Vec3{22, 0, 40};
     t.TutorialCultivatorAttachy = marker("TutorialCultivatorAttachy", stand + Vec3{0, 4, 0}, true);
-    t.TutorialCultivatorDEAttachy = marker("TutorialCultivatorDEAttachy", detach + Vec3{0, 4, 0}, false);
-    t.DeattachytutorialObj = &TutorialUi::hintObject(scene, "DeattachytutorialObj", "ui/hint_detach");
+    t.TutorialCultivatorDEAttachy =
+        marker("TutorialCultivatorDEAttachy", detach + Vec3{0, 4, 0}, false);
+    t.DeattachytutorialObj =
+        &TutorialUi::hintObject(scene, "DeattachytutorialObj", "ui/hint_detach");
     t.ArrowObj = &TutorialUi::hintObject(scene, "ArrowObj", "ui/hint_follow_arrow");
 }
 
 // By index: accelerator, left, right, brake, camera, attach. The drive teaches them in that
 // order; each handler sits after the control's own actions.
 void controls(Scene& scene, Tutorial& t) {
-    const char* names[] = {"Accelerate", "SteerLeft", "SteerRight", "Brake", "CameraButton", "AttachButton"};
+    const char* names[] = {"Accelerate", "SteerLeft",    "SteerRight",
+                           "Brake",      "CameraButton", "AttachButton"};
     for (const char* name : names) {
         GameObject* o = scene.find(name, true);
         t.DroneControllerButton.push_back(o ? o->getComponent<Selectable>() : nullptr);
@@ -138,14 +144,14 @@ void steps(Tutorial& t) {
     t.LengthOfInitialTutorial = 5;  // welcome, then left, right, brake, camera
     t.forflipindex = {1, 2};
     t.alltutPos = {
-        {0, 120, 0},    // welcome
-        {260, 110, 0},  // left arrow: panel right, guide facing left
-        {260, 110, 0},  // right arrow
-        {-260, 110, 0}, // brake pedal: panel left
-        {-260, 0, 0},   // camera button
-        {0, 120, 0},    // follow the arrow (hint only)
-        {-260, 40, 0},  // attach button
-        {-260, 40, 0},  // detach button
+        {0, 120, 0},     // welcome
+        {260, 110, 0},   // left arrow: panel right, guide facing left
+        {260, 110, 0},   // right arrow
+        {-260, 110, 0},  // brake pedal: panel left
+        {-260, 0, 0},    // camera button
+        {0, 120, 0},     // follow the arrow (hint only)
+        {-260, 40, 0},   // attach button
+        {-260, 40, 0},   // detach button
     };
 }
 
