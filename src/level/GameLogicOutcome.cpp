@@ -1,5 +1,7 @@
 // The level's outcome and the ways out of it: statistics, clear, fail, next level, skip,
 // restart and back to the level map.
+#include <optional>
+
 #include "ads/AdsManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -14,6 +16,8 @@
 #include "level/LevelTexts.h"
 #include "platform/Platform.h"
 #include "platform/localization/LocalizedText.h"
+#include "platform/store/CoinSum.h"
+#include "platform/store/ProgressBatch.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -77,9 +81,15 @@ void GameLogic::ClearCanvasShow() {
         ShowMeStats();
         playOneShot(LevelClear);
         engine().time().timeScale = 1.0f;
-        storeInt(p, ProgressKeys::coins, storedInt(p, ProgressKeys::coins) + level * 50);
-        ShowMeStats();
-        if (storedInt(p, ProgressKeys::clear) == level) storeInt(p, ProgressKeys::clear, level + 1);
+        {
+            // The coins and the unlocked level of a clear are kept together or not at all.
+            std::optional<ProgressBatch> batch;
+            if (p && p->store) batch.emplace(*p->store);
+            storeInt(p, ProgressKeys::coins,
+                     CoinSum::add(storedInt(p, ProgressKeys::coins), level * 50LL));
+            if (storedInt(p, ProgressKeys::clear) == level)
+                storeInt(p, ProgressKeys::clear, level + 1);
+        }
         ShowMeStats();
         invoke("ClearCanvasDelay", 1.3f);
         onceTimeComp = true;

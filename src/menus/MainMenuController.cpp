@@ -17,6 +17,7 @@
 #include "platform/Platform.h"
 #include "platform/dailyrewards/DailyRewardsInterface.h"
 #include "platform/settings/Settings.h"
+#include "platform/store/CoinSum.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -348,7 +349,7 @@ void MainMenuController::ShowCoinsText() {
 
 void MainMenuController::addVideoCoins() {
     ProgressStore& store = *Platform::of(*this).store;
-    store.setInt(ProgressKeys::coins, store.getInt(ProgressKeys::coins) + kVideoCoins);
+    store.setInt(ProgressKeys::coins, CoinSum::add(store.getInt(ProgressKeys::coins), kVideoCoins));
     ShowCoinsText();
 }
 

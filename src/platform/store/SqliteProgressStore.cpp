@@ -167,6 +167,19 @@ SqliteProgressStore::SqliteProgressStore(const fs::path& dataDir) : dir_(dataDir
         }
     }
 
+    if (result == OpenResult::Unavailable && existed) {
+        // Most often a full disk that has no room left for the log's shared index: the index
+        // is kept in this process's memory instead (exclusive locking; the folder's lock keeps
+        // other copies of the game out anyway), so the log of a crashed run is still read.
+        std::string again;
+        if (openAt(file.string(), again, false, true) == OpenResult::Ok) {
+            persistent_ = true;
+            Log::warn("progress store: " + file.string() + " opened with its journal index in " +
+                      "memory (" + reason + ")");
+            return;
+        }
+        close();
+    }
     if (result == OpenResult::Unavailable && existed && openReadOnly(file)) {
         Log::warn("progress store: cannot write " + file.string() + " (" + reason +
                   "); read its progress, changes of this run are not kept");
@@ -218,6 +231,11 @@ bool SqliteProgressStore::openReadOnly(const fs::path& file, bool withoutLog) {
     if (!withoutLog) {
         if (openAt(file.string(), reason, true) == OpenResult::Ok) return true;
         close();
+        // The log's index cannot be made (a full disk, a read-only folder): read the log with
+        // an index in this process's memory, which exclusive locking makes SQLite keep. The
+        // folder's lock already keeps any other copy of the game out.
+        if (openAt(file.string(), reason, true, true) == OpenResult::Ok) return true;
+        close();
     }
     std::string uri = "file:";
     for (char c : file.string()) {
@@ -234,7 +252,8 @@ bool SqliteProgressStore::openReadOnly(const fs::path& file, bool withoutLog) {
 }
 
 SqliteProgressStore::OpenResult SqliteProgressStore::openAt(const std::string& path,
-                                                            std::string& reason, bool readOnly) {
+                                                            std::string& reason, bool readOnly,
+                                                            bool exclusive) {
     auto failed = [&](int rc) { return failure(rc, reason); };
 
     const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
@@ -246,6 +265,7 @@ SqliteProgressStore::OpenResult SqliteProgressStore::openAt(const std::string& p
     // Until the file proves usable, closing must not fold or delete its journal: a file set
     // aside keeps everything it had.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (exclusive) sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
 
     {
         // Also the first read of the file: random bytes fail here as "not a database".

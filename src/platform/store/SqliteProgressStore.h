@@ -62,7 +62,8 @@ private:
     enum class OpenResult { Ok, Unusable, Unavailable };
 
     static OpenResult failure(int sqliteResult, std::string& reason);
-    OpenResult openAt(const std::string& path, std::string& reason, bool readOnly = false);
+    OpenResult openAt(const std::string& path, std::string& reason, bool readOnly = false,
+                      bool exclusive = false);
     // The file of a folder that cannot be written (a read-only home): its values, and writes
     // refused, rather than a fresh start that hides the player's progress for the whole run.
     bool openReadOnly(const std::filesystem::path& file, bool withoutLog = false);
