@@ -465,7 +465,8 @@ void SqliteProgressStore::restoreFromBackup() {
         {
             SqliteStatement attach(db_, "ATTACH ?1 AS backup");
             if (!attach.valid()) return;
-            attach.bindText(1, backup.string());
+            const std::string name = backup.string();  // bound without a copy
+            attach.bindText(1, name);
             if (attach.step() != SQLITE_DONE) continue;
         }
         bool good = false;
