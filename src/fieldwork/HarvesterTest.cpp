@@ -16,7 +16,9 @@
 #include "fieldwork/VolumeNames.h"
 #include "level/ContinueResets.h"
 #include "level/GameLogic.h"
+#include "platform/Platform.h"
 #include "platform/store/ProgressKeys.h"
+#include "platform/store/ProgressStore.h"
 
 namespace lv {
 
@@ -161,7 +163,7 @@ void HarvesterTest::onCollisionEnter(const Collision& collision) {
     if (!damage) return;
     damage->setFillAmount(damage->fillAmount() + damagePerHit);
     if (damage->fillAmount() >= 1.0f && !oncetime2) {
-        FieldWorkSteps::storeInt(engine(), ProgressKeys::RespawnPref, 2);
+        Platform::storeOf(*this).setInt(ProgressKeys::RespawnPref, 2);
         gamemangager->RespawnCanvasShow();
         oncetime2 = true;
     }
