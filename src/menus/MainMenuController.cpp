@@ -18,6 +18,7 @@
 #include "platform/dailyrewards/DailyRewardsInterface.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/CoinSum.h"
+#include "platform/store/StoredText.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -288,7 +289,8 @@ void MainMenuController::readSpinMoment() {
     if (!spun) {
         // A moment we cannot read must not keep the wheel shut for good.
         if (badHelloLogged_ != stored) {
-            Log::warn("main menu: the last spin's moment '" + stored + "' is not in the form " +
+            Log::warn("main menu: the last spin's moment " + StoredText::forLog(stored) +
+                      " is not in the form " +
                       WheelMoment::kFormatDescription + "; the wheel is unlocked");
             badHelloLogged_ = stored;
         }
