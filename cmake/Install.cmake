@@ -76,9 +76,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The shared libraries come from dpkg-shlibdeps; the fonts are opened by path at run time, so
 # they are named here: Noto for the Latin, Arabic and Devanagari scripts, Droid as the fallback
-# for Chinese and Japanese, and Noto CJK, nicer for those, when available. Mesa's drivers draw
-# the window on machines without a vendor driver.
+# for Chinese and Japanese, and Noto CJK, nicer for those, when available. SDL opens libGL (X11)
+# or libEGL (Wayland) itself, so shlibdeps cannot see them; Mesa's drivers draw the window on
+# machines without a vendor driver.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-droid-fallback")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-droid-fallback, libgl1, libegl1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, libgl1-mesa-dri")
 include(CPack)
