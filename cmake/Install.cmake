@@ -29,6 +29,11 @@ add_custom_target(loamvale_build_version COMMAND ${version_command}
 target_sources(loamvale_app PRIVATE ${version_source})
 add_dependencies(loamvale_app loamvale_build_version)
 
+# The rest is the desktop game's; a browser build ships its data its own way.
+if(EMSCRIPTEN)
+  return()
+endif()
+
 # --- What a desktop needs ----------------------------------------------------------------------
 # The icon, painted by a small program of ours into the hicolor layout at build time.
 add_executable(loamvale_icon_painter ${CMAKE_SOURCE_DIR}/packaging/icon/IconPainter.cpp)
