@@ -8,7 +8,8 @@ class GameObject;
 class Scene;
 struct GarageVehicle;
 
-// Showroom models of the garage vehicles, made of primitive shapes. Each model's root stands on
+// The garage vehicles' models, the same in the showroom and in the levels, drawn with the
+// client's models by name. Each model's root stands on
 // the ground at its own origin and faces +z.
 struct VehicleModels {
     struct Tractor {

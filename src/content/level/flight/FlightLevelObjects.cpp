@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "content/garage/GarageVehicles.h"
+#include "content/garage/VehicleModels.h"
 #include "content/scenery/FarmScenery.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationCurve.h"
@@ -55,18 +57,17 @@ GameObject& flatVolume(Scene& scene, const std::string& name, GameObject* parent
     return o;
 }
 
+// The garage's model of drone `number`, standing on the pad under the body's collider.
 GameObject& droneModel(Scene& scene, GameObject& heli, int number, int rotors, Color color) {
-    GameObject& model = scene.createObject("Drone" + std::to_string(number), &heli);
-    // The rotors must be the model's first child.
-    GameObject& rotorParent = scene.createObject("Rotors", &model);
-    for (int i = 0; i < rotors; ++i) {
-        const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(rotors);
-        GameObject& arm = scene.createObject("Rotor" + std::to_string(i + 1), &rotorParent);
-        arm.transform().setLocalEulerAngles(Vec3{0.0f, angle, 0.0f});
-        shape(scene, "Blade", &arm, MeshKind::Box, Vec3{0.0f, 0.3f, 0.8f}, Vec3{0.08f, 0.02f, 0.7f},
-              Color::black());
-    }
-    shape(scene, "Frame", &model, MeshKind::Box, Vec3{}, Vec3{1.2f, 0.3f, 1.2f}, color);
+    GarageVehicle look;
+    const std::vector<GarageVehicle>& garage = GarageVehicles::shipped().vehicles;
+    const std::size_t slot = static_cast<std::size_t>(number - 1) * 2 + 1;
+    if (slot < garage.size() && garage[slot].drone) look = garage[slot];
+    look.drone = true;
+    look.rotors = rotors;
+    look.color = color;
+    GameObject& model = VehicleModels::drone(scene, &heli, look, "Drone" + std::to_string(number));
+    model.transform().setLocalPosition(Vec3{0.0f, -0.75f, 0.0f});
     model.setActive(false);
     return model;
 }
