@@ -145,6 +145,61 @@ void fenceSection(MeshBuilder& b) {
     for (float y : {0.5f, 1.0f}) b.box({0, y, 1.5f}, {0.07f, 0.12f, 3.05f}, 0.01f);
 }
 
+void stand(MeshBuilder& b) {
+    // A low timber stand an implement waits on: planks over three bearers, 2 m square.
+    b.colour(Color{0.45f, 0.33f, 0.2f, 1});
+    for (float x : {-0.8f, 0.0f, 0.8f}) b.box({x, 0.15f, 0}, {0.2f, 0.3f, 2.0f}, 0.02f);
+    b.colour(kWood);
+    for (int i = 0; i < 7; ++i) {
+        b.box({0, 0.33f, -0.9f + 0.3f * static_cast<float>(i)}, {2.0f, 0.06f, 0.24f}, 0.01f);
+    }
+}
+
+void jerrycan(MeshBuilder& b) {
+    b.paint(shade(1.0f)).box({0, 0.4f, 0}, {0.45f, 0.7f, 0.2f}, 0.04f);
+    b.paint(shade(0.8f));
+    for (float x : {-0.1f, 0.1f}) b.box({x, 0.4f, 0.105f}, {0.06f, 0.55f, 0.02f});
+    b.colour(Color{0.15f, 0.15f, 0.15f, 1}).box({-0.05f, 0.82f, 0}, {0.22f, 0.08f, 0.08f}, 0.02f);
+    b.colour(Color{0.8f, 0.75f, 0.2f, 1}).cylinder({0.15f, 0.75f, 0}, {0.2f, 0.85f, 0}, 0.04f, 8);
+}
+
+void coin(MeshBuilder& b) {
+    // A gold coin standing on its rim, facing z, with a raised edge.
+    b.paint(shade(1.0f)).cylinder({0, 0, -0.04f}, {0, 0, 0.04f}, 0.3f, 24);
+    b.paint(shade(0.75f));
+    for (float z : {-0.05f, 0.05f}) {
+        b.at({0, 0, z}, {90, 0, 0})
+            .lathe({{0.3f, -0.01f}, {0.24f, 0.0f}, {0.3f, 0.01f}}, 24, false);
+        b.at({});
+    }
+}
+
+void flag(MeshBuilder& b) {
+    b.colour(Color{0.9f, 0.9f, 0.9f, 1}).cylinder({0, 0, 0}, {0, 6.0f, 0}, 0.06f, 8);
+    b.colour(Color{0.95f, 0.85f, 0.2f, 1}).ellipsoid({0, 6.05f, 0}, {0.16f, 0.16f, 0.16f}, 8, 5);
+    // The cloth with a chequer of painted and white squares.
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            if ((i + j) % 2) {
+                b.paint(shade(1.0f));
+            } else {
+                b.colour(Color{0.95f, 0.95f, 0.95f, 1});
+            }
+            b.box({0.06f + 0.3f * static_cast<float>(i) + 0.15f,
+                   5.75f - 0.3f * static_cast<float>(j), 0},
+                  {0.3f, 0.3f, 0.02f});
+        }
+    }
+}
+
+void roadCone(MeshBuilder& b) {
+    // The primitive cone's size (1 across, 2 high, centred): a striped traffic cone on its base.
+    b.colour(Color{0.15f, 0.15f, 0.15f, 1}).box({0, -0.95f, 0}, {1.0f, 0.1f, 1.0f}, 0.04f);
+    b.paint(shade(1.0f)).lathe({{0.42f, -0.9f}, {0.3f, -0.2f}}, 14, false);
+    b.colour(Color{0.95f, 0.95f, 0.95f, 1}).lathe({{0.3f, -0.2f}, {0.22f, 0.3f}}, 14, false);
+    b.paint(shade(1.0f)).lathe({{0.22f, 0.3f}, {0.06f, 1.0f}, {0.0f, 1.0f}}, 14, false);
+}
+
 }  // namespace
 
 bool building(std::string_view name, MeshData& out) {
@@ -165,6 +220,31 @@ bool building(std::string_view name, MeshData& out) {
         windmillSail(b);
     } else if (name == "fence.section") {
         fenceSection(b);
+    } else if (name == "fence.post") {
+        b.colour(kWood).box({0, 0.6f, 0}, {0.14f, 1.2f, 0.14f}, 0.02f);
+    } else if (name == "pole.unit") {
+        // A warning pole the size of the primitive cylinder (1 across, 2 high on y).
+        for (int i = 0; i < 8; ++i) {
+            if (i % 2) {
+                b.colour(Color{0.95f, 0.95f, 0.95f, 1});
+            } else {
+                b.paint(shade(1.0f));
+            }
+            const float y = -1.0f + 0.25f * static_cast<float>(i);
+            b.lathe({{0.5f, y}, {0.5f, y + 0.25f}}, 12, i == 0 || i == 7);
+        }
+    } else if (name == "stand") {
+        stand(b);
+    } else if (name == "jerrycan") {
+        jerrycan(b);
+    } else if (name == "coin") {
+        coin(b);
+    } else if (name == "flag") {
+        flag(b);
+    } else if (name == "roadcone") {
+        roadCone(b);
+        out = b.finish();
+        return true;
     } else {
         return false;
     }
@@ -175,7 +255,8 @@ bool building(std::string_view name, MeshData& out) {
 
 void buildingNames(std::vector<std::string>& out) {
     for (const char* n : {"barn", "farmhouse", "shed", "silo", "greenhouse", "windmill.tower",
-                          "windmill.sail", "fence.section"}) {
+                          "windmill.sail", "fence.section", "fence.post", "pole.unit", "stand",
+                          "jerrycan", "coin", "flag", "roadcone"}) {
         out.emplace_back(n);
     }
 }

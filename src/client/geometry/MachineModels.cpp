@@ -167,7 +167,7 @@ void auger(MeshBuilder& b) {
 void forestryBody(MeshBuilder& b) {
     b.paint(shade(1.0f)).box({0, 1.15f, 0.2f}, {2.3f, 0.9f, 4.6f}, 0.12f);
     b.paint(shade(0.4f)).box({0, 0.7f, 0.2f}, {1.6f, 0.4f, 4.4f}, 0.05f);
-    cab(b, {0, 0, 1.2f}, {1.5f, 1.4f, 1.4f}, 1.6f);
+    cab(b, {0, 0, 1.75f}, {1.5f, 1.4f, 1.3f}, 1.6f);
     b.paint(shade(0.85f)).box({0, 1.95f, -1.3f}, {1.9f, 0.7f, 1.6f}, 0.12f);  // engine hood
     b.colour(kDarkSteel);
     for (float x : {-1.0f, 1.0f}) b.box({x, 2.1f, -0.3f}, {0.08f, 1.2f, 0.08f});
@@ -393,10 +393,14 @@ bool machine(std::string_view name, MeshData& out) {
         auger(b);
     } else if (name == "forestry.body") {
         forestryBody(b);
+    } else if (name == "crane.turret") {
+        b.colour(kDarkSteel).lathe({{0.75f, -0.7f}, {0.75f, -0.5f}, {0.5f, -0.45f}}, 16);
+        b.paint(shade(1.0f)).lathe({{0.42f, -0.45f}, {0.35f, 0.5f}}, 14);
+        b.paint(shade(0.8f)).box({0, 0.55f, 0.15f}, {0.7f, 0.35f, 0.9f}, 0.08f);
     } else if (name == "crane.boom") {
-        craneSection(b, 3.0f, 0.3f);
+        craneSection(b, 3.5f, 0.3f);
     } else if (name == "crane.stick") {
-        craneSection(b, 2.6f, 0.22f);
+        craneSection(b, 2.0f, 0.22f);
     } else if (name == "crane.sawhead") {
         sawHead(b);
     } else if (name == "log") {

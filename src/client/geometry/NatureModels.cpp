@@ -86,8 +86,8 @@ void rock(MeshBuilder& b) {
 
 void hayBale(MeshBuilder& b) {
     // A round bale lying on its side, axis along x, 1.6 across.
-    b.colour(kStraw).cylinder({-0.6f, 0.8f, 0}, {0.6f, 0.8f, 0}, 0.8f, 18);
-    b.colour(Color{0.8f, 0.68f, 0.34f, 1});
+    b.paint(shade(1.0f)).cylinder({-0.6f, 0.8f, 0}, {0.6f, 0.8f, 0}, 0.8f, 18);
+    b.paint(shade(0.85f));
     for (float x : {-0.61f, 0.61f}) {
         b.at({x, 0.8f, 0}, {0, 0, 90}).lathe({{0.5f, 0}, {0.2f, 0.005f}}, 14, false);
         b.at({});
@@ -193,6 +193,73 @@ void pumpkin(MeshBuilder& b) {
     b.colour(Color{0.3f, 0.4f, 0.15f, 1}).cylinder({0, 0.6f, 0}, {0.02f, 0.78f, 0}, 0.04f, 5);
 }
 
+// A round log the size of the primitive cylinder (1 across, 2 long on y), so a log or trunk
+// sized by its object's scale keeps its size: ridged bark and pale cut ends with rings.
+void unitLog(MeshBuilder& b) {
+    std::vector<Vec2> bark;
+    for (int i = 0; i <= 8; ++i) {
+        const float y = -1.0f + 0.25f * static_cast<float>(i);
+        bark.push_back({i % 2 ? 0.48f : 0.5f, y});
+    }
+    b.colour(kBark).lathe(bark, 12, false);
+    for (float y : {-1.0f, 1.0f}) {
+        b.colour(Color{0.85f, 0.7f, 0.46f, 1});
+        b.lathe(y > 0 ? std::vector<Vec2>{{0.5f, y}, {0.3f, y + 0.002f}, {0.0f, y + 0.004f}}
+                      : std::vector<Vec2>{{0.0f, y - 0.004f}, {0.3f, y - 0.002f}, {0.5f, y}},
+                12, false);
+        b.colour(Color{0.7f, 0.52f, 0.32f, 1});
+        b.lathe(y > 0 ? std::vector<Vec2>{{0.22f, y + 0.003f}, {0.18f, y + 0.0035f}}
+                      : std::vector<Vec2>{{0.18f, y - 0.0035f}, {0.22f, y - 0.003f}},
+                12, false);
+    }
+}
+
+// A leafy crown the size of the primitive sphere (1 across): clumps inside it.
+void unitCrown(MeshBuilder& b) {
+    b.paint(shade(0.9f)).ellipsoid({0, 0, 0}, {0.8f, 0.75f, 0.8f}, 10, 7);
+    for (int i = 0; i < 7; ++i) {
+        const float a = static_cast<float>(i) * 0.9f;
+        const float y = -0.15f + 0.3f * scatter(i + 2);
+        b.paint(shade(0.8f + 0.3f * scatter(i)));
+        b.ellipsoid({std::cos(a) * 0.27f, y, std::sin(a) * 0.27f}, {0.42f, 0.38f, 0.42f}, 7, 5);
+    }
+}
+
+void farmer(MeshBuilder& b) {
+    // A farmer in overalls, 1.8 m, facing +z: boots, legs, body, arms, head and a straw hat.
+    const Color skin{0.9f, 0.7f, 0.55f, 1};
+    b.colour(shade(0.15f));
+    for (float x : {-0.12f, 0.12f}) b.box({x, 0.06f, 0.04f}, {0.14f, 0.12f, 0.28f}, 0.04f);
+    b.paint(shade(1.0f));
+    for (float x : {-0.12f, 0.12f}) b.box({x, 0.5f, 0}, {0.17f, 0.8f, 0.2f}, 0.06f);
+    b.paint(shade(1.0f)).box({0, 1.15f, 0}, {0.44f, 0.6f, 0.26f}, 0.1f);
+    b.colour(Color{0.8f, 0.2f, 0.15f, 1}).box({0, 1.32f, 0}, {0.46f, 0.3f, 0.27f}, 0.1f);
+    for (float x : {-0.29f, 0.29f}) {
+        b.colour(Color{0.8f, 0.2f, 0.15f, 1})
+            .tube({{x, 1.42f, 0}, {x * 1.1f, 1.05f, 0.05f}}, 0.065f, 6);
+        b.colour(skin).ellipsoid({x * 1.1f, 0.98f, 0.05f}, {0.1f, 0.12f, 0.1f}, 6, 4);
+    }
+    b.colour(skin).ellipsoid({0, 1.62f, 0}, {0.24f, 0.27f, 0.24f}, 10, 7);
+    b.colour(kStraw).lathe({{0.0f, 1.7f},
+                            {0.34f, 1.71f},
+                            {0.33f, 1.73f},
+                            {0.15f, 1.74f},
+                            {0.13f, 1.85f},
+                            {0.0f, 1.86f}},
+                           14);
+}
+
+void cloud(MeshBuilder& b) {
+    // A heap of soft puffs, flat below, about 20 m across.
+    for (int i = 0; i < 7; ++i) {
+        const float a = static_cast<float>(i) * 0.9f;
+        const float r = i == 0 ? 0.0f : 6.0f + 2.0f * scatter(i);
+        b.colour(shade(0.95f + 0.05f * scatter(i + 3)));
+        b.ellipsoid({std::cos(a) * r, 1.0f * scatter(i + 5), std::sin(a) * r * 0.6f},
+                    Vec3{12, 6, 9} * (i == 0 ? 1.2f : 0.7f + 0.3f * scatter(i + 1)), 10, 6);
+    }
+}
+
 }  // namespace
 
 bool nature(std::string_view name, MeshData& out) {
@@ -227,6 +294,14 @@ bool nature(std::string_view name, MeshData& out) {
         sunflower(b);
     } else if (name == "pumpkin") {
         pumpkin(b);
+    } else if (name == "log.unit") {
+        unitLog(b);
+    } else if (name == "crown.unit") {
+        unitCrown(b);
+    } else if (name == "farmer") {
+        farmer(b);
+    } else if (name == "cloud") {
+        cloud(b);
     } else {
         return false;
     }
@@ -235,9 +310,10 @@ bool nature(std::string_view name, MeshData& out) {
 }
 
 void natureNames(std::vector<std::string>& out) {
-    for (const char* n : {"tree.broadleaf", "tree.conifer", "tree.birch", "tree.poplar", "bush",
-                          "rock", "haybale", "cow", "bird", "crop.wheat", "crop.young",
-                          "crop.stubble", "grass.tuft", "sunflower", "pumpkin"}) {
+    for (const char* n :
+         {"tree.broadleaf", "tree.conifer", "tree.birch", "tree.poplar", "bush", "rock", "haybale",
+          "cow", "bird", "crop.wheat", "crop.young", "crop.stubble", "grass.tuft", "sunflower",
+          "pumpkin", "log.unit", "crown.unit", "farmer", "cloud"}) {
         out.emplace_back(n);
     }
 }

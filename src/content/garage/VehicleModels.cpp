@@ -99,6 +99,48 @@ GameObject& VehicleModels::drone(Scene& scene, GameObject* parent, const GarageV
     return root;
 }
 
+GameObject* VehicleModels::truck(Scene& scene, GameObject& parent, Color paint,
+                                 const std::string& load, Vec3 rootAt) {
+    GameObject& root = scene.createObject("TruckModel", &parent);
+    root.transform().setLocalPosition(rootAt);
+    modelPart(scene, root, "TruckCab", "truck.cab", Vec3{}, paint);
+    modelPart(scene, root, "TruckBed", "truck.bed", Vec3{}, Color{0.85f, 0.85f, 0.82f, 1});
+    for (float z : {2.3f, -1.6f, -2.9f}) {
+        for (float x : {-1.1f, 1.1f}) {
+            wheel(scene, root, parent, "TruckWheel", "wheel.truck", Vec3{x, 0.52f, z}, 0.52f,
+                  z > 0.0f);
+        }
+    }
+    if (load.empty()) return nullptr;
+    return &modelPart(scene, root, "TruckLoad", load, Vec3{0, 1.55f, -1.2f}, Color::white());
+}
+
+void VehicleModels::combine(Scene& scene, GameObject& parent, Color paint, Vec3 rootAt) {
+    GameObject& root = scene.createObject("CombineModel", &parent);
+    root.transform().setLocalPosition(rootAt);
+    modelPart(scene, root, "CombineBody", "combine.body", Vec3{}, paint);
+    for (float x : {-1.6f, 1.6f}) {
+        wheel(scene, root, parent, "FrontWheel", "wheel.combine.front", Vec3{x, 0.8f, 1.2f}, 0.8f,
+              false);
+        // The combine steers with its rear axle.
+        GameObject& rear = wheel(scene, root, parent, "RearWheel", "wheel.combine.rear",
+                                 Vec3{x * 0.9f, 0.5f, -2.4f}, 0.5f, true);
+        rear.getComponent<WheelSpin>()->maxSteer = -24.0f;
+    }
+}
+
+void VehicleModels::forwarder(Scene& scene, GameObject& parent, Color paint, Vec3 rootAt) {
+    GameObject& root = scene.createObject("ForwarderModel", &parent);
+    root.transform().setLocalPosition(rootAt);
+    modelPart(scene, root, "ForwarderBody", "forestry.body", Vec3{}, paint);
+    for (float z : {1.5f, -0.9f, -2.1f}) {
+        for (float x : {-1.2f, 1.2f}) {
+            wheel(scene, root, parent, "ForwarderWheel", "wheel.forestry", Vec3{x, 0.65f, z}, 0.65f,
+                  z > 0.0f);
+        }
+    }
+}
+
 GameObject& VehicleModels::model(Scene& scene, GameObject* parent, const GarageVehicle& v,
                                  const std::string& name) {
     if (v.drone) return drone(scene, parent, v, name);
