@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "platform/data/ShippedData.h"
 #include "platform/files/BoundedFile.h"
 
 namespace lv {
@@ -73,7 +74,7 @@ bool nestedAtMost(std::string_view text, int limit) {
 }  // namespace
 
 fs::path Settings::shippedDefaults() {
-    return fs::path(LOAMVALE_DATA_SOURCE_DIR) / kFileName;
+    return ShippedData::folder() / kFileName;
 }
 
 Settings Settings::load(const fs::path& dataDir) {
