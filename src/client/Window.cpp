@@ -11,8 +11,10 @@ std::unique_ptr<Window> Window::open(const WindowSettings& asked, bool hidden, s
         error = SDL_GetError();
         return nullptr;
     }
+    // A window the player sees never outgrows the desktop; a hidden one (screenshots, tests)
+    // renders at the size it was asked for.
     SDL_DisplayMode desktop{};
-    const bool known = SDL_GetDesktopDisplayMode(0, &desktop) == 0;
+    const bool known = !hidden && SDL_GetDesktopDisplayMode(0, &desktop) == 0;
     const WindowSettings settings = asked.fittedTo(known ? desktop.w : 0, known ? desktop.h : 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
