@@ -1,6 +1,7 @@
 // The progress store's open path over any bytes: a fuzzed progress.db and a fuzzed write-ahead
 // log beside it, as a broken disk, a copy or a hand edit may leave them. The input is a two-byte
 // length, the file's bytes, and the log's bytes.
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -31,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::remove_all(dir, ec);
     fs::create_directories(dir, ec);
     const std::string_view input = lv::fuzz::bytes(data, size);
-    const std::size_t split = size < 2 ? 0 : std::min<std::size_t>(size - 2, data[0] | data[1] << 8);
+    const std::size_t split =
+        size < 2 ? 0 : std::min<std::size_t>(size - 2, data[0] | data[1] << 8);
     const std::string_view file = input.substr(std::min<std::size_t>(2, size), split);
     const std::string_view log = input.substr(std::min<std::size_t>(2, size) + split);
     put(dir / lv::SqliteProgressStore::kFileName, file);
