@@ -18,9 +18,9 @@
 #include "platform/dailyrewards/DailyRewardsInterface.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/CoinSum.h"
-#include "platform/store/StoredText.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
+#include "platform/store/StoredText.h"
 
 namespace lv {
 
@@ -290,8 +290,8 @@ void MainMenuController::readSpinMoment() {
         // A moment we cannot read must not keep the wheel shut for good.
         if (badHelloLogged_ != stored) {
             Log::warn("main menu: the last spin's moment " + StoredText::forLog(stored) +
-                      " is not in the form " +
-                      WheelMoment::kFormatDescription + "; the wheel is unlocked");
+                      " is not in the form " + WheelMoment::kFormatDescription +
+                      "; the wheel is unlocked");
             badHelloLogged_ = stored;
         }
         spin_ = SpinMoment::Unreadable;
