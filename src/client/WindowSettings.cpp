@@ -31,11 +31,10 @@ WindowSettings WindowSettings::from(const Settings& settings) {
 }
 
 WindowSettings WindowSettings::fittedTo(int desktopWidth, int desktopHeight) const {
-    // Never below the reference size the screens are laid out for (and screenshots taken at):
-    // a desktop smaller than that is left to the window manager.
     WindowSettings w = *this;
-    if (desktopWidth > 0) w.width = std::min(w.width, std::max(desktopWidth, referenceWidth));
-    if (desktopHeight > 0) w.height = std::min(w.height, std::max(desktopHeight, referenceHeight));
+    if (desktopWidth > 0) w.width = std::clamp(w.width, minSize, std::max(minSize, desktopWidth));
+    if (desktopHeight > 0)
+        w.height = std::clamp(w.height, minSize, std::max(minSize, desktopHeight));
     return w;
 }
 

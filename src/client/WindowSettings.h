@@ -20,8 +20,7 @@ struct WindowSettings {
     bool vsync = true;
 
     static WindowSettings from(const Settings& settings);
-    // The same, no larger than the desktop, though never cut below the reference size (a size
-    // of 0 means not known: left as it is).
+    // The same, no larger than the desktop (a size of 0 means not known: left as it is).
     WindowSettings fittedTo(int desktopWidth, int desktopHeight) const;
 };
 

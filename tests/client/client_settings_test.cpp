@@ -59,10 +59,6 @@ TEST(WindowSettings, TheWindowNeverOutgrowsTheDesktop) {
     EXPECT_EQ(small.height, 720);
     const WindowSettings unknown = WindowSettings::from(s).fittedTo(0, 0);
     EXPECT_EQ(unknown.width, 16000);
-    // A desktop below the reference size does not cut the window below it.
-    const WindowSettings tiny = WindowSettings::from(s).fittedTo(1024, 600);
-    EXPECT_EQ(tiny.width, WindowSettings::referenceWidth);
-    EXPECT_EQ(tiny.height, WindowSettings::referenceHeight);
 }
 
 TEST(WindowSettings, ShippedDefaultsHaveTheWindowKeys) {
