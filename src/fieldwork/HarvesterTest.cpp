@@ -146,12 +146,12 @@ void HarvesterTest::dropBale() {
 
 void HarvesterTest::harvestDone() {
     GameLogic& g = *gamemangager;
-    FieldWorkSteps::playOneShot(g, g.EventHapeningclip);
+    g.playOneShot(g.EventHapeningclip);
     if (g.ProgressBar) g.ProgressBar->setFillAmount(1.0f);
     eventbool[0] = true;
     FieldWorkSteps::replayFade(g.FadeInFadeOut);
     FieldWorkSteps::setActive(DropButton, true);
-    FieldWorkSteps::holdLevel(g, 1);
+    g.holdLevel(1);
     for (GameObject* plant : TotalCropsAll) FieldWorkSteps::setActive(plant, false);
     onceTime = true;
     FieldWorkSteps::setActive(GuideArrow, true);
@@ -184,9 +184,9 @@ void HarvesterTest::StartDropiing() {
     }
     // Not at the truck yet, or nothing harvested: the objective says where to go.
     FieldWorkSteps::setActive(g.objectivePanel, true);
-    FieldWorkSteps::showMessage(g, 2);
-    FieldWorkSteps::setFuelGaugeSpeed(g, 0.0f);
-    FieldWorkSteps::setEngine(engine(), false);
+    g.showMessage(2);
+    g.setFuelGaugeSpeed(0.0f);
+    g.setVehicleEngine(false);
 }
 
 void HarvesterTest::StopDropiing() {
@@ -197,7 +197,7 @@ void HarvesterTest::StopDropiing() {
     FieldWorkSteps::setActive(DropingSeedEffect, false);
     FieldWorkSteps::replayFade(g.FadeInFadeOut);
     FieldWorkSteps::setActive(DropButton, false);
-    FieldWorkSteps::holdLevel(g, 3);
+    g.holdLevel(3);
     FieldWorkSteps::setActive(LastDrive, true);
     setFrozen(false);
     g.AutoParkFun();
@@ -209,7 +209,7 @@ void HarvesterTest::FieldWorkDone() {
     eventbool[0] = true;
     FieldWorkSteps::setActive(DropButton, false);
     FieldWorkSteps::replayFade(g.FadeInFadeOut);
-    FieldWorkSteps::holdLevel(g, 1);
+    g.holdLevel(1);
     FieldWorkSteps::setActive(GuideArrow, true);
     FieldWorkSteps::setActive(LastDrive, true);
 }

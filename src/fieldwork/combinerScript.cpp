@@ -175,7 +175,7 @@ void combinerScript::countFieldPiece(GameObject& piece) {
 
 void combinerScript::fieldDone() {
     GameLogic& g = *gamemangager;
-    FieldWorkSteps::playOneShot(g, g.EventHapeningclip);
+    g.playOneShot(g.EventHapeningclip);
     eventbool[1] = true;
     if (tutorialRunning()) {
         FieldWorkSteps::setActive(TutorialLink::object(tutorialCode, "DeattachytutorialObj"), true);
@@ -201,7 +201,7 @@ void combinerScript::fieldDone() {
         lINEENAblw->time = 0.1f;
     }
 
-    FieldWorkSteps::holdLevel(g, 2);
+    g.holdLevel(2);
     g.AutoParkFun();
 }
 
@@ -240,14 +240,14 @@ void combinerScript::AttachCultivatorFunInCombiner() {
     // Once on the tractor (or parked again for good) a second press changes nothing.
     if (!InAttachTriggerStayBool || IsMachineAttached || onceTimeDeattach || !gamemangager) return;
     GameLogic& g = *gamemangager;
-    FieldWorkSteps::playOneShot(g, g.AttachSoundClip);
+    g.playOneShot(g.AttachSoundClip);
     eventbool[0] = true;
 
     FieldWorkSteps::setActive(g.CultivatorToOnOff, false);
     FieldWorkSteps::setActive(g.FieldIndication, true);
     if (!AllBox.empty() && AllBox.back()) AllBox.back()->setEnabled(true);
     FieldWorkSteps::replayFade(g.FadeInFadeOut);
-    FieldWorkSteps::showMessage(g, 1);
+    g.showMessage(1);
 
     FieldWorkSteps::setActive(HalObj, true);
     FieldWorkSteps::setActive(TempCultivatorColider, false);
@@ -271,7 +271,7 @@ void combinerScript::DettahCultivatorFinInCombiner() {
         }
         vehicle->setSpeed(0.0f);
     }
-    FieldWorkSteps::playOneShot(g, g.DeAttachSoundClip);
+    g.playOneShot(g.DeAttachSoundClip);
     eventbool[2] = true;
 
     FieldWorkSteps::setActive(g.CultivatorToOnOff, true);
@@ -280,7 +280,7 @@ void combinerScript::DettahCultivatorFinInCombiner() {
     FieldWorkSteps::setActive(HalObj, false);
     FieldWorkSteps::replayFade(g.FadeInFadeOut);
 
-    FieldWorkSteps::holdLevel(g, 3);
+    g.holdLevel(3);
     FieldWorkSteps::setActive(g.LastDes, true);
 
     if (g.SceneObjToAttach) {

@@ -232,6 +232,14 @@ void GameLogic::DelayOfAnalytics() {
     logEvent("E_051_GamePlaySceneloaded");
 }
 
+void GameLogic::holdLevel(std::size_t messageIndex) {
+    OnceTimeOfTimer = true;
+    setVehicleEngine(false);
+    if (objectivePanel) objectivePanel->setActive(true);
+    setFuelGaugeSpeed(0.0f);
+    showMessage(messageIndex);
+}
+
 void GameLogic::ObjectivePanelClose() {
     if (CanvasAnimator) setCanvasAnimatorEnabled(false);
     if (attachButton) attachButton->setActive(false);
