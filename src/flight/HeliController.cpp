@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundations/VehicleNumbers.h"
 #include "level/ContinueResets.h"
 #include "level/GameLogic.h"
 #include "platform/Platform.h"
@@ -70,7 +71,7 @@ const HeliController::Model& HeliController::model(int number) {
 
 int HeliController::modelOf(int droneIndex) {
     if (droneIndex < 1 || droneIndex > 2 * modelCount) return 0;
-    return (droneIndex + 1) / 2;
+    return VehicleNumbers::droneModel(droneIndex);
 }
 
 void HeliController::awake() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "foundations/LevelTable.h"
+#include "foundations/VehicleNumbers.h"
 #include "garage/GarageServices.h"
 #include "garage/GarageTexts.h"
 #include "platform/Platform.h"
@@ -33,10 +34,6 @@ RewardedVideoFlow::Config garageVideo() {
     c.noticeReload = RewardedVideoFlow::NoticeReload::AfterOneSecond;
     c.noVideoText = RewardedVideoFlow::garageNoVideoText();
     return c;
-}
-
-bool isDrone(int vehicle) {
-    return vehicle % 2 != 0;
 }
 
 }  // namespace
@@ -245,7 +242,7 @@ bool CharacterSlectorNewCombined::owned(int vehicle) const {
 }
 
 bool CharacterSlectorNewCombined::wrongKind(int vehicle) const {
-    return isDrone(vehicle) != IsItDrone;
+    return VehicleNumbers::isDrone(vehicle) != IsItDrone;
 }
 
 void CharacterSlectorNewCombined::showOwnershipButtons() {
@@ -361,7 +358,7 @@ void CharacterSlectorNewCombined::setHover(int vehicle, bool on) {
 }
 
 void CharacterSlectorNewCombined::SmokeAndVibrate() {
-    if (isDrone(CurrentIndex)) {
+    if (VehicleNumbers::isDrone(CurrentIndex)) {
         for (int n = 1; n < kVehicleCount; n += 2) setHover(n, false);
         // The first and the last drone stand at each other's spot in the showroom.
         const int model = CurrentIndex == 1 ? 11 : CurrentIndex == 11 ? 1 : CurrentIndex;
@@ -371,7 +368,7 @@ void CharacterSlectorNewCombined::SmokeAndVibrate() {
     for (GameObject* smoke : SmokeOfTractor) {
         if (smoke) smoke->setActive(false);
     }
-    const int tractor = CurrentIndex / 2;
+    const int tractor = VehicleNumbers::tractorSlot(CurrentIndex);
     if (tractor >= 0 && tractor < static_cast<int>(SmokeOfTractor.size()) &&
         SmokeOfTractor[tractor]) {
         SmokeOfTractor[tractor]->setActive(true);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "foundations/VehicleNumbers.h"
 #include "foundations/VehicleOfferTexts.h"
 #include "garage/CharacterSlectorNewCombined.h"
 #include "garage/GarageServices.h"
@@ -25,7 +26,7 @@ void CharacterSlectorNewCombined::RecomendedLogic() {
     AllUnlockedDrone = false;
     // The free vehicles 0 and 1 are never candidates, even before their keys are written.
     for (int n = 0; n < kVehicleCount; ++n) {
-        const bool drone = n % 2 != 0;
+        const bool drone = VehicleNumbers::isDrone(n);
         if (drone != IsItDrone || n == 0 || n == 1) continue;
         if (store.getInt(numberedKey(ProgressKeys::gadi, n)) == 2) continue;
         if (IsItDrone) {

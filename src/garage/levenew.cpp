@@ -167,7 +167,7 @@ void levenew::CheckDroneAndTractorLevel() {
     }
     if (*kind == LevelTable::Kind::Direct) {
         startSequence(SceneDelay4(*LevelTable::sceneNumberForLevel(level)));
-    } else if (level % 2 == 1) {
+    } else if (*kind == LevelTable::Kind::Drone) {
         invoke("SceneDelay1", kLoadDelay);
     } else {
         invoke("SceneDelay2", kLoadDelay);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "foundations/VehicleNumbers.h"
 #include "foundations/VehicleOfferTexts.h"
 #include "level/GameLogic.h"
 #include "level/LevelTexts.h"
@@ -271,7 +272,7 @@ void GameLogic::REcomendedFunYes() {
 
 void GameLogic::LoadingAndNext() {
     if (!HelicopterBool) {
-        const int slot = CurrentIndex / 2;
+        const int slot = VehicleNumbers::tractorSlot(CurrentIndex);
         if (slot >= 0 && static_cast<std::size_t>(slot) < AllTractor.size() &&
             AllTractor[static_cast<std::size_t>(slot)]) {
             AllTractor[static_cast<std::size_t>(slot)]->setActive(true);
