@@ -9,10 +9,10 @@ namespace lv {
 LV_REFLECT(SceneLoad)
 
 void SceneLoad::reflect(TypeBuilder<SceneLoad>& t) {
-    t.op("InitilizeAdaptivebanner", &SceneLoad::InitilizeAdaptivebanner)
-        .op("DelayBanner", &SceneLoad::DelayBanner)
-        .op("ShowInterstailAd", &SceneLoad::ShowInterstailAd)
-        .op("SceneDelay", &SceneLoad::SceneDelay);
+    t.op(LV_MEMBER(SceneLoad, InitilizeAdaptivebanner))
+        .op(LV_MEMBER(SceneLoad, DelayBanner))
+        .op(LV_MEMBER(SceneLoad, ShowInterstailAd))
+        .op(LV_MEMBER(SceneLoad, SceneDelay));
 }
 
 namespace {

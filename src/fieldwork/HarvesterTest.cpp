@@ -34,27 +34,27 @@ const bool continueClears = ContinueResets::add([] { HarvesterTest::oncetime2 = 
 
 void HarvesterTest::reflect(TypeBuilder<HarvesterTest>& t) {
     using H = HarvesterTest;
-    t.field("animRotate", &H::animRotate)
-        .field("blockOfGrass", &H::blockOfGrass)
-        .field("PositionOfGrassPack", &H::PositionOfGrassPack)
+    t.field(LV_MEMBER(H, animRotate))
+        .field(LV_MEMBER(H, blockOfGrass))
+        .field(LV_MEMBER(H, PositionOfGrassPack))
         .property(
             "fORoTHERcORNlIKE",
             [](const H& h) {
                 return h.fORoTHERcORNlIKE ? h.fORoTHERcORNlIKE->name : std::string();
             },
             [](H&, const Value&) { return false; })
-        .field("LastDrive", &H::LastDrive)
-        .field("DropButton", &H::DropButton)
-        .field("DropingSeedEffect", &H::DropingSeedEffect)
-        .field("grainCubefill", &H::grainCubefill)
-        .field("MainCanvasOfGame", &H::MainCanvasOfGame)
-        .field("GuideArrow", &H::GuideArrow)
-        .field("TotalCropsAll", &H::TotalCropsAll)
-        .field("gamemangager", &H::gamemangager)
-        .field("onceTime", &H::onceTime)
-        .field("Count", &H::Count)
-        .field("Count2", &H::Count2)
-        .field("PercentageProgress", &H::PercentageProgress)
+        .field(LV_MEMBER(H, LastDrive))
+        .field(LV_MEMBER(H, DropButton))
+        .field(LV_MEMBER(H, DropingSeedEffect))
+        .field(LV_MEMBER(H, grainCubefill))
+        .field(LV_MEMBER(H, MainCanvasOfGame))
+        .field(LV_MEMBER(H, GuideArrow))
+        .field(LV_MEMBER(H, TotalCropsAll))
+        .field(LV_MEMBER(H, gamemangager))
+        .field(LV_MEMBER(H, onceTime))
+        .field(LV_MEMBER(H, Count))
+        .field(LV_MEMBER(H, Count2))
+        .field(LV_MEMBER(H, PercentageProgress))
         .property(
             "InTiggerOfDropSeed", [](const H&) { return InTiggerOfDropSeed; },
             [](H&, const Value& v) { return valueToBool(v, InTiggerOfDropSeed); })
@@ -64,9 +64,9 @@ void HarvesterTest::reflect(TypeBuilder<HarvesterTest>& t) {
         .property(
             "eventbool", [](const H&) { return FlagListText::format(eventbool); },
             [](H&, const Value& v) { return FlagListText::parse(v, eventbool); });
-    t.op("StartDropiing", &H::StartDropiing)
-        .op("StopDropiing", &H::StopDropiing)
-        .op("FieldWorkDone", &H::FieldWorkDone);
+    t.op(LV_MEMBER(H, StartDropiing))
+        .op(LV_MEMBER(H, StopDropiing))
+        .op(LV_MEMBER(H, FieldWorkDone));
 }
 
 void HarvesterTest::start() {

@@ -29,8 +29,8 @@ const bool continueClears = ContinueResets::add([] { TractorAddOnScript::oncetim
 
 void TractorAddOnScript::reflect(TypeBuilder<TractorAddOnScript>& t) {
     using T = TractorAddOnScript;
-    t.field("combinerCode", &T::combinerCode)
-        .field("gamelogic", &T::gamelogic)
+    t.field(LV_MEMBER(T, combinerCode))
+        .field(LV_MEMBER(T, gamelogic))
         .property(
             "oncetime2", [](const T&) { return oncetime2; },
             [](T&, const Value& v) { return valueToBool(v, oncetime2); });

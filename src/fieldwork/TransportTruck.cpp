@@ -31,11 +31,11 @@ LV_REFLECT(TransportTruck)
 
 void TransportTruck::reflect(TypeBuilder<TransportTruck>& t) {
     using T = TransportTruck;
-    t.field("gamemangager", &T::gamemangager)
+    t.field(LV_MEMBER(T, gamemangager))
         .property(
             "oncetime2", [](const T&) { return oncetime2; },
             [](T&, const Value& v) { return valueToBool(v, oncetime2); })
-        .op("DelayAutoParkMsg", &T::DelayAutoParkMsg);
+        .op(LV_MEMBER(T, DelayAutoParkMsg));
 }
 
 void TransportTruck::start() {

@@ -12,9 +12,9 @@ namespace lv {
 LV_REFLECT(MusicLogicToogic)
 
 void MusicLogicToogic::reflect(TypeBuilder<MusicLogicToogic>& t) {
-    t.field("MusicOnOff", &MusicLogicToogic::MusicOnOff)
-        .field("MusicSource", &MusicLogicToogic::MusicSource)
-        .op("ONOffToggleFun", &MusicLogicToogic::ONOffToggleFun);
+    t.field(LV_MEMBER(MusicLogicToogic, MusicOnOff))
+        .field(LV_MEMBER(MusicLogicToogic, MusicSource))
+        .op(LV_MEMBER(MusicLogicToogic, ONOffToggleFun));
 }
 
 void MusicLogicToogic::ONOffToggleFun() {

@@ -15,9 +15,9 @@ namespace lv {
 LV_REFLECT_DERIVED(CharacterSelector, SingleKindGarage)
 
 void CharacterSelector::reflect(TypeBuilder<CharacterSelector>& t) {
-    t.field("BlackScreen", &CharacterSelector::BlackScreen)
-        .field("IsItDrone", &CharacterSelector::IsItDrone)
-        .op("WatchRewardedVideo", &CharacterSelector::WatchRewardedVideo);
+    t.field(LV_MEMBER(CharacterSelector, BlackScreen))
+        .field(LV_MEMBER(CharacterSelector, IsItDrone))
+        .op(LV_MEMBER(CharacterSelector, WatchRewardedVideo));
 }
 
 void CharacterSelector::awake() {

@@ -12,7 +12,7 @@ namespace lv {
 LV_REFLECT_DERIVED(CharacterSelector1, SingleKindGarage)
 
 void CharacterSelector1::reflect(TypeBuilder<CharacterSelector1>& t) {
-    t.field("ScaleFactor", &CharacterSelector1::ScaleFactor);
+    t.field(LV_MEMBER(CharacterSelector1, ScaleFactor));
 }
 
 std::string CharacterSelector1::ownershipKey(int n) const {

@@ -19,18 +19,18 @@ LV_REFLECT(Recomended_LogicGamePlay)
 
 void Recomended_LogicGamePlay::reflect(TypeBuilder<Recomended_LogicGamePlay>& t) {
     using C = Recomended_LogicGamePlay;
-    t.field("TexTOfRecomendation", &C::TexTOfRecomendation)
-        .field("RecomendedIndex", &C::RecomendedIndex)
-        .field("CurrentIndex", &C::CurrentIndex)
-        .field("IsItDrone", &C::IsItDrone)
-        .field("RecomandationTractor", &C::RecomandationTractor)
-        .field("RecomendedOwned", &C::RecomendedOwned)
-        .field("LoadingPanel", &C::LoadingPanel)
-        .op("REcomendedFunYes", &C::REcomendedFunYes)
-        .op("LoadingAndNext", &C::LoadingAndNext)
-        .op("CheckDroneAndTractorLevel", &C::CheckDroneAndTractorLevel)
-        .op("TractorRecomandation", &C::TractorRecomandation)
-        .op("SceneDelay4", &C::SceneDelay4);
+    t.field(LV_MEMBER(C, TexTOfRecomendation))
+        .field(LV_MEMBER(C, RecomendedIndex))
+        .field(LV_MEMBER(C, CurrentIndex))
+        .field(LV_MEMBER(C, IsItDrone))
+        .field(LV_MEMBER(C, RecomandationTractor))
+        .field(LV_MEMBER(C, RecomendedOwned))
+        .field(LV_MEMBER(C, LoadingPanel))
+        .op(LV_MEMBER(C, REcomendedFunYes))
+        .op(LV_MEMBER(C, LoadingAndNext))
+        .op(LV_MEMBER(C, CheckDroneAndTractorLevel))
+        .op(LV_MEMBER(C, TractorRecomandation))
+        .op(LV_MEMBER(C, SceneDelay4));
 }
 
 void Recomended_LogicGamePlay::start() {
