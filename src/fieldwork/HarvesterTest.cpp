@@ -63,7 +63,8 @@ void HarvesterTest::reflect(TypeBuilder<HarvesterTest>& t) {
             [](H&, const Value& v) { return valueToBool(v, oncetime2); })
         .property(
             "eventbool", [](const H&) { return FlagListText::format(eventbool); },
-            [](H&, const Value& v) { return FlagListText::parse(v, eventbool); });
+            [](H&, const Value& v) { return FlagListText::parse(v, eventbool); })
+        .elements(std::span<bool>(eventbool));
     t.op(LV_MEMBER(H, StartDropiing))
         .op(LV_MEMBER(H, StopDropiing))
         .op(LV_MEMBER(H, FieldWorkDone));

@@ -45,6 +45,7 @@ void combinerScript::reflect(TypeBuilder<combinerScript>& t) {
         .property(
             "eventbool", [](const C&) { return FlagListText::format(eventbool); },
             [](C&, const Value& v) { return FlagListText::parse(v, eventbool); })
+        .elements(std::span<bool>(eventbool))
         .field(LV_MEMBER(C, onceTimeDeattach))
         .field(LV_MEMBER(C, onceTimeAttachTut))
         .field(LV_MEMBER(C, onceTimeDEAttachTut))
