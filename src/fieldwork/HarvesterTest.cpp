@@ -17,6 +17,7 @@
 #include "level/ContinueResets.h"
 #include "level/GameLogic.h"
 #include "platform/Platform.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -164,7 +165,8 @@ void HarvesterTest::onCollisionEnter(const Collision& collision) {
     if (!damage) return;
     damage->setFillAmount(damage->fillAmount() + damagePerHit);
     if (damage->fillAmount() >= 1.0f && !oncetime2) {
-        Platform::storeOf(*this).setInt(ProgressKeys::RespawnPref, 2);
+        Platform::storeOf(*this).setInt(ProgressKeys::RespawnPref,
+                                        ProgressCodes::RespawnPref::repair);
         gamemangager->RespawnCanvasShow();
         oncetime2 = true;
     }

@@ -13,6 +13,7 @@
 #include "level/ContinueResets.h"
 #include "level/GameLogic.h"
 #include "platform/Platform.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 #include "scenery/BIRDSCONTROLLER.h"
@@ -57,7 +58,8 @@ void TractorAddOnScript::onTriggerEnter(GameObject& other) {
         if (BIRDSCONTROLLER* bird = other.getComponent<BIRDSCONTROLLER>()) bird->Fly();
     } else if (other.name() == VolumeNames::autoAttach && other.activeInHierarchy()) {
         const int level = FieldWorkSteps::level(engine());
-        if (Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::AttachDettach, level)) == 2)
+        if (Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::AttachDettach, level)) ==
+            ProgressCodes::yes)
             return;
         gamelogic->ForDelayDFunAutoDeattach();
         // Out at once as well: the tractor's other volumes may still report it this step.
@@ -71,7 +73,8 @@ void TractorAddOnScript::onCollisionEnter(const Collision& collision) {
     if (Image* damage = gamelogic->DamageImage) {
         damage->setFillAmount(damage->fillAmount() + damagePerHit);
         if (damage->fillAmount() >= 1.0f && !oncetime2) {
-            Platform::storeOf(*this).setInt(ProgressKeys::RespawnPref, 2);
+            Platform::storeOf(*this).setInt(ProgressKeys::RespawnPref,
+                                            ProgressCodes::RespawnPref::repair);
             gamelogic->RespawnCanvasShow();
             oncetime2 = true;
             gamelogic->ReasonOfLevelFailed = 2;

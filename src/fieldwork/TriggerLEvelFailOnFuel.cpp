@@ -11,6 +11,7 @@
 #include "level/ContinueResets.h"
 #include "level/GameLogic.h"
 #include "platform/Platform.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -120,14 +121,14 @@ void TriggerLEvelFailOnFuel::update() {
 void TriggerLEvelFailOnFuel::LevelOverCallOfGameLogic() {
     if (once1) return;
     ProgressStore& store = Platform::storeOf(*this);
-    store.setInt(ProgressKeys::RespawnPref, 5);
+    store.setInt(ProgressKeys::RespawnPref, ProgressCodes::RespawnPref::refuel);
     if (GL) {
         GL->RespawnCanvasShow();
     } else {
         Log::warn("TriggerLEvelFailOnFuel: no GameLogic; the fuel offer is not shown");
     }
     once1 = true;
-    store.setInt(ProgressKeys::RespawnPref, 5);
+    store.setInt(ProgressKeys::RespawnPref, ProgressCodes::RespawnPref::refuel);
 }
 
 void TriggerLEvelFailOnFuel::LevelFAilAfterREspawnGameLogic() {

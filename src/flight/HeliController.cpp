@@ -23,6 +23,7 @@
 #include "level/ContinueResets.h"
 #include "level/GameLogic.h"
 #include "platform/Platform.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 #include "platform/vehicle/VehicleService.h"
@@ -39,7 +40,6 @@ constexpr float kDamagePerHit = 0.03f;
 constexpr float kPieceBonus = 1.4f;  // points every sprayed piece is worth on top of the step
 constexpr float kFieldDonePercent = 90.0f;
 constexpr int kFireSteps = 500;  // a fire is out once sprayed for more steps than this
-constexpr int kRepairOffer = 2;
 
 bool matches(const GameObject& o, std::string_view word) {
     return o.name() == word || o.tag() == word;
@@ -326,7 +326,8 @@ void HeliController::onCollisionEnter(const Collision& collision) {
     if (!gl || !gl->DamageImage) return;
     gl->DamageImage->setFillAmount(gl->DamageImage->fillAmount() + kDamagePerHit);
     if (gl->DamageImage->fillAmount() >= 1.0f && !oncetime2) {
-        Platform::storeOf(*this).setInt(ProgressKeys::RespawnPref, kRepairOffer);
+        Platform::storeOf(*this).setInt(ProgressKeys::RespawnPref,
+                                        ProgressCodes::RespawnPref::repair);
         gl->RespawnCanvasShow();
         oncetime2 = true;
     }

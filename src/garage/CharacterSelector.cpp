@@ -7,6 +7,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "platform/Platform.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -22,7 +23,8 @@ void CharacterSelector::reflect(TypeBuilder<CharacterSelector>& t) {
 
 void CharacterSelector::awake() {
     ProgressStore& store = Platform::storeOf(*this);
-    IsItDrone = store.getInt(ProgressKeys::OtherThanAttach) == 1;
+    IsItDrone = store.getInt(ProgressKeys::OtherThanAttach) ==
+                ProgressCodes::OtherThanAttach::droneOrDirect;
     // The screen opens on the recommended tractor. Drone levels are served by the drone-only
     // garage, so this screen always shows its tractors.
     computeRecommendation();
@@ -36,7 +38,8 @@ std::string CharacterSelector::ownershipKey(int n) const {
 void CharacterSelector::applyUnlockAll() {
     ProgressStore& store = Platform::storeOf(*this);
     if (store.getInt(ProgressKeys::UnlockAllCars) != 3) return;
-    for (int n = 0; n <= 5; ++n) store.setInt(numberedKey(ProgressKeys::gadi, n), 2);
+    for (int n = 0; n <= 5; ++n)
+        store.setInt(numberedKey(ProgressKeys::gadi, n), ProgressCodes::yes);
 }
 
 void CharacterSelector::storeChoice() {

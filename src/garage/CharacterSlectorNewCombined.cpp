@@ -17,6 +17,7 @@
 #include "platform/Platform.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/notices/ShowNotice.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 #include "scenery/UpDownMovment.h"
@@ -167,8 +168,8 @@ void CharacterSlectorNewCombined::start() {
     garageAds(&AdsManager::OnbannerhidebottomLeft);
 
     // The first tractor and the first drone are free.
-    store.setInt(numberedKey(ProgressKeys::gadi, 0), 2);
-    store.setInt(numberedKey(ProgressKeys::gadi, 1), 2);
+    store.setInt(numberedKey(ProgressKeys::gadi, 0), ProgressCodes::yes);
+    store.setInt(numberedKey(ProgressKeys::gadi, 1), ProgressCodes::yes);
 
     LengthOfChar = static_cast<int>(charcter.size());
     CurrentIndex = RecomendedIndex;
@@ -185,7 +186,7 @@ void CharacterSlectorNewCombined::start() {
 
     if (store.getInt(ProgressKeys::UnlockAllCars) == 3) {
         for (int n = 0; n < kVehicleCount; n += 2)
-            store.setInt(numberedKey(ProgressKeys::gadi, n), 2);
+            store.setInt(numberedKey(ProgressKeys::gadi, n), ProgressCodes::yes);
     }
 
     if (CurrentIndex >= 0 && CurrentIndex < static_cast<int>(CarSpec.size()) &&
@@ -238,7 +239,8 @@ int CharacterSlectorNewCombined::coins() const {
 }
 
 bool CharacterSlectorNewCombined::owned(int vehicle) const {
-    return Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::gadi, vehicle)) == 2;
+    return Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::gadi, vehicle)) ==
+           ProgressCodes::yes;
 }
 
 bool CharacterSlectorNewCombined::wrongKind(int vehicle) const {
@@ -389,7 +391,7 @@ void CharacterSlectorNewCombined::LockButtonPressToUnlock() {
     } else {
         ProgressStore& store = Platform::storeOf(*this);
         store.setInt(ProgressKeys::coins, coins() - PricesInt[CurrentIndex]);
-        store.setInt(numberedKey(ProgressKeys::gadi, CurrentIndex), 2);
+        store.setInt(numberedKey(ProgressKeys::gadi, CurrentIndex), ProgressCodes::yes);
         refreshCoins();
         if (lockButton) lockButton->setActive(false);
     }

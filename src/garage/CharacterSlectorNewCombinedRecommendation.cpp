@@ -15,6 +15,7 @@
 #include "garage/GarageTexts.h"
 #include "platform/Platform.h"
 #include "platform/localization/LocalizedText.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -28,7 +29,7 @@ void CharacterSlectorNewCombined::RecomendedLogic() {
     for (int n = 0; n < kVehicleCount; ++n) {
         const bool drone = VehicleNumbers::isDrone(n);
         if (drone != IsItDrone || n == 0 || n == 1) continue;
-        if (store.getInt(numberedKey(ProgressKeys::gadi, n)) == 2) continue;
+        if (store.getInt(numberedKey(ProgressKeys::gadi, n)) == ProgressCodes::yes) continue;
         if (IsItDrone) {
             lockedIndexDrone.push_back(n);
             AllUnlockedDrone = true;

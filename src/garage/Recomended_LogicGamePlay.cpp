@@ -10,6 +10,7 @@
 #include "garage/GarageTexts.h"
 #include "platform/Platform.h"
 #include "platform/localization/LocalizedText.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -50,7 +51,8 @@ void Recomended_LogicGamePlay::TractorRecomandation() {
         Log::warn("recommendation: no model for vehicle " + std::to_string(r));
     }
     Platform& p = Platform::of(*this);
-    if (Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::gadi, r)) != 2) return;
+    if (Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::gadi, r)) != ProgressCodes::yes)
+        return;
     if (TexTOfRecomendation && p.localization && p.shaper) {
         LocalizedText::choose(*p.localization, *p.shaper, VehicleOfferTexts::alreadyPurchased(),
                               TexTOfRecomendation->text);

@@ -13,6 +13,7 @@
 #include "foundations/LevelTable.h"
 #include "garage/GarageServices.h"
 #include "platform/Platform.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -66,8 +67,8 @@ void SingleKindGarage::start() {
     computeRecommendation();
 
     const int sound = store.getInt(ProgressKeys::Sound);
-    if (soundsource && sound == 2) soundsource->setVolume(1.0f);
-    if (soundsource && sound == 3) soundsource->setVolume(0.0f);
+    if (soundsource && sound == ProgressCodes::Sound::on) soundsource->setVolume(1.0f);
+    if (soundsource && sound == ProgressCodes::Sound::off) soundsource->setVolume(0.0f);
     garageAds(&AdsManager::OnShowBannerTop);
     garageAds(&AdsManager::Onbannerrectanglehideleftright);
 

@@ -13,6 +13,7 @@
 #include "foundations/LevelTable.h"
 #include "garage/GarageServices.h"
 #include "platform/Platform.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -22,8 +23,6 @@ namespace {
 
 constexpr float kLoadDelay = 10.6f;
 constexpr char kGarageScene[] = "CarSelection";
-constexpr int kDroneOrDirect = 1;
-constexpr int kTractor = 2;
 
 // C#-style int parsing of a control's name: the whole text, an optional sign, digits only.
 int parseName(const std::string& name) {
@@ -90,8 +89,8 @@ void levenew::start() {
     if (!store.hasKey(ProgressKeys::clear)) store.setInt(ProgressKeys::clear, 1);
 
     const int sound = store.getInt(ProgressKeys::Sound);
-    if (AudioSrce && sound == 2) AudioSrce->setVolume(1.0f);
-    if (AudioSrce && sound == 3) AudioSrce->setVolume(0.0f);
+    if (AudioSrce && sound == ProgressCodes::Sound::on) AudioSrce->setVolume(1.0f);
+    if (AudioSrce && sound == ProgressCodes::Sound::off) AudioSrce->setVolume(0.0f);
 
     garageAds(&AdsManager::Onbannerhidetop);
     garageAds(&AdsManager::Onbannerrectanglehideleftright);
@@ -175,35 +174,40 @@ void levenew::CheckDroneAndTractorLevel() {
 }
 
 void levenew::SceneDelay1() {
-    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach, kDroneOrDirect);
+    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach,
+                                    ProgressCodes::OtherThanAttach::droneOrDirect);
     engine().loadSceneAsync(kGarageScene);
 }
 
 void levenew::SceneDelay2() {
-    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach, kTractor);
+    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach,
+                                    ProgressCodes::OtherThanAttach::tractor);
     engine().loadSceneAsync(kGarageScene);
 }
 
 void levenew::SceneDelay3() {
     ProgressStore& store = Platform::storeOf(*this);
-    store.setInt(ProgressKeys::OtherThanAttach, kDroneOrDirect);
+    store.setInt(ProgressKeys::OtherThanAttach, ProgressCodes::OtherThanAttach::droneOrDirect);
     engine().loadSceneAsync(std::to_string(store.getInt(ProgressKeys::LevelScene)));
 }
 
 void levenew::SceneDelay4() {
-    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach, kDroneOrDirect);
+    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach,
+                                    ProgressCodes::OtherThanAttach::droneOrDirect);
     engine().loadSceneAsync("12");
 }
 
 void levenew::SceneDelay5() {
-    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach, kDroneOrDirect);
+    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach,
+                                    ProgressCodes::OtherThanAttach::droneOrDirect);
     engine().loadSceneAsync("13");
 }
 
 Sequence levenew::SceneDelay4(int a) {
     co_await waitSeconds(kLoadDelay);
     engine().loadSceneAsync(std::to_string(a));
-    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach, kDroneOrDirect);
+    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach,
+                                    ProgressCodes::OtherThanAttach::droneOrDirect);
 }
 
 void levenew::back() {

@@ -19,6 +19,7 @@
 #include "platform/localization/JoinedText.h"
 #include "platform/localization/LanguageNames.h"
 #include "platform/localization/Localization.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -147,7 +148,7 @@ void GameLogic::start() {
 
     OnceTimeOfTimer = true;
     onceTimeComp = false;
-    setInt(ProgressKeys::RespawnPref, 50);
+    setInt(ProgressKeys::RespawnPref, ProgressCodes::RespawnPref::none);
 
     if (AdsManager* a = AdsManager::instance) {
         for (GameObject* panel : {PanelOfAttachDeAttach, PanelOfProgressBosster}) {
@@ -163,14 +164,15 @@ void GameLogic::start() {
     OnceBoolOfReswpawn = false;
     showMessage(0);
 
-    if (LevelRules::offersRating(level) && getInt(ProgressKeys::Rate_us) != 2) {
+    if (LevelRules::offersRating(level) && getInt(ProgressKeys::Rate_us) != ProgressCodes::yes) {
         invoke("OpenRateUsPanel", 19.0f);
     }
-    if (getInt(numberedKey(ProgressKeys::AttachDettach, level)) == 2 &&
-        getInt(ProgressKeys::OtherThanAttach) == 2) {
+    if (getInt(numberedKey(ProgressKeys::AttachDettach, level)) == ProgressCodes::yes &&
+        getInt(ProgressKeys::OtherThanAttach) == ProgressCodes::OtherThanAttach::tractor) {
         invoke("AttachDeAtachAccept", 0.2f);
     }
-    if (getInt(numberedKey(ProgressKeys::ProgressBooster, level)) == 2) Booster = 4.0f;
+    if (getInt(numberedKey(ProgressKeys::ProgressBooster, level)) == ProgressCodes::yes)
+        Booster = 4.0f;
 
     ChecCurrentControl();
     applySoundSetting();

@@ -7,6 +7,7 @@
 #include "level/GameLogic.h"
 #include "level/LevelImplement.h"
 #include "platform/Platform.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 #include "platform/vehicle/VehicleController.h"
@@ -110,13 +111,15 @@ void GameLogic::AttachDeAtachAccept() {
 
 void GameLogic::AutoParkAccept() {
     const int level = Platform::storeOf(*this).getInt(ProgressKeys::LevelReal);
-    if (Platform::storeOf(*this).getInt(ProgressKeys::OtherThanAttach) == 2 &&
-        Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::AttachDettach, level)) != 2) {
+    if (Platform::storeOf(*this).getInt(ProgressKeys::OtherThanAttach) ==
+            ProgressCodes::OtherThanAttach::tractor &&
+        Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::AttachDettach, level)) !=
+            ProgressCodes::yes) {
         if (LevelImplement* implement = implementOn(activeVehicleObject())) {
             implement->DettahCultivatorFinInCombinerAuto();
         }
     }
-    Platform::storeOf(*this).setInt(numberedKey(ProgressKeys::AutoPArk, level), 2);
+    Platform::storeOf(*this).setInt(numberedKey(ProgressKeys::AutoPArk, level), ProgressCodes::yes);
     CloseOfAllOfferPanel();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/Platform.h"
 #include "platform/dailyrewards/DailyRewardsInterface.h"
 #include "platform/settings/Settings.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -211,12 +212,12 @@ void MainMenuController::awake() {
     menuAds(&AdsManager::DelayAllAds);
 
     if (!store.hasKey(ProgressKeys::MusicOnOff)) {
-        store.setInt(ProgressKeys::MusicOnOff, 1);
+        store.setInt(ProgressKeys::MusicOnOff, ProgressCodes::MusicOnOff::on);
         applyMusic(true);
     }
     const int music = store.getInt(ProgressKeys::MusicOnOff);
-    if (music == 1) applyMusic(true);
-    if (music == 2) applyMusic(false);
+    if (music == ProgressCodes::MusicOnOff::on) applyMusic(true);
+    if (music == ProgressCodes::MusicOnOff::off) applyMusic(false);
 }
 
 void MainMenuController::applyMusic(bool on) {

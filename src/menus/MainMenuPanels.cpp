@@ -14,6 +14,7 @@
 #include "platform/journal/Journal.h"
 #include "platform/settings/Settings.h"
 #include "platform/share/ShareService.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 #include "platform/vehicle/VehicleService.h"
@@ -230,7 +231,7 @@ void MainMenuController::open(const char* what, const char* settingKey) {
 }
 
 void MainMenuController::Rate_us() {
-    Platform::storeOf(*this).setInt(ProgressKeys::Rate_us, 2);
+    Platform::storeOf(*this).setInt(ProgressKeys::Rate_us, ProgressCodes::yes);
     click();
     open("store page", "links.store_page");
     ClosePanel("rate");
@@ -287,12 +288,13 @@ void MainMenuController::ChecCurrentControl() {
 
 void MainMenuController::SoundSpriteChecK() {
     ProgressStore& store = Platform::storeOf(*this);
-    if (!store.hasKey(ProgressKeys::Sound)) store.setInt(ProgressKeys::Sound, 2);
+    if (!store.hasKey(ProgressKeys::Sound))
+        store.setInt(ProgressKeys::Sound, ProgressCodes::Sound::on);
     const int sound = store.getInt(ProgressKeys::Sound);
-    if (sound == 2) {
+    if (sound == ProgressCodes::Sound::on) {
         if (AudioSrce) AudioSrce->setVolume(1.0f);
         if (SoundImage) SoundImage->sprite = soundOnSprite;
-    } else if (sound == 3) {
+    } else if (sound == ProgressCodes::Sound::off) {
         if (AudioSrce) AudioSrce->setVolume(0.0f);
         if (SoundImage) SoundImage->sprite = soundOffSprite;
     }
@@ -304,7 +306,8 @@ void MainMenuController::SoundSpriteChecfFun() {
         return;
     }
     const bool on = SoundToggle->isOn();
-    Platform::storeOf(*this).setInt(ProgressKeys::Sound, on ? 2 : 3);
+    Platform::storeOf(*this).setInt(ProgressKeys::Sound,
+                                    on ? ProgressCodes::Sound::on : ProgressCodes::Sound::off);
     if (SoundImage) SoundImage->sprite = on ? soundOnSprite : soundOffSprite;
     SoundSpriteChecK();
 }
@@ -313,7 +316,8 @@ void MainMenuController::SoundChangeButtonClick() {
     click();
     // The icon and the setting move together, as the settings toggle does it.
     const bool nowOn = !(SoundImage && SoundImage->sprite == soundOnSprite);
-    Platform::storeOf(*this).setInt(ProgressKeys::Sound, nowOn ? 2 : 3);
+    Platform::storeOf(*this).setInt(ProgressKeys::Sound,
+                                    nowOn ? ProgressCodes::Sound::on : ProgressCodes::Sound::off);
     SoundSpriteChecK();
 }
 
@@ -323,7 +327,8 @@ void MainMenuController::MusicSpriteChecfFun() {
         return;
     }
     const bool on = MusicToggle->isOn();
-    Platform::storeOf(*this).setInt(ProgressKeys::MusicOnOff, on ? 1 : 2);
+    Platform::storeOf(*this).setInt(ProgressKeys::MusicOnOff, on ? ProgressCodes::MusicOnOff::on
+                                                                 : ProgressCodes::MusicOnOff::off);
     applyMusic(on);
 }
 
