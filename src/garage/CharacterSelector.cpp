@@ -1,5 +1,6 @@
 #include "garage/CharacterSelector.h"
 
+#include "ads/AdsCalls.h"
 #include "ads/AdsManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -68,7 +69,7 @@ void CharacterSelector::placeModel(GameObject& model, const GameObject&) {
 }
 
 void CharacterSelector::WatchRewardedVideo() {
-    if (AdsManager* ads = AdsManager::instance) {
+    if (AdsManager* ads = AdsCalls::current("garage")) {
         ads->ShowRewardedWithFallback();
     } else {
         Log::warn("garage: no ad manager for the rewarded video");

@@ -1,5 +1,6 @@
 #include "garage/CharacterSlectorNewCombined.h"
 
+#include "ads/AdsCalls.h"
 #include "ads/AdsManager.h"
 #include "ads/AnalyticsEvents.h"
 #include "engine/audio/AudioSource.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "foundations/LevelTable.h"
 #include "foundations/VehicleNumbers.h"
-#include "garage/GarageServices.h"
 #include "garage/GarageTexts.h"
 #include "platform/Platform.h"
 #include "platform/localization/LocalizedText.h"
@@ -148,7 +148,7 @@ void CharacterSlectorNewCombined::awake() {
                      showNotice(*Platform::of(*this).notices, GarageTexts::fallbackRewardNotice);
                  }
              }});
-    garageAds(&AdsManager::HidingAllBanner);
+    AdsCalls::call("garage", &AdsManager::HidingAllBanner);
 }
 
 void CharacterSlectorNewCombined::start() {
@@ -165,7 +165,7 @@ void CharacterSlectorNewCombined::start() {
         if (smoke) smoke->setActive(false);
     }
     refreshCoins();
-    garageAds(&AdsManager::OnbannerhidebottomLeft);
+    AdsCalls::call("garage", &AdsManager::OnbannerhidebottomLeft);
 
     // The first tractor and the first drone are free.
     store.setInt(numberedKey(ProgressKeys::gadi, 0), ProgressCodes::yes);
@@ -181,8 +181,8 @@ void CharacterSlectorNewCombined::start() {
     if (Farmercharcter) Farmercharcter->setActive(true);
     showOwnershipButtons();
 
-    garageAds(&AdsManager::OnShowBannerTop);
-    garageAds(&AdsManager::Onbannerrectanglehideleftright);
+    AdsCalls::call("garage", &AdsManager::OnShowBannerTop);
+    AdsCalls::call("garage", &AdsManager::Onbannerrectanglehideleftright);
 
     if (store.getInt(ProgressKeys::UnlockAllCars) == 3) {
         for (int n = 0; n < kVehicleCount; n += 2)
@@ -195,13 +195,13 @@ void CharacterSlectorNewCombined::start() {
     } else {
         Log::warn("garage: no stats panel for vehicle " + std::to_string(CurrentIndex));
     }
-    garageAds(&AdsManager::OnShowBannerTop);
+    AdsCalls::call("garage", &AdsManager::OnShowBannerTop);
     if (LoadingPanel) LoadingPanel->setActive(false);
 
     refreshPriceTag();
     SmokeAndVibrate();
     CreateAndLoadRewardedAd();
-    garageEvent(*this, AnalyticsEvents::GarageSceneLoaded);
+    AnalyticsEvents::log(*this, AnalyticsEvents::GarageSceneLoaded);
 }
 
 void CharacterSlectorNewCombined::update() {
@@ -213,7 +213,7 @@ void CharacterSlectorNewCombined::update() {
 }
 
 void CharacterSlectorNewCombined::onDestroy() {
-    if (AdsManager* ads = AdsManager::instance; ads && ads->bannerViewAdaptive)
+    if (AdsManager* ads = AdsCalls::current("garage"); ads && ads->bannerViewAdaptive)
         ads->HideAdaptiveBanner();
 }
 
@@ -401,18 +401,18 @@ void CharacterSlectorNewCombined::LockButtonPressToUnlock() {
 }
 
 void CharacterSlectorNewCombined::OpenShop() {
-    garageAds(&AdsManager::Onbannerhidetop);
+    AdsCalls::call("garage", &AdsManager::Onbannerhidetop);
     OpenLowNumberOfCoinPanel();
 }
 
 void CharacterSlectorNewCombined::OpenLowNumberOfCoinPanel() {
     if (PanelOfLowCoins) PanelOfLowCoins->setActive(true);
-    garageAds(&AdsManager::Onbannerhidetop);
+    AdsCalls::call("garage", &AdsManager::Onbannerhidetop);
 }
 
 void CharacterSlectorNewCombined::OpenLowNumberOfCoinPanelClose() {
     if (PanelOfLowCoins) PanelOfLowCoins->setActive(false);
-    garageAds(&AdsManager::OnShowBannerTop);
+    AdsCalls::call("garage", &AdsManager::OnShowBannerTop);
 }
 
 // ---- coins by video ----
@@ -471,7 +471,7 @@ void CharacterSlectorNewCombined::storeChosenVehicle() {
 
 void CharacterSlectorNewCombined::CheckDroneAndTractorLevel() {
     if (LoadingPanel) LoadingPanel->setActive(true);
-    garageAds(&AdsManager::OnHomeButton);
+    AdsCalls::call("garage", &AdsManager::OnHomeButton);
     storeChosenVehicle();
     const int level = Platform::storeOf(*this).getInt(ProgressKeys::LevelReal);
     const auto kind = LevelTable::kind(level);

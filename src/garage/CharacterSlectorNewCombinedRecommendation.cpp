@@ -2,6 +2,7 @@
 // offers the recommended vehicle when the player presses Play with another one.
 #include <algorithm>
 
+#include "ads/AdsCalls.h"
 #include "ads/AdsManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +12,6 @@
 #include "foundations/VehicleNumbers.h"
 #include "foundations/VehicleOfferTexts.h"
 #include "garage/CharacterSlectorNewCombined.h"
-#include "garage/GarageServices.h"
 #include "garage/GarageTexts.h"
 #include "platform/Platform.h"
 #include "platform/localization/LocalizedText.h"
@@ -67,7 +67,7 @@ void CharacterSlectorNewCombined::TractorRecomandation() {
         LocalizedText::choose(*p.localization, *p.shaper, VehicleOfferTexts::alreadyPurchased(),
                               TexTOfRecomendation->text);
     }
-    garageAds(&AdsManager::Onbannerhidetop);
+    AdsCalls::call("garage", &AdsManager::Onbannerhidetop);
     RecomendedOwned = true;
     if (TractorObjects) TractorObjects->setActive(true);
     if (r >= 0 && r < static_cast<int>(RecomandationTractor.size()) && RecomandationTractor[r]) {
@@ -86,7 +86,7 @@ void CharacterSlectorNewCombined::REcomendedFunYes() {
 void CharacterSlectorNewCombined::LoadingAndNextEqual() {
     storeChosenVehicle();
     if (LoadingPanel) LoadingPanel->setActive(true);
-    garageAds(&AdsManager::OnHomeButton);
+    AdsCalls::call("garage", &AdsManager::OnHomeButton);
     CheckDroneAndTractorLevel();
     TractorRecomandationClose();
 }
@@ -94,7 +94,7 @@ void CharacterSlectorNewCombined::LoadingAndNextEqual() {
 void CharacterSlectorNewCombined::LoadingAndNext() {
     storeChosenVehicle();
     if (LoadingPanel) LoadingPanel->setActive(true);
-    garageAds(&AdsManager::OnHomeButton);
+    AdsCalls::call("garage", &AdsManager::OnHomeButton);
     invoke("DelayLevelOpen", kRecommendationLoadDelay);
     TractorRecomandationClose();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdsCalls.h"
 #include "ads/AdsManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundations/LevelTable.h"
-#include "garage/GarageServices.h"
 #include "platform/Platform.h"
 #include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
@@ -69,11 +69,11 @@ void SingleKindGarage::start() {
     const int sound = store.getInt(ProgressKeys::Sound);
     if (soundsource && sound == ProgressCodes::Sound::on) soundsource->setVolume(1.0f);
     if (soundsource && sound == ProgressCodes::Sound::off) soundsource->setVolume(0.0f);
-    garageAds(&AdsManager::OnShowBannerTop);
-    garageAds(&AdsManager::Onbannerrectanglehideleftright);
+    AdsCalls::call("garage", &AdsManager::OnShowBannerTop);
+    AdsCalls::call("garage", &AdsManager::Onbannerrectanglehideleftright);
 
     applyUnlockAll();
-    garageAds(&AdsManager::OnShowBannerTop);
+    AdsCalls::call("garage", &AdsManager::OnShowBannerTop);
 
     if (LoadingPanel) LoadingPanel->setActive(false);
     coins = store.getInt(ProgressKeys::coins);
@@ -97,8 +97,8 @@ void SingleKindGarage::start() {
     }
     showModel(index, true);
     showOnlySpec(index);
-    garageAds(&AdsManager::OnbannerhidebottomLeft);
-    garageAds(&AdsManager::DelayAllAds);
+    AdsCalls::call("garage", &AdsManager::OnbannerhidebottomLeft);
+    AdsCalls::call("garage", &AdsManager::DelayAllAds);
 
     // Vehicle 0 is free, so it can always be played; nothing is bought without a press.
     open.push_back(0);
@@ -127,7 +127,7 @@ void SingleKindGarage::update() {
 }
 
 void SingleKindGarage::onDestroy() {
-    garageAds(&AdsManager::Onbannerrectanglehideleftright);
+    AdsCalls::call("garage", &AdsManager::Onbannerrectanglehideleftright);
 }
 
 // ---- showing ----
@@ -250,7 +250,7 @@ void SingleKindGarage::TractorRecomandation() {
         Log::warn("garage: no recommendation picture for vehicle " + std::to_string(r));
     }
     RecomendedOwned = true;
-    garageAds(&AdsManager::Onbannerhidetop);
+    AdsCalls::call("garage", &AdsManager::Onbannerhidetop);
     if (TexTOfRecomendation) TexTOfRecomendation->text = recommendationQuestion();
 }
 
@@ -261,13 +261,13 @@ void SingleKindGarage::REcomendedFunYes() {
 }
 
 void SingleKindGarage::LoadingAndNext() {
-    garageAds(&AdsManager::Onloadinggame);
-    garageAds(&AdsManager::OnShowBannerTop);
-    garageAds(&AdsManager::OnShowBannerRectanagleLeft);
+    AdsCalls::call("garage", &AdsManager::Onloadinggame);
+    AdsCalls::call("garage", &AdsManager::OnShowBannerTop);
+    AdsCalls::call("garage", &AdsManager::OnShowBannerRectanagleLeft);
     storeChoice();
     click();
     if (LoadingPanel) LoadingPanel->setActive(true);
-    garageAds(&AdsManager::OnHomeButton);
+    AdsCalls::call("garage", &AdsManager::OnHomeButton);
     invoke("DelayLevelOpen", kLevelLoadDelay);
     hideRecommendationPanel();
 }

@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "ads/AdsCalls.h"
 #include "ads/AdsManager.h"
+#include "ads/AnalyticsEvents.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -11,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundations/LevelTable.h"
-#include "garage/GarageServices.h"
 #include "platform/Platform.h"
 #include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
@@ -81,10 +82,10 @@ void levenew::start() {
         label->text = label->text + " " + std::to_string(k + 1);
     }
 
-    garageAds(&AdsManager::HidingAllBanner);
+    AdsCalls::call("garage", &AdsManager::HidingAllBanner);
     store.setInt(ProgressKeys::toshop, 1);
-    garageAds(&AdsManager::Onbannerrectanglehideleftright);
-    garageAds(&AdsManager::Onbannerhidetop);
+    AdsCalls::call("garage", &AdsManager::Onbannerrectanglehideleftright);
+    AdsCalls::call("garage", &AdsManager::Onbannerhidetop);
 
     if (!store.hasKey(ProgressKeys::clear)) store.setInt(ProgressKeys::clear, 1);
 
@@ -92,9 +93,9 @@ void levenew::start() {
     if (AudioSrce && sound == ProgressCodes::Sound::on) AudioSrce->setVolume(1.0f);
     if (AudioSrce && sound == ProgressCodes::Sound::off) AudioSrce->setVolume(0.0f);
 
-    garageAds(&AdsManager::Onbannerhidetop);
-    garageAds(&AdsManager::Onbannerrectanglehideleftright);
-    garageAds(&AdsManager::OnShowBannerbottomLeft);
+    AdsCalls::call("garage", &AdsManager::Onbannerhidetop);
+    AdsCalls::call("garage", &AdsManager::Onbannerrectanglehideleftright);
+    AdsCalls::call("garage", &AdsManager::OnShowBannerbottomLeft);
 
     AudioListener::setPause(engine(), false);
 
@@ -113,12 +114,12 @@ void levenew::start() {
 
     if (Coinss) Coinss->text = std::to_string(store.getInt(ProgressKeys::coins));
 
-    garageAds(&AdsManager::DelayAllAds);
-    garageEvent(*this, "B_051_LevelSelectionSceneLoaded");
+    AdsCalls::call("garage", &AdsManager::DelayAllAds);
+    AnalyticsEvents::log(*this, AnalyticsEvents::LevelSelectionSceneLoaded);
 }
 
 void levenew::onDestroy() {
-    if (AdsManager* ads = AdsManager::instance) ads->HideAdaptiveBanner();
+    if (AdsManager* ads = AdsCalls::current("garage")) ads->HideAdaptiveBanner();
 }
 
 void levenew::chooseLevel(int n) {
@@ -127,10 +128,10 @@ void levenew::chooseLevel(int n) {
     } else {
         Log::warn("level map has no loading cover");
     }
-    garageAds(&AdsManager::ShowAdaptiveBanner);
-    garageAds(&AdsManager::Onbannerhidetop);
-    garageAds(&AdsManager::OnbannerhidebottomLeft);
-    garageAds(&AdsManager::Onloadinggame);
+    AdsCalls::call("garage", &AdsManager::ShowAdaptiveBanner);
+    AdsCalls::call("garage", &AdsManager::Onbannerhidetop);
+    AdsCalls::call("garage", &AdsManager::OnbannerhidebottomLeft);
+    AdsCalls::call("garage", &AdsManager::Onloadinggame);
 
     LevelName = std::to_string(n);
     // The engine's click does not say which control it came from; the control bound to level n
@@ -213,7 +214,7 @@ Sequence levenew::SceneDelay4(int a) {
 void levenew::back() {
     if (AudioSrce) AudioSrce->Play();
     engine().loadSceneAsync("MainMenu");
-    garageAds(&AdsManager::OnbannerhidebottomLeft);
+    AdsCalls::call("garage", &AdsManager::OnbannerhidebottomLeft);
 }
 
 void levenew::SettingLevelSprite() {

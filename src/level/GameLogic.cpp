@@ -2,7 +2,9 @@
 
 #include <cstddef>
 
+#include "ads/AdsCalls.h"
 #include "ads/AdsManager.h"
+#include "ads/AnalyticsEvents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -30,17 +32,7 @@ Platform* GameLogic::platform() const {
 }
 
 AdsManager* GameLogic::ads() const {
-    if (!AdsManager::instance) Log::warn("GameLogic: no ad manager; ad step skipped");
-    return AdsManager::instance;
-}
-
-void GameLogic::logEvent(const std::string& name) const {
-    Platform* p = platform();
-    if (!p || !p->analytics) {
-        Log::warn("GameLogic: no analytics service; event " + name + " not logged");
-        return;
-    }
-    p->analytics->logEvent(name);
+    return AdsCalls::current("GameLogic");
 }
 
 void GameLogic::setActive(GameObject* object, bool active, const char* what) {
@@ -150,7 +142,7 @@ void GameLogic::start() {
     onceTimeComp = false;
     setInt(ProgressKeys::RespawnPref, ProgressCodes::RespawnPref::none);
 
-    if (AdsManager* a = AdsManager::instance) {
+    if (AdsManager* a = AdsCalls::current("GameLogic")) {
         for (GameObject* panel : {PanelOfAttachDeAttach, PanelOfProgressBosster}) {
             GameObject* decline = panel ? panel->child(1) : nullptr;
             Image* image = decline ? decline->getComponent<Image>() : nullptr;
@@ -231,7 +223,7 @@ void GameLogic::SoundDelayFun() {
 }
 
 void GameLogic::DelayOfAnalytics() {
-    logEvent("E_051_GamePlaySceneloaded");
+    AnalyticsEvents::log(*this, AnalyticsEvents::GamePlaySceneloaded);
 }
 
 void GameLogic::holdLevel(std::size_t messageIndex) {
@@ -278,7 +270,7 @@ void GameLogic::chooseSky() {
     const std::string& name = scene().name();
     if (name == "13") {
         sky = NightBox;
-    } else if (AdsManager* a = AdsManager::instance; a && !a->SkyboxesRandom.empty()) {
+    } else if (AdsManager* a = AdsCalls::current("GameLogic"); a && !a->SkyboxesRandom.empty()) {
         std::size_t index = 0;
         if (name != "1") index = static_cast<std::size_t>(engine().random().range(0, 3));
         if (index < a->SkyboxesRandom.size()) sky = a->SkyboxesRandom[index];

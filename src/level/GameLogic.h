@@ -232,7 +232,6 @@ private:
 
     Platform* platform() const;
     AdsManager* ads() const;
-    void logEvent(const std::string& name) const;
     void applyMessagesOfLanguage();
     void applySoundSetting();
     void applyMusicSetting();

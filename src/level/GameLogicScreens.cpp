@@ -1,4 +1,5 @@
 // The screens over a running level: pause, settings, the rating prompt and the vehicle offer.
+#include "ads/AdsCalls.h"
 #include "ads/AdsManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -171,7 +172,7 @@ void GameLogic::applySoundSetting() {
 }
 
 void GameLogic::setMusicVolume(float volume) {
-    AdsManager* a = AdsManager::instance;
+    AdsManager* a = AdsCalls::current("GameLogic");
     if (a && a->MusicSource) {
         a->MusicSource->setVolume(volume);
     } else {

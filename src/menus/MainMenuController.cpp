@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "ads/AdsCalls.h"
 #include "ads/AdsManager.h"
+#include "ads/AnalyticsEvents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeBuilder.h"
@@ -189,18 +191,18 @@ void MainMenuController::awake() {
     flow_.prepare();
     invoke("onshownativeads", 3.0f);
     TimeCheck();
-    menuAds(&AdsManager::HidingAllBanner);
-    menuAds(&AdsManager::RequestInterstitialthree);
-    menuAds(&AdsManager::RequestInterstitial);
-    menuAds(&AdsManager::DelaysAdInitilizeMainMenu);
+    AdsCalls::call("menu", &AdsManager::HidingAllBanner);
+    AdsCalls::call("menu", &AdsManager::RequestInterstitialthree);
+    AdsCalls::call("menu", &AdsManager::RequestInterstitial);
+    AdsCalls::call("menu", &AdsManager::DelaysAdInitilizeMainMenu);
     if (store.getInt(ProgressKeys::toshop) == 2) {
         invoke("ShopOpen", 0.1f);
         store.setInt(ProgressKeys::toshop, 1);
     }
-    menuAds(&AdsManager::OnShowBannerTop);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTop);
     setCoinsBundleInteractable(true);
-    menuAds(&AdsManager::OnShowBannerTop);
-    menuAds(&AdsManager::Onbannerrectanglehideleftright);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTop);
+    AdsCalls::call("menu", &AdsManager::Onbannerrectanglehideleftright);
     store.setInt(ProgressKeys::Respawn, 4);
     SoundSpriteChecK();
     ChecCurrentControl();
@@ -208,8 +210,8 @@ void MainMenuController::awake() {
     coinvar = store.getInt(ProgressKeys::coins);
     if (coins) coins->text = std::to_string(coinvar);
     SoundSource = gameObject().getComponent<AudioSource>();
-    menuAds(&AdsManager::OnbannerhidebottomLeft);
-    menuAds(&AdsManager::DelayAllAds);
+    AdsCalls::call("menu", &AdsManager::OnbannerhidebottomLeft);
+    AdsCalls::call("menu", &AdsManager::DelayAllAds);
 
     if (!store.hasKey(ProgressKeys::MusicOnOff)) {
         store.setInt(ProgressKeys::MusicOnOff, ProgressCodes::MusicOnOff::on);
@@ -227,7 +229,7 @@ void MainMenuController::applyMusic(bool on) {
 }
 
 AudioSource* MainMenuController::musicSource() const {
-    AdsManager* ads = AdsManager::instance;
+    AdsManager* ads = AdsCalls::current("menu");
     if (!ads || !ads->MusicSource) {
         Log::debug("main menu: no music source on the ad manager");
         return nullptr;
@@ -364,7 +366,7 @@ void MainMenuController::HandleShowResult(ShowResult result) {
 
 void MainMenuController::WatchRewardedVideo() {
     ShowRewardedWithFallback();
-    menuEvent(*this, "A_003_FreeCash");
+    AnalyticsEvents::log(*this, AnalyticsEvents::FreeCash);
 }
 
 void MainMenuController::FinishResultOfRewardMainMenu() {

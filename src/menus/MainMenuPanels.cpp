@@ -1,5 +1,7 @@
 // The main menu's panels, links, share, controls and audio switches.
+#include "ads/AdsCalls.h"
 #include "ads/AdsManager.h"
+#include "ads/AnalyticsEvents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -46,22 +48,22 @@ void MainMenuController::StartGame() {
     click();
     show(QuitPanel, false);
     engine().loadSceneAsync("LevelSelect");
-    menuAds(&AdsManager::OnHomeButton);
-    menuEvent(*this, "A_001_PlayBtn");
+    AdsCalls::call("menu", &AdsManager::OnHomeButton);
+    AnalyticsEvents::log(*this, AnalyticsEvents::PlayBtn);
 }
 
 void MainMenuController::LanguagePanelOpen() {
     show(LanguagePanel, true);
-    menuAds(&AdsManager::Onbannerrectanglehideleftright);
-    menuAds(&AdsManager::HideBannerTopLeft);
-    menuAds(&AdsManager::Onbannerhidetop);
+    AdsCalls::call("menu", &AdsManager::Onbannerrectanglehideleftright);
+    AdsCalls::call("menu", &AdsManager::HideBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerhidetop);
 }
 
 void MainMenuController::LanguagePanelClose() {
     show(LanguagePanel, false);
-    menuAds(&AdsManager::Onbannerhidebottom);
-    menuAds(&AdsManager::OnShowBannerTop);
-    menuAds(&AdsManager::HideBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerhidebottom);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTop);
+    AdsCalls::call("menu", &AdsManager::HideBannerTopLeft);
 }
 
 void MainMenuController::DailyRewardCanvasOpen() {
@@ -69,9 +71,9 @@ void MainMenuController::DailyRewardCanvasOpen() {
     show(DailyReward, true);
     invoke("DailyRewardCanvasDelay", 0.2f);
     invoke("RewardDleay", 0.2f);
-    menuAds(&AdsManager::HideBannerTopLeft);
-    menuAds(&AdsManager::Onbannerhidetop);
-    menuEvent(*this, "A_008_DailyRewards");
+    AdsCalls::call("menu", &AdsManager::HideBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerhidetop);
+    AnalyticsEvents::log(*this, AnalyticsEvents::DailyRewards);
 }
 
 void MainMenuController::DailyRewardCanvasDelay() {
@@ -88,57 +90,57 @@ void MainMenuController::DailyRewardCanvasClose() {
     if (DailyReward && DailyReward->childCount() > 0)
         enable(DailyReward->child(0)->getComponent<Canvas>(), false);
     invoke("RewardDleay", 0.2f);
-    menuAds(&AdsManager::OnShowBannerTop);
-    menuAds(&AdsManager::HideBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTop);
+    AdsCalls::call("menu", &AdsManager::HideBannerTopLeft);
 }
 
 void MainMenuController::SpinWheelOpen() {
     TimeCheck();
     enable(MainCanvas, false);
     show(SpinWheel, true);
-    menuAds(&AdsManager::HideBannerTopLeft);
-    menuAds(&AdsManager::Onbannerhidetop);
-    menuEvent(*this, "A_007_SpinWheel");
+    AdsCalls::call("menu", &AdsManager::HideBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerhidetop);
+    AnalyticsEvents::log(*this, AnalyticsEvents::SpinWheel);
 }
 
 void MainMenuController::SpinWheelClose() {
     enable(MainCanvas, true);
     show(SpinWheel, false);
-    menuAds(&AdsManager::OnShowBannerTop);
-    menuAds(&AdsManager::HideBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTop);
+    AdsCalls::call("menu", &AdsManager::HideBannerTopLeft);
 }
 
 void MainMenuController::ShopOpen() {
     click();
     show(ShopPanel, true);
-    menuAds(&AdsManager::Onbannerrectanglehideleftright);
-    menuAds(&AdsManager::HideBannerTopLeft);
-    menuAds(&AdsManager::Onbannerhidetop);
-    menuEvent(*this, "A_004_ShopVisit");
+    AdsCalls::call("menu", &AdsManager::Onbannerrectanglehideleftright);
+    AdsCalls::call("menu", &AdsManager::HideBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerhidetop);
+    AnalyticsEvents::log(*this, AnalyticsEvents::ShopVisit);
 }
 
 void MainMenuController::ShopOpenClose() {
     click();
     show(ShopPanel, false);
-    menuAds(&AdsManager::Onbannerhidebottom);
-    menuAds(&AdsManager::OnShowBannerTop);
-    menuAds(&AdsManager::HideBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerhidebottom);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTop);
+    AdsCalls::call("menu", &AdsManager::HideBannerTopLeft);
 }
 
 void MainMenuController::PrivacyOpen() {
     click();
     show(PrivacyPanel, true);
-    menuAds(&AdsManager::OnShowBannerRectanagleLeft);
-    menuAds(&AdsManager::OnShowBannerTopLeft);
-    menuAds(&AdsManager::Onbannerhidetop);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerRectanagleLeft);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerhidetop);
 }
 
 void MainMenuController::PrivacyOpenClose() {
     click();
     show(PrivacyPanel, false);
-    menuAds(&AdsManager::Onbannerrectanglehideleftright);
-    menuAds(&AdsManager::OnShowBannerTop);
-    menuAds(&AdsManager::HideBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerrectanglehideleftright);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTop);
+    AdsCalls::call("menu", &AdsManager::HideBannerTopLeft);
 }
 
 void MainMenuController::OPenPanel(std::string panelname) {
@@ -147,13 +149,13 @@ void MainMenuController::OPenPanel(std::string panelname) {
         show(NativeAdsRAteCanvas, true);
         enable(MainCanvas, false);
         show(Environmnet, false);
-        menuAds(&AdsManager::Onbannerhidetop);
+        AdsCalls::call("menu", &AdsManager::Onbannerhidetop);
         return;
     }
     show(MorePanel, true);
-    menuAds(&AdsManager::OnShowBannerRectanagleLeft);
-    menuAds(&AdsManager::OnShowBannerTopLeft);
-    menuAds(&AdsManager::Onbannerhidetop);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerRectanagleLeft);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerhidetop);
 }
 
 void MainMenuController::ClosePanel(std::string panelname) {
@@ -165,9 +167,9 @@ void MainMenuController::ClosePanel(std::string panelname) {
         enable(MainCanvas, true);
         show(Environmnet, true);
     }
-    menuAds(&AdsManager::Onbannerrectanglehideleftright);
-    menuAds(&AdsManager::OnShowBannerTop);
-    menuAds(&AdsManager::HideBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerrectanglehideleftright);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTop);
+    AdsCalls::call("menu", &AdsManager::HideBannerTopLeft);
 }
 
 void MainMenuController::SettingPanel() {
@@ -175,29 +177,29 @@ void MainMenuController::SettingPanel() {
     show(QuitPanel, false);
     show(MenuPanel, false);
     show(Setings, true);
-    menuAds(&AdsManager::OnShowBannerRectanagleLeft);
-    menuAds(&AdsManager::OnShowBannerTopLeft);
-    menuAds(&AdsManager::Onbannerhidetop);
-    menuEvent(*this, "A_005_Setting");
+    AdsCalls::call("menu", &AdsManager::OnShowBannerRectanagleLeft);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerhidetop);
+    AnalyticsEvents::log(*this, AnalyticsEvents::Setting);
 }
 
 void MainMenuController::Quit() {
     click();
-    menuAds(&AdsManager::Onlevelquit);
+    AdsCalls::call("menu", &AdsManager::Onlevelquit);
     show(QuitPanel, true);
     show(MenuPanel, false);
     show(Setings, false);
     invoke("DelayQuit", 0.5f);
-    menuEvent(*this, "A_002_Exit");
+    AnalyticsEvents::log(*this, AnalyticsEvents::Exit);
 }
 
 void MainMenuController::DelayQuit() {
     show(QuitPanel, true);
     show(MenuPanel, false);
     show(Setings, false);
-    menuAds(&AdsManager::OnShowBannerRectanagleLeft);
-    menuAds(&AdsManager::OnShowBannerTopLeft);
-    menuAds(&AdsManager::Onbannerhidetop);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerRectanagleLeft);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerhidetop);
 }
 
 void MainMenuController::QuitNo() {
@@ -235,7 +237,7 @@ void MainMenuController::Rate_us() {
     click();
     open("store page", "links.store_page");
     ClosePanel("rate");
-    menuEvent(*this, "A_006_RateUs");
+    AnalyticsEvents::log(*this, AnalyticsEvents::RateUs);
 }
 
 void MainMenuController::MoreGames() {
@@ -333,7 +335,7 @@ void MainMenuController::MusicSpriteChecfFun() {
 }
 
 void MainMenuController::MusicChangeButtonClick() {
-    menuEvent(*this, "A_009_MainMenuSceneLoaded");
+    AnalyticsEvents::log(*this, AnalyticsEvents::MainMenuSceneLoaded);
 }
 
 void MainMenuController::PlayerPrefDElletAll() {
