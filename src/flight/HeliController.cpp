@@ -39,7 +39,7 @@ constexpr std::string_view kRestrict = "restrict";
 constexpr float kDamagePerHit = 0.03f;
 constexpr float kPieceBonus = 1.4f;  // points every sprayed piece is worth on top of the step
 constexpr float kFieldDonePercent = 90.0f;
-constexpr int kFireSteps = 500;  // a fire is out once sprayed for more steps than this
+constexpr int kFireSteps = HeliController::fireSteps;
 
 bool matches(const GameObject& o, std::string_view word) {
     return o.name() == word || o.tag() == word;

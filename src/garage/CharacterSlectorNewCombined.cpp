@@ -17,6 +17,8 @@
 #include "platform/Platform.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/notices/ShowNotice.h"
+#include "platform/store/CoinSum.h"
+#include "platform/store/ProgressBatch.h"
 #include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
@@ -136,18 +138,19 @@ CharacterSlectorNewCombined::CharacterSlectorNewCombined()
 // ---- lifecycle ----
 
 void CharacterSlectorNewCombined::awake() {
-    flow_.bind(
-        *this, StringTemp,
-        {.earned = [this] { HandleUserEarnedReward(); },
-         .fallbackFinished =
-             [this] {
-                 Platform::storeOf(*this).setInt(ProgressKeys::coins, coins() + kVideoReward);
-                 refreshCoins();
-                 // The fallback's notice is shown at once, in English whatever the language.
-                 if (Platform::of(*this).notices) {
-                     showNotice(*Platform::of(*this).notices, GarageTexts::fallbackRewardNotice);
-                 }
-             }});
+    flow_.bind(*this, StringTemp,
+               {.earned = [this] { HandleUserEarnedReward(); },
+                .fallbackFinished =
+                    [this] {
+                        Platform::storeOf(*this).setInt(ProgressKeys::coins,
+                                                        CoinSum::add(coins(), kVideoReward));
+                        refreshCoins();
+                        // The fallback's notice is shown at once, in English whatever the language.
+                        if (Platform::of(*this).notices) {
+                            showNotice(*Platform::of(*this).notices,
+                                       GarageTexts::fallbackRewardNotice);
+                        }
+                    }});
     AdsCalls::call("garage", &AdsManager::HidingAllBanner);
 }
 
@@ -390,8 +393,12 @@ void CharacterSlectorNewCombined::LockButtonPressToUnlock() {
         OpenShop();
     } else {
         ProgressStore& store = Platform::storeOf(*this);
-        store.setInt(ProgressKeys::coins, coins() - PricesInt[CurrentIndex]);
-        store.setInt(numberedKey(ProgressKeys::gadi, CurrentIndex), ProgressCodes::yes);
+        {
+            // The price and the vehicle are kept together: a crash between them loses neither.
+            ProgressBatch batch(store);
+            store.setInt(ProgressKeys::coins, CoinSum::add(coins(), -PricesInt[CurrentIndex]));
+            store.setInt(numberedKey(ProgressKeys::gadi, CurrentIndex), ProgressCodes::yes);
+        }
         refreshCoins();
         if (lockButton) lockButton->setActive(false);
     }
@@ -422,14 +429,14 @@ void CharacterSlectorNewCombined::WatchRewardedVideo() {
 }
 
 void CharacterSlectorNewCombined::HandleUserEarnedReward() {
-    Platform::storeOf(*this).setInt(ProgressKeys::coins, coins() + kVideoReward);
+    Platform::storeOf(*this).setInt(ProgressKeys::coins, CoinSum::add(coins(), kVideoReward));
     refreshCoins();
     // The SDK reports from its own callback; the notice waits for the next frame.
     toast_show = true;
 }
 
 void CharacterSlectorNewCombined::FinishResultOfRewardMainMenu() {
-    Platform::storeOf(*this).setInt(ProgressKeys::coins, coins() + kVideoReward);
+    Platform::storeOf(*this).setInt(ProgressKeys::coins, CoinSum::add(coins(), kVideoReward));
     refreshCoins();
     Component* daily = engine().findObjectOfType("IntegrationDailyRewards");
     if (!daily || !daily->call("IntegratingOutside")) {

@@ -19,9 +19,11 @@
 #include "platform/Platform.h"
 #include "platform/dailyrewards/DailyRewardsInterface.h"
 #include "platform/settings/Settings.h"
+#include "platform/store/CoinSum.h"
 #include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
+#include "platform/store/StoredText.h"
 
 namespace lv {
 
@@ -290,8 +292,9 @@ void MainMenuController::readSpinMoment() {
     if (!spun) {
         // A moment we cannot read must not keep the wheel shut for good.
         if (badHelloLogged_ != stored) {
-            Log::warn("main menu: the last spin's moment '" + stored + "' is not in the form " +
-                      WheelMoment::kFormatDescription + "; the wheel is unlocked");
+            Log::warn("main menu: the last spin's moment " + StoredText::forLog(stored) +
+                      " is not in the form " + WheelMoment::kFormatDescription +
+                      "; the wheel is unlocked");
             badHelloLogged_ = stored;
         }
         spin_ = SpinMoment::Unreadable;
@@ -351,7 +354,7 @@ void MainMenuController::ShowCoinsText() {
 
 void MainMenuController::addVideoCoins() {
     ProgressStore& store = Platform::storeOf(*this);
-    store.setInt(ProgressKeys::coins, store.getInt(ProgressKeys::coins) + kVideoCoins);
+    store.setInt(ProgressKeys::coins, CoinSum::add(store.getInt(ProgressKeys::coins), kVideoCoins));
     ShowCoinsText();
 }
 
