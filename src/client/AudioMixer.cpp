@@ -232,7 +232,7 @@ void AudioMixer::mixBlock(float* out, int frames) {
     std::fill(music, music + frames, 0.0f);
     if (musicTarget_ > 0.0f || musicGain_.value > 1e-4f) {
         music_.render(music, frames);
-        for (int i = 0; i < frames; ++i) music[i] *= 0.6f * musicGain_.step(musicTarget_, 0.25f);
+        for (int i = 0; i < frames; ++i) music[i] *= musicGain_.step(musicTarget_, 0.25f);
     } else {
         musicGain_.value = 0.0f;
     }

@@ -54,6 +54,7 @@ public:
     const Meters& meters() const { return meters_; }
     MusicComposer::Piece musicPiece() const { return music_.piece(); }
     float engineNoteHz() const { return engine_.noteHz(); }
+    float rotorNoteHz() const { return rotor_.noteHz(); }
     const SoundScape::Targets& scene() const { return targets_; }
 
 private:

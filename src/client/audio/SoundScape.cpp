@@ -131,7 +131,7 @@ void SoundScape::readVehicle(Engine& engine) {
     // Revs follow the pedal at once and the wheels as they gather speed.
     t_.engineRevs = std::clamp(0.6f * speedShare + 0.45f * throttle, 0.0f, 1.0f);
     t_.engineLoad = throttle;
-    t_.engineGain = 0.8f;
+    t_.engineGain = 0.55f;
 }
 
 void SoundScape::readDrone(Engine& engine) {
