@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "app/GameHost.h"
+#include "app/autopilot/LevelPlay.h"
+#include "app/autopilot/PlayerHands.h"
+#include "app/autopilot/PopupWatch.h"
 #include "client/AudioMixer.h"
 #include "client/SoundBank.h"
 #include "engine/audio/AudioListener.h"
@@ -244,6 +247,47 @@ TEST(LevelSound, FiresCrackleNearerLouder) {
                                                Vec3{0.0f, 6.0f, 0.0f});
     h.play(kFrame);
     EXPECT_GT(h.mixer.scene().fire, fire);
+}
+
+}  // namespace
+}  // namespace lv
+
+namespace lv {
+namespace {
+
+// The work itself, played to its end as a player would (the autopilot's hands), with the sound
+// mixed after every frame: each kind of work is heard while it is done.
+TEST(LevelSound, TheWorkIsHeardWhileItIsDone) {
+    struct Case {
+        const char* scene;
+        const char* work;
+        float SoundScape::Targets::*part;
+    };
+    for (const Case c : {Case{"8", "harvest", &SoundScape::Targets::harvest},
+                         Case{"10", "saw", &SoundScape::Targets::saw},
+                         Case{"7", "spray", &SoundScape::Targets::spray},
+                         Case{"9", "water on fire", &SoundScape::Targets::water}}) {
+        SoundHost h;
+        ASSERT_TRUE(h.host->open(c.scene));
+        PlayerHands hands(*h.host);
+        PopupWatch popups;
+        float heard = 0.0f;
+        float machines = 0.0f;
+        hands.setWatcher([&] {
+            popups.look(hands);
+            // A short block a frame is enough to meter the parts (and keeps the test quick).
+            h.mixer.update(h.engine());
+            h.mixer.mix(h.frame.data(), 128);
+            const float part = h.mixer.scene().*c.part;
+            heard = std::max(heard, part);
+            if (part > 0.0f) machines = std::max(machines, h.mixer.meters().machines);
+        });
+        LevelPlay play(hands);
+        play.play();
+        EXPECT_GT(heard, 0.0f) << c.work << " never heard in scene " << c.scene << " ("
+                               << play.kind() << ": " << play.note() << ")";
+        EXPECT_GT(machines, 0.02f) << c.work;
+    }
 }
 
 }  // namespace
