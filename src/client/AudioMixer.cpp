@@ -40,6 +40,7 @@ AudioMixer::AudioMixer(SoundBank& bank)
     rotor_.setTone(EngineVoice::toneOf(EngineVoice::Machine::Drone));
     // Made now, so paying coins mid-level costs the frame nothing.
     coinJingle_ = &bank_.get("sfx/coin");
+    wheelTick_ = &bank_.get("sfx/wheel_tick");
 }
 
 AudioMixer::~AudioMixer() {
@@ -185,6 +186,7 @@ void AudioMixer::applyScene(const SoundScape::Targets& t, float effects) {
         textures_[i].setBand(t.band);
     }
     if (t.coinJingles > 0 && effects > 0.0f && coinJingle_) startSamples(*coinJingle_, effects);
+    if (t.wheelTicks > 0 && effects > 0.0f && wheelTick_) startSamples(*wheelTick_, 0.6f * effects);
 }
 
 void AudioMixer::mix(float* out, int frames) {

@@ -90,6 +90,7 @@ private:
     SoundScape scape_;
     SoundScape::Targets targets_;
     const std::vector<float>* coinJingle_ = nullptr;
+    const std::vector<float>* wheelTick_ = nullptr;
     EngineVoice engine_;
     EngineVoice rotor_;
     std::array<TextureVoice, TextureCount> textures_;

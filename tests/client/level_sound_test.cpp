@@ -21,6 +21,7 @@
 #include "engine/ui/Toggle.h"
 #include "flight/HeliController.h"
 #include "level/GameLogic.h"
+#include "menus/SpinWheel.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 #include "support/TempDir.h"
@@ -288,6 +289,38 @@ TEST(LevelSound, TheWorkIsHeardWhileItIsDone) {
                                << play.kind() << ": " << play.note() << ")";
         EXPECT_GT(machines, 0.02f) << c.work;
     }
+}
+
+}  // namespace
+}  // namespace lv
+
+namespace lv {
+namespace {
+
+// The prize wheel ticks once for each segment it turns past, however the turn is split into
+// frames, and not at all while it stands.
+TEST(LevelSound, ThePrizeWheelTicksPastEachSegment) {
+    SoundHost h;
+    ASSERT_TRUE(h.host->open("MainMenu"));
+    h.play(1.0f);
+    SpinWheel* wheel = h.engine().findObjectOfType<SpinWheel>(true);
+    ASSERT_NE(wheel, nullptr);
+    for (GameObject* o = &wheel->gameObject(); o; o = o->parent()) o->setActive(true);
+    h.play(kFrame * 2);
+    ASSERT_GT(wheel->anglePerItem, 0.0f);
+    int ticks = 0;
+    auto turn = [&](float degrees) {
+        Transform& t = wheel->transform();
+        t.setLocalEulerAngles(t.localEulerAngles() + Vec3{0.0f, 0.0f, degrees});
+        h.play(kFrame);
+        ticks += h.mixer.scene().wheelTicks;
+    };
+    // Five segments in steps of a third of one.
+    for (int i = 0; i < 15; ++i) turn(wheel->anglePerItem / 3.0f);
+    EXPECT_EQ(ticks, 5);
+    ticks = 0;
+    for (int i = 0; i < 10; ++i) turn(0.0f);
+    EXPECT_EQ(ticks, 0);
 }
 
 }  // namespace

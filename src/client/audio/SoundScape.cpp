@@ -19,6 +19,7 @@
 #include "fieldwork/TransportTruck.h"
 #include "flight/HeliController.h"
 #include "level/GameLogic.h"
+#include "menus/SpinWheel.h"
 #include "platform/Platform.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
@@ -71,6 +72,7 @@ const SoundScape::Targets& SoundScape::read(Engine& engine) {
     readDrone(engine);
     readWork(engine);
     readFires(engine);
+    readWheel(engine);
 
     if (t_.level) {
         const RenderSettings& rs = RenderSettings::of(engine);
@@ -114,6 +116,19 @@ void SoundScape::readSettings(Engine& engine) {
     coinsKnown_ = true;
 }
 
+void SoundScape::readWheel(Engine& engine) {
+    SpinWheel* wheel = engine.findObjectOfType<SpinWheel>();
+    if (!wheel || wheel->anglePerItem <= 0.0f) {
+        wheelKnown_ = false;
+        return;
+    }
+    const float angle = wheel->transform().localEulerAngles().z;
+    const auto segment = static_cast<long>(std::floor(angle / wheel->anglePerItem));
+    if (wheelKnown_ && segment != wheelSegment_) ++t_.wheelTicks;
+    wheelSegment_ = segment;
+    wheelKnown_ = true;
+}
+
 void SoundScape::readVehicle(Engine& engine) {
     VehicleService* service = VehicleService::of(engine);
     VehicleController* v = service ? service->activePlayerVehicle() : nullptr;
@@ -145,7 +160,8 @@ void SoundScape::readDrone(Engine& engine) {
     t_.machine = Machine::Drone;
     t_.rotorRevs = std::clamp(0.15f + 0.45f * lift + 0.4f * stick, 0.0f, 1.0f);
     t_.rotorLoad = stick;
-    t_.rotorGain = 0.7f;
+    // Idling on the ground the motors only tick over; in flight they sing.
+    t_.rotorGain = 0.4f + 0.3f * std::min(1.0f, 3.0f * (lift + stick));
     sprayingDrone_ = heli->IsStarted;
 }
 

@@ -15,7 +15,8 @@ class ParticleSystem;
 // What the open scene should sound like this frame, read from the state the game already keeps
 // (as the renderer reads the scene to draw it): the player's machine, its throttle and speed;
 // the drone's rotors; whether the combine cuts, the drone sprays, the saw bites, fires burn and
-// how near; the time of day of the sky; the sound switch; coins coming in. The game never calls
+// how near; the time of day of the sky; the sound switch; coins coming in; the prize wheel
+// turning past its segments. The game never calls
 // into the sound.
 class SoundScape {
 public:
@@ -33,6 +34,7 @@ public:
         float wind = 0.0f, birds = 0.0f;
         TextureVoice::Band band = TextureVoice::Band::Noon;
         int coinJingles = 0;  // coins were paid since the last frame
+        int wheelTicks = 0;   // the prize wheel turned past a segment since the last frame
     };
 
     // Once a frame, before the mixer applies the result.
@@ -47,6 +49,7 @@ private:
     void readWork(Engine& engine);
     void readFires(Engine& engine);
     void readSettings(Engine& engine);
+    void readWheel(Engine& engine);
 
     Targets t_;
     ObjectHandle vehicle_;
@@ -59,6 +62,8 @@ private:
     int harvestCount_ = -1;
     float sinceCut_ = 99.0f;
     float listener_[3] = {0.0f, 0.0f, 0.0f};
+    long wheelSegment_ = 0;
+    bool wheelKnown_ = false;
     bool sprayingDrone_ = false;
     std::vector<ParticleSystem*> particles_;
 };
