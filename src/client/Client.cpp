@@ -100,7 +100,7 @@ bool Client::open(bool hidden, std::string& error) {
     scene_ = std::make_unique<SceneRenderer>(*textures_, *effects_);
     ui_ = std::make_unique<UiRenderer>(*labels_, *sprites_);
     ads_ = std::make_unique<AdsView>(*labels_);
-    input_ = std::make_unique<PlayerInput>(host_, *ui_, controls_, *ads_);
+    input_ = std::make_unique<PlayerInput>(host_, ui_->taps(), controls_, *ads_);
     input_->remapKeys(host_.settings());
     sounds_ = std::make_unique<SoundBank>(data / "audio");
     mixer_ = std::make_unique<AudioMixer>(*sounds_);
@@ -136,12 +136,18 @@ void Client::frame(float dt) {
 }
 
 void Client::pollEvents(bool feedGame) {
+    input_->setScreen(
+        Vec2{static_cast<float>(window_->width()), static_cast<float>(window_->height())});
+    PlayerInput::EventContext context;
+    context.feedGame = feedGame;
+    context.pointScale = window_->pointScale();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (imgui_) ImGui_ImplSDL2_ProcessEvent(&e);
         const ImGuiIO& io = ImGui::GetIO();
-        switch (input_->handle(e, feedGame, window_->height(), io.WantCaptureMouse,
-                               io.WantCaptureKeyboard)) {
+        context.uiWantsMouse = io.WantCaptureMouse;
+        context.uiWantsKeys = io.WantCaptureKeyboard;
+        switch (input_->handle(e, context)) {
             case PlayerInput::Command::Quit:
                 quit_ = true;
                 break;
@@ -183,11 +189,11 @@ void Client::render() {
 
     const Vec2 screen{static_cast<float>(w), static_cast<float>(h)};
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
-    ui_->draw(engine, list, screen, input_->mouseTopLeft(h), input_->mouseDown());
+    ui_->draw(engine, list, screen, input_->primaryTopLeft(), input_->primaryDown());
     if (const ObjectHandle focus = input_->focus(); focus.valid()) {
         GameObject* f = engine.resolve(focus);
         Rect r;
-        if (f && ui_->isControl(focus) && ui_->rectOf(*f, r)) {
+        if (f && ui_->taps().isControl(focus) && ui_->taps().rectOf(*f, r)) {
             const float t = 3.0f;
             list.AddRect({r.x - t, static_cast<float>(h) - (r.y + r.height) - t},
                          {r.x + r.width + t, static_cast<float>(h) - r.y + t},
@@ -199,8 +205,8 @@ void Client::render() {
     VehicleService* vehicles = VehicleService::of(engine);
     const HeliController* heli = engine.findObjectOfType<HeliController>();
     const bool controlsShown = (vehicles && vehicles->activePlayerVehicle()) || heli;
-    input_->setControlsShown(controlsShown, screen);
-    controls_.locate(engine, *ui_, screen);
+    input_->setControlsShown(controlsShown);
+    controls_.locate(engine, ui_->taps(), screen);
     controls_.draw(list);
     if (const auto* ads = dynamic_cast<const SimulatedAdsPlatform*>(host_.platform().ads)) {
         ads_->draw(list, screen, *ads);

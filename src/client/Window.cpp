@@ -60,6 +60,12 @@ int Window::height() const {
     return h;
 }
 
+float Window::pointScale() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return w > 0 ? static_cast<float>(width()) / static_cast<float>(w) : 1.0f;
+}
+
 void Window::swap() {
     SDL_GL_SwapWindow(window_);
 }
