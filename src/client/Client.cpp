@@ -1,10 +1,14 @@
 #include "client/Client.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -42,6 +46,11 @@ namespace lv {
 namespace {
 
 constexpr float kFixedStep = 1.0f / 60.0f;
+
+#ifdef __EMSCRIPTEN__
+// The automation driver, for the page to call between frames.
+ScriptDriver* pageDriver = nullptr;
+#endif
 
 }  // namespace
 
@@ -87,7 +96,7 @@ bool Client::open(bool hidden, std::string& error) {
     io.IniFilename = nullptr;  // the player's folder holds saves, not debug window layouts
     io.LogFilename = nullptr;
     ImGui_ImplSDL2_InitForOpenGL(window_->sdl(), window_->glContext());
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_Init(kGlslVersion);
     imgui_ = true;
 
     const std::filesystem::path data = Settings::shippedDefaults().parent_path();
@@ -317,6 +326,24 @@ int Client::run(const ClientOptions& options) {
     }
     double elapsed = 0.0;
     lastCounter_ = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+    // The page owns the loop: one frame per animation frame, for as long as the page is open.
+    if (!options.screenshot && !options.seconds) {
+        static ScriptDriver driver(host_);
+        pageDriver = &driver;
+        emscripten_set_main_loop_arg(
+            [](void* self) {
+                Client& c = *static_cast<Client*>(self);
+                const std::uint64_t now = SDL_GetPerformanceCounter();
+                const float dt =
+                    static_cast<float>(static_cast<double>(now - c.lastCounter_) /
+                                       static_cast<double>(SDL_GetPerformanceFrequency()));
+                c.lastCounter_ = now;
+                c.frame(std::min(dt, 0.1f));
+            },
+            this, 0, true);
+    }
+#endif
     while (!quit_) {
         float dt = kFixedStep;
         if (!options.screenshot) {
@@ -365,3 +392,13 @@ int runClient(GameHost& host, const CommandLine& cl) {
 }
 
 }  // namespace lv
+
+#ifdef __EMSCRIPTEN__
+// Module.loamvaleScript(line): one line of the automation driver; the number of its failures.
+extern "C" EMSCRIPTEN_KEEPALIVE int loamvale_script(const char* line) {
+    if (!lv::pageDriver) return -1;
+    const int before = lv::pageDriver->failures();
+    lv::pageDriver->execute(line, 1);
+    return lv::pageDriver->failures() - before;
+}
+#endif

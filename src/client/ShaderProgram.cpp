@@ -1,5 +1,8 @@
 #include "client/ShaderProgram.h"
 
+#include <string>
+#include <string_view>
+
 #include "client/Gl.h"
 #include "engine/core/Log.h"
 
@@ -9,7 +12,21 @@ namespace {
 
 GLuint compile(GLenum kind, const char* source, const char* name) {
     GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
+    // The version line is this GL's own; a source that brings one has it replaced, and GLSL ES
+    // gets the float precision desktop GLSL takes for granted.
+    std::string_view body = source;
+    if (body.rfind("#version", 0) == 0) {
+        const auto end = body.find('\n');
+        body = end == std::string_view::npos ? std::string_view{} : body.substr(end + 1);
+    }
+    std::string text = kGlslVersion;
+    text += "\n";
+#ifdef __EMSCRIPTEN__
+    text += "precision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
+#endif
+    text += body;
+    const char* full = text.c_str();
+    glShaderSource(s, 1, &full, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
