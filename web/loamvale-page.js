@@ -79,6 +79,8 @@
     onRuntimeInitialized: function () {
       status.style.display = "none";
       Module.loamvaleScript = (line) => Module.ccall("loamvale_script", "number", ["string"], [line]);
+      Module.loamvaleScriptOutput = () => Module.ccall("loamvale_script_output", "string", [], []);
+      Module.loamvaleTapTarget = (name) => Module.ccall("loamvale_tap_target", "string", ["string"], [name]);
       Module.loamvaleReady = true;
     },
     print: (text) => console.log(text),

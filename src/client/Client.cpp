@@ -34,6 +34,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "flight/HeliController.h"
 #include "platform/ads/SimulatedAdsPlatform.h"
 #include "platform/notices/ToastQueue.h"
@@ -48,8 +49,14 @@ namespace {
 constexpr float kFixedStep = 1.0f / 60.0f;
 
 #ifdef __EMSCRIPTEN__
-// The automation driver, for the page to call between frames.
+// The automation driver, and the client for where a widget is, for the page to call between
+// frames.
 ScriptDriver* pageDriver = nullptr;
+Client* pageClient = nullptr;
+// What the driver's last line printed.
+char pageDriverBuffer[64 * 1024];
+std::FILE* pageDriverOut = nullptr;
+std::string pageDriverText;
 #endif
 
 }  // namespace
@@ -190,6 +197,10 @@ void Client::render() {
     const int w = window_->width(), h = window_->height();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    // The UI is laid out in drawn pixels: on a scaled display (a phone's page) ImGui must not
+    // scale it a second time.
+    ImGui::GetIO().DisplaySize = ImVec2(static_cast<float>(w), static_cast<float>(h));
+    ImGui::GetIO().DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
     ImGui::NewFrame();
 
     mixer_->update(engine);
@@ -329,8 +340,10 @@ int Client::run(const ClientOptions& options) {
 #ifdef __EMSCRIPTEN__
     // The page owns the loop: one frame per animation frame, for as long as the page is open.
     if (!options.screenshot && !options.seconds) {
-        static ScriptDriver driver(host_);
+        pageDriverOut = fmemopen(pageDriverBuffer, sizeof pageDriverBuffer, "w");
+        static ScriptDriver driver(host_, pageDriverOut);
         pageDriver = &driver;
+        pageClient = this;
         emscripten_set_main_loop_arg(
             [](void* self) {
                 Client& c = *static_cast<Client*>(self);
@@ -371,6 +384,25 @@ int Client::run(const ClientOptions& options) {
     return 0;
 }
 
+bool Client::tapTargetOf(const std::string& name, Rect& pagePixels) const {
+    if (!window_) return false;
+    const float scale = window_->pointScale();
+    if (name == "AdClose") {
+        Vec2 a, b;
+        if (!ads_ || !ads_->closeButton(a, b)) return false;
+        pagePixels = {a.x / scale, a.y / scale, (b.x - a.x) / scale, (b.y - a.y) / scale};
+        return true;
+    }
+    Scene* scene = host_.engine().activeScene();
+    GameObject* o = scene ? scene->find(name, true) : nullptr;
+    Rect r;
+    if (!o || !ui_ || !ui_->taps().rectOf(*o, r)) return false;
+    // Drawn pixels, y up, to the page's CSS pixels, y down.
+    const float h = static_cast<float>(window_->height());
+    pagePixels = {r.x / scale, (h - r.y - r.height) / scale, r.width / scale, r.height / scale};
+    return true;
+}
+
 int runClient(GameHost& host, const CommandLine& cl) {
     Client client(host);
     std::string error;
@@ -395,10 +427,37 @@ int runClient(GameHost& host, const CommandLine& cl) {
 
 #ifdef __EMSCRIPTEN__
 // Module.loamvaleScript(line): one line of the automation driver; the number of its failures.
+// What the line printed is kept for loamvale_script_output.
 extern "C" EMSCRIPTEN_KEEPALIVE int loamvale_script(const char* line) {
     if (!lv::pageDriver) return -1;
     const int before = lv::pageDriver->failures();
+    std::rewind(lv::pageDriverOut);
     lv::pageDriver->execute(line, 1);
+    std::fflush(lv::pageDriverOut);
+    lv::pageDriverText.assign(lv::pageDriverBuffer,
+                              std::ftell(lv::pageDriverOut) > 0
+                                  ? static_cast<std::size_t>(std::ftell(lv::pageDriverOut))
+                                  : 0);
+    std::fputs(lv::pageDriverText.c_str(), stdout);
     return lv::pageDriver->failures() - before;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* loamvale_script_output() {
+    return lv::pageDriverText.c_str();
+}
+#endif
+
+#ifdef __EMSCRIPTEN__
+// Module.loamvaleTapTarget(name): where the widget of that name takes taps, in the page's
+// pixels ("x y width height"), or "" when it is not on screen.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* loamvale_tap_target(const char* name) {
+    static std::string out;
+    out.clear();
+    lv::Rect r;
+    if (lv::pageClient && lv::pageClient->tapTargetOf(name, r)) {
+        out = std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.width) +
+              " " + std::to_string(r.height);
+    }
+    return out.c_str();
 }
 #endif

@@ -11,10 +11,13 @@ namespace lv {
 
 namespace {
 
+// With "noopener" the browser hands back no window, so a blocked tab cannot be told apart.
+// clang-format off
 EM_JS(int, openInNewTab, (const char* address), {
-    const w = window.open(UTF8ToString(address), "_blank", "noopener");
-    return w ? 1 : 0;
+    window.open(UTF8ToString(address), "_blank", "noopener");
+    return 1;
 });
+// clang-format on
 
 }  // namespace
 

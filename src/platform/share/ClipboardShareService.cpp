@@ -24,16 +24,18 @@
 #ifdef __EMSCRIPTEN__
 // In the browser: the system's share sheet where the browser has one (a phone's), else the
 // page's clipboard.
+// clang-format off
 EM_JS(int, webShare, (const char* subject, const char* text), {
     if (!navigator.share) return 0;
-    navigator.share({title : UTF8ToString(subject), text : UTF8ToString(text)}).catch(() = > {});
+    navigator.share({title: UTF8ToString(subject), text: UTF8ToString(text)}).catch(function() {});
     return 1;
 });
 EM_JS(int, webCopy, (const char* content), {
     if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
-    navigator.clipboard.writeText(UTF8ToString(content)).catch(() = > {});
+    navigator.clipboard.writeText(UTF8ToString(content)).catch(function() {});
     return 1;
 });
+// clang-format on
 #else
 extern char** environ;
 #endif

@@ -17,34 +17,31 @@ namespace {
 // The downloader the page's fetches report to (the game has one).
 WebTextureDownloader* reporting = nullptr;
 
+// clang-format off
 EM_JS(void, startFetch, (double id, const char* url, double maxBytes, double timeoutMs), {
-    const controller = new AbortController();
-    const timer = setTimeout(() = > controller.abort(), timeoutMs);
-    fetch(UTF8ToString(url), {signal : controller.signal, redirect : "follow"})
-        .then((r) = >
-                    {
-                        if (!r.ok) throw new Error("HTTP " + r.status);
-                        return r.arrayBuffer();
-                    })
-        .then((b) = >
-                    {
-                        clearTimeout(timer);
-                        if (b.byteLength > maxBytes)
-                            throw new Error("larger than " + maxBytes + " bytes");
-                        const bytes = new Uint8Array(b);
-                        const p = _malloc(Math.max(1, bytes.length));
-                        HEAPU8.set(bytes, p);
-                        _loamvale_fetched(id, p, bytes.length, 0);
-                    })
-        .catch((e) = > {
+    var controller = new AbortController();
+    var timer = setTimeout(function() { controller.abort(); }, timeoutMs);
+    function report(bytes, failed) {
+        var p = _malloc(Math.max(1, bytes.length));
+        HEAPU8.set(bytes, p);
+        _loamvale_fetched(id, p, bytes.length, failed);
+    }
+    fetch(UTF8ToString(url), {signal: controller.signal, redirect: "follow"})
+        .then(function(r) {
+            if (!r.ok) throw new Error("HTTP " + r.status);
+            return r.arrayBuffer();
+        })
+        .then(function(b) {
             clearTimeout(timer);
-            const text = String(e && e.message ? e.message : e);
-            const n = lengthBytesUTF8(text) + 1;
-            const p = _malloc(n);
-            stringToUTF8(text, p, n);
-            _loamvale_fetched(id, p, n - 1, 1);
+            if (b.byteLength > maxBytes) throw new Error("larger than " + maxBytes + " bytes");
+            report(new Uint8Array(b), 0);
+        })
+        .catch(function(e) {
+            clearTimeout(timer);
+            report(new TextEncoder().encode(String(e && e.message ? e.message : e)), 1);
         });
 });
+// clang-format on
 
 }  // namespace
 
