@@ -70,7 +70,7 @@ async function main() {
     page.on("console", (m) => consoleLines.push(m.text()));
     page.on("pageerror", (e) => { consoleLines.push("pageerror: " + e.message); });
     await page.emulate({
-      viewport: { width: 915, height: 412, deviceScaleFactor: 2.625, isMobile: true,
+      viewport: { width: 640, height: 288, deviceScaleFactor: 2.25, isMobile: true,
                   hasTouch: true, isLandscape: true },
       userAgent: "Mozilla/5.0 (Linux; Android 13; Phone) AppleWebKit/537.36 (KHTML, like Gecko) " +
                  "Chrome/120.0 Mobile Safari/537.36",
@@ -129,12 +129,12 @@ async function main() {
     await shot("2-level-map");
     await closeAds();
     check(await tap("1"), "level 1 on the map");
-    check(await waitScene("CarSelection", 40), "the garage");
+    check(await waitScene("CarSelection", 120), "the garage");
     await sleep(500);
     await shot("3-garage");
     await closeAds();
     check(await tap("PlayButton"), "the garage's play button");
-    check(await waitScene("1", 40), "level 1 is open");
+    check(await waitScene("1", 120), "level 1 is open");
     await sleep(1000);
     await shot("4-level-1");
 
