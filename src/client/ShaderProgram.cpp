@@ -1,6 +1,5 @@
 #include "client/ShaderProgram.h"
 
-#include <string>
 #include <string_view>
 
 #include "client/Gl.h"
@@ -10,23 +9,25 @@ namespace lv {
 
 namespace {
 
+// The version line for this GL, then the precisions GLSL ES wants spelled out. Sources that
+// bring their own version line are taken as they are.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kHeader =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+    "precision highp sampler2DShadow;\n";
+#else
+constexpr const char* kHeader = "#version 330 core\n";
+#endif
+
 GLuint compile(GLenum kind, const char* source, const char* name) {
     GLuint s = glCreateShader(kind);
-    // The version line is this GL's own; a source that brings one has it replaced, and GLSL ES
-    // gets the float precision desktop GLSL takes for granted.
-    std::string_view body = source;
-    if (body.rfind("#version", 0) == 0) {
-        const auto end = body.find('\n');
-        body = end == std::string_view::npos ? std::string_view{} : body.substr(end + 1);
+    const bool ownVersion = std::string_view(source).starts_with("#version");
+    const char* parts[2] = {kHeader, source};
+    if (ownVersion) {
+        glShaderSource(s, 1, &source, nullptr);
+    } else {
+        glShaderSource(s, 2, parts, nullptr);
     }
-    std::string text = kGlslVersion;
-    text += "\n";
-#ifdef __EMSCRIPTEN__
-    text += "precision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
-#endif
-    text += body;
-    const char* full = text.c_str();
-    glShaderSource(s, 1, &full, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -53,6 +54,7 @@ ShaderProgram::ShaderProgram(const char* vertexSource, const char* fragmentSourc
         glBindAttribLocation(program_, 0, "aPosition");
         glBindAttribLocation(program_, 1, "aNormal");
         glBindAttribLocation(program_, 2, "aUv");
+        glBindAttribLocation(program_, 3, "aColor");
         glLinkProgram(program_);
         GLint ok = 0;
         glGetProgramiv(program_, GL_LINK_STATUS, &ok);

@@ -17,8 +17,10 @@
 #include "platform/Platform.h"
 #include "platform/dailyrewards/DailyRewardsInterface.h"
 #include "platform/settings/Settings.h"
+#include "platform/store/CoinSum.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
+#include "platform/store/StoredText.h"
 
 namespace lv {
 
@@ -164,7 +166,7 @@ void MainMenuController::reflect(TypeBuilder<MainMenuController>& t) {
 MainMenuController::MainMenuController() : subject("Loamvale"), flow_(menuVideo()) {}
 
 void MainMenuController::awake() {
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     if (body.empty()) {
         const Settings* settings = Platform::of(*this).settings;
         body = settings ? settings->getString(
@@ -276,7 +278,7 @@ void MainMenuController::TimeCheck() {
 }
 
 void MainMenuController::readSpinMoment() {
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     farFutureLogged_ = false;
     if (!store.hasKey(ProgressKeys::HELLO)) {
         spin_ = SpinMoment::None;
@@ -287,8 +289,9 @@ void MainMenuController::readSpinMoment() {
     if (!spun) {
         // A moment we cannot read must not keep the wheel shut for good.
         if (badHelloLogged_ != stored) {
-            Log::warn("main menu: the last spin's moment '" + stored + "' is not in the form " +
-                      WheelMoment::kFormatDescription + "; the wheel is unlocked");
+            Log::warn("main menu: the last spin's moment " + StoredText::forLog(stored) +
+                      " is not in the form " + WheelMoment::kFormatDescription +
+                      "; the wheel is unlocked");
             badHelloLogged_ = stored;
         }
         spin_ = SpinMoment::Unreadable;
@@ -343,12 +346,12 @@ void MainMenuController::showWheelLock() {
 }
 
 void MainMenuController::ShowCoinsText() {
-    if (coins) coins->text = std::to_string(Platform::of(*this).store->getInt(ProgressKeys::coins));
+    if (coins) coins->text = std::to_string(Platform::storeOf(*this).getInt(ProgressKeys::coins));
 }
 
 void MainMenuController::addVideoCoins() {
-    ProgressStore& store = *Platform::of(*this).store;
-    store.setInt(ProgressKeys::coins, store.getInt(ProgressKeys::coins) + kVideoCoins);
+    ProgressStore& store = Platform::storeOf(*this);
+    store.setInt(ProgressKeys::coins, CoinSum::add(store.getInt(ProgressKeys::coins), kVideoCoins));
     ShowCoinsText();
 }
 

@@ -9,6 +9,8 @@
 #include "platform/Platform.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/notices/ShowNotice.h"
+#include "platform/store/CoinSum.h"
+#include "platform/store/ProgressBatch.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -84,7 +86,7 @@ void SpinWheel::SpinTheWheel() {
 }
 
 Sequence SpinWheel::SpinTheWheel(float time, float maxAngle) {
-    Platform::of(*this).store->setString(ProgressKeys::HELLO, WheelMoment::format(menuNow(*this)));
+    Platform::storeOf(*this).setString(ProgressKeys::HELLO, WheelMoment::format(menuNow(*this)));
     refreshMenu(true);
 
     spinning = true;
@@ -117,7 +119,7 @@ void SpinWheel::GiveReward() {
     }
     invoke("DelayrewardEffect", kFireworksSeconds);
 
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     auto vehiclePrize = [&](int vehicle) {
         if (store.getInt(numberedKey(ProgressKeys::gadi, vehicle)) == kOwned) {
             showChosen(SpinWheelTexts::alreadyUnlocked());
@@ -180,14 +182,15 @@ void SpinWheel::GiveReward() {
 }
 
 void SpinWheel::addCoins(int amount) {
-    ProgressStore& store = *Platform::of(*this).store;
-    store.setInt(ProgressKeys::coins, store.getInt(ProgressKeys::coins) + amount);
+    ProgressStore& store = Platform::storeOf(*this);
+    store.setInt(ProgressKeys::coins, CoinSum::add(store.getInt(ProgressKeys::coins), amount));
     refreshMenu(false);
     CoinAdded();
 }
 
 void SpinWheel::own(std::initializer_list<int> vehicles) {
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
+    ProgressBatch batch(store);
     for (int v : vehicles) store.setInt(numberedKey(ProgressKeys::gadi, v), kOwned);
 }
 
