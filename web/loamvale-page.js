@@ -8,7 +8,7 @@
   const status = document.getElementById("status");
   const canvas = document.getElementById("canvas");
   let dirty = false;
-  let syncing = false;
+  let syncing = true;  // until the saved progress has been read in
 
   function flush() {
     if (!dirty || syncing || !window.FS) return;
@@ -66,6 +66,7 @@
       Module.addRunDependency("loamvale-save");
       FS.syncfs(true, (err) => {
         if (err) console.warn("loamvale: reading saved progress failed", err);
+        syncing = false;
         Module.removeRunDependency("loamvale-save");
       });
       // Every write under the save folder (the store commits through SQLite) is written back.
@@ -90,7 +91,9 @@
   };
   Module.flushProgress = () => { dirty = true; flush(); };
 
-  setInterval(flush, 250);
+  // Written back twice a second as well: the file system's own change hooks do not see every
+  // write (SQLite's journal is written through memory maps on some builds).
+  setInterval(() => { dirty = true; flush(); }, 500);
   document.addEventListener("visibilitychange", () => {
     if (document.visibilityState === "hidden") { dirty = true; flush(); }
   });
