@@ -134,7 +134,14 @@ async function main() {
     await shot("3-garage");
     await closeAds();
     check(await tap("PlayButton"), "the garage's play button");
-    check(await waitScene("1", 180), "level 1 is open");
+    // Level 1 is the first drone level: its scene has a name of its own.
+    let levelScene = "";
+    for (const end = Date.now() + 180000; Date.now() < end; await sleep(200)) {
+      levelScene = await scene();
+      if (!["CarSelection", "LevelSelect", "MainMenu"].includes(levelScene)) break;
+    }
+    check(!["CarSelection", "LevelSelect", "MainMenu"].includes(levelScene) &&
+          (await script("expect store:LevelReal == 1")) === 0, `level 1 is open (${levelScene})`);
     await sleep(1000);
     await shot("4-level-1");
 
