@@ -71,6 +71,7 @@ void GameLogic::statsShowDelay() {
 void GameLogic::ClearCanvasShow() {
     Platform* p = platform();
     const int level = storedInt(p, ProgressKeys::LevelReal);
+    closeContinueOffer();
     ShowMeStats();
     invoke("statsShowDelay", 0.5f);
     if (!onceTimeComp) {
@@ -105,6 +106,7 @@ void GameLogic::ClearCanvasDelay() {
 void GameLogic::FailedCanvasShow() {
     Platform* p = platform();
     const int level = storedInt(p, ProgressKeys::LevelReal);
+    closeContinueOffer();
     ShowMeStats();
     invoke("statsShowDelay", 0.5f);
     if (!onceTimeComp) {

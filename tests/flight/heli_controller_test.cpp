@@ -239,11 +239,17 @@ TEST(HeliController, EachFireGoesOutAfter501StepsAndTheThirdEndsTheWork) {
     for (int n = 1; n <= 3; ++n) {
         GameObject& fire = *f.engine.find("fire" + std::to_string(n));
         ParticleSystem& flames = *fire.child(0)->getComponent<ParticleSystem>();
-        for (int i = 0; i < 500; ++i) f.engine.sendTriggerStay(heli, fire);
+        // Each physics step the drone's body and the guide arrow's sensor both report the stay.
+        auto step = [&] {
+            f.frames(1, Time::fixedDeltaTime);
+            f.engine.sendTriggerStay(heli, fire);
+            f.engine.sendTriggerStay(heli, fire);
+        };
+        for (int i = 0; i < 500; ++i) step();
         EXPECT_EQ(*counters[n - 1], 500);
         EXPECT_TRUE(flames.isPlaying()) << n;
         EXPECT_TRUE(h.IsStarted);
-        f.engine.sendTriggerStay(heli, fire);
+        step();
         EXPECT_FALSE(flames.isPlaying()) << n;
         EXPECT_EQ(h.onceTime, n == 3) << n;
     }
@@ -251,6 +257,22 @@ TEST(HeliController, EachFireGoesOutAfter501StepsAndTheThirdEndsTheWork) {
     EXPECT_FALSE(h.IsStarted);
     EXPECT_EQ(f.logic->ProgressBar->fillAmount(), 1.0f);
     EXPECT_TRUE(h.isInvoking("StopEffectDrop"));
+}
+
+TEST(HeliController, HoveringInAFireCountsOneStepPerPhysicsStep) {
+    FlightLevel f;
+    HeliController& h = f.open("9", 7, 3);
+    // Held still in the first fire's volume, the guide arrow's sensor riding along.
+    f.body->isKinematic = true;
+    f.body->useGravity = false;
+    GameObject& fire = *f.engine.find("fire1");
+    h.gameObject().transform().setPosition(fire.transform().position() + Vec3{0.0f, 6.0f, 0.0f});
+    f.frames(5, Time::fixedDeltaTime);
+    ASSERT_GT(h.Counter1, 0);
+    const int before = h.Counter1;
+    f.frames(300, Time::fixedDeltaTime);
+    EXPECT_EQ(h.Counter1 - before, 300);
+    EXPECT_EQ(h.Counter2, 0);
 }
 
 TEST(HeliController, The34thCollisionOpensTheRepairOfferOnce) {
