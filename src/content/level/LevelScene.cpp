@@ -25,6 +25,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "fieldwork/LoadRestart.h"
+#include "level/ControlsUnderPanels.h"
 #include "level/GameLogic.h"
 #include "level/LevelCameraViews.h"
 #include "platform/localization/JoinedText.h"
@@ -158,6 +159,20 @@ void camera(Scene& scene, const LevelSceneSetup& setup) {
     }
 }
 
+// The thumb controls go away under every screen that stops the driving.
+void coverControls(Scene& scene, GameLogic& logic) {
+    const std::vector<GameObject*> panels{
+        logic.ClearCanvas,           logic.FailedCanvas, logic.PauseCanvas,
+        logic.RespawnPanel,          logic.SettingPanel, logic.RatePanel,
+        logic.PanelOfAttachDeAttach, logic.PanelOfPark,  logic.PanelOfProgressBosster,
+        logic.TractorObjects};
+    for (const char* name : {"VehicleControls", "FlightControls"}) {
+        GameObject* controls = scene.find(name, true);
+        if (!controls) continue;
+        controls->addComponent<ControlsUnderPanels>().Panels = panels;
+    }
+}
+
 }  // namespace
 
 void buildLevelScene(Scene& scene, const LevelSceneSetup& setup) {
@@ -179,6 +194,7 @@ void buildLevelScene(Scene& scene, const LevelSceneSetup& setup) {
     if (setup.work == LevelSceneSetup::Work::Drone)
         addFlightObjects(scene, logic, setup.name == "9");
     addTutorialObjects(scene, logic, setup);
+    coverControls(scene, logic);
 }
 
 }  // namespace lv
