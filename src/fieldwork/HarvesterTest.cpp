@@ -11,10 +11,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
-#include "fieldwork/ContinueResets.h"
 #include "fieldwork/FieldWorkSteps.h"
 #include "fieldwork/FlagListText.h"
 #include "fieldwork/VolumeNames.h"
+#include "level/ContinueResets.h"
 #include "level/GameLogic.h"
 #include "platform/store/ProgressKeys.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/GroundCollider.h"
 #include "engine/ui/Image.h"
-#include "fieldwork/ContinueResets.h"
+#include "level/ContinueResets.h"
 #include "level/GameLogic.h"
 #include "platform/Platform.h"
 #include "platform/store/ProgressKeys.h"

@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/ContinueResets.h"
 #include "level/GameLogic.h"
 #include "platform/Platform.h"
 #include "platform/store/ProgressKeys.h"
@@ -19,6 +20,16 @@ LV_REFLECT(TriggerLEvelFailOnFuel)
 
 bool TriggerLEvelFailOnFuel::once1 = false;
 bool TriggerLEvelFailOnFuel::once3 = false;
+
+namespace {
+
+// A continue lets the tank run out, and the countdown end, once more.
+const bool continueClears = ContinueResets::add([] {
+    TriggerLEvelFailOnFuel::once3 = false;
+    TriggerLEvelFailOnFuel::once1 = false;
+});
+
+}  // namespace
 
 void TriggerLEvelFailOnFuel::reflect(TypeBuilder<TriggerLEvelFailOnFuel>& t) {
     using T = TriggerLEvelFailOnFuel;

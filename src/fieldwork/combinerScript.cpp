@@ -24,7 +24,6 @@ namespace lv {
 
 LV_REFLECT(combinerScript)
 
-bool combinerScript::onceTime = false;
 std::array<bool, 4> combinerScript::eventbool{};
 
 void combinerScript::reflect(TypeBuilder<combinerScript>& t) {
@@ -75,8 +74,11 @@ void combinerScript::start() {
     tilt(startRotationOfMachine, false);
 
     gamemangager = engine().findObjectOfType<GameLogic>();
-    if (!gamemangager)
+    if (gamemangager) {
+        gamemangager->registerImplement(*this, gameObject());
+    } else {
         Log::warn("combinerScript: no level controller; the field work is not reported");
+    }
     InAttachTriggerStayBool = false;
     InDEAttachTriggerStayBool = false;
     AllBox.clear();

@@ -6,6 +6,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/Text.h"
 #include "foundations/LevelTable.h"
+#include "foundations/VehicleOfferTexts.h"
 #include "garage/GarageTexts.h"
 #include "platform/Platform.h"
 #include "platform/localization/LocalizedText.h"
@@ -51,7 +52,7 @@ void Recomended_LogicGamePlay::TractorRecomandation() {
     Platform& p = Platform::of(*this);
     if (p.store->getInt(numberedKey(ProgressKeys::gadi, r)) != 2) return;
     if (TexTOfRecomendation && p.localization && p.shaper) {
-        LocalizedText::choose(*p.localization, *p.shaper, GarageTexts::alreadyPurchased(),
+        LocalizedText::choose(*p.localization, *p.shaper, VehicleOfferTexts::alreadyPurchased(),
                               TexTOfRecomendation->text);
     }
     RecomendedOwned = true;

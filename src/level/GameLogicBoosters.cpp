@@ -4,9 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/BoxCollider.h"
-#include "fieldwork/TractorAddOnScript.h"
-#include "fieldwork/combinerScript.h"
 #include "level/GameLogic.h"
+#include "level/LevelImplement.h"
 #include "platform/Platform.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
@@ -32,17 +31,6 @@ void storeInt(Platform* p, const std::string& key, int value) {
 void disableBox(GameObject* object) {
     BoxCollider* box = object ? object->getComponent<BoxCollider>() : nullptr;
     if (box) box->setEnabled(false);
-}
-
-// The implement logic the tractor add-on of the player's vehicle points at.
-combinerScript* implementOfAddOn(GameObject* vehicle) {
-    TractorAddOnScript* addOn = vehicle ? vehicle->getComponent<TractorAddOnScript>() : nullptr;
-    return addOn ? addOn->combinerCode : nullptr;
-}
-
-// The implement logic found among the vehicle's children.
-combinerScript* implementAmongChildren(GameObject* vehicle) {
-    return vehicle ? vehicle->getComponentInChildren<combinerScript>() : nullptr;
 }
 
 // A panel that holds the level between two steps stays up: closing it is what lets the level go
@@ -73,8 +61,24 @@ void GameLogic::reflectFieldWork(TypeBuilder<GameLogic>& t) {
         .op("ForDelayDFun", &G::ForDelayDFun);
 }
 
+void GameLogic::registerImplement(LevelImplement& implement, const GameObject& carriedBy) {
+    for (const RegisteredImplement& known : implements_) {
+        if (known.implement == &implement) return;
+    }
+    implements_.push_back({carriedBy.handle(), &implement});
+}
+
+LevelImplement* GameLogic::implementOn(GameObject* vehicle) const {
+    if (!vehicle) return nullptr;
+    for (const RegisteredImplement& known : implements_) {
+        GameObject* carrier = engine().resolve(known.object);
+        if (carrier && (carrier == vehicle || carrier->isChildOf(*vehicle))) return known.implement;
+    }
+    return nullptr;
+}
+
 void GameLogic::AttachToTractor() {
-    if (combinerScript* implement = implementOfAddOn(activeVehicleObject())) {
+    if (LevelImplement* implement = implementOn(activeVehicleObject())) {
         implement->AttachCultivatorFunInCombiner();
     } else {
         Log::warn("GameLogic: the player's vehicle carries no implement; attach does nothing");
@@ -83,7 +87,7 @@ void GameLogic::AttachToTractor() {
 }
 
 void GameLogic::DeAttachToTractor() {
-    if (combinerScript* implement = implementOfAddOn(activeVehicleObject())) {
+    if (LevelImplement* implement = implementOn(activeVehicleObject())) {
         implement->DettahCultivatorFinInCombiner();
     } else {
         Log::warn("GameLogic: the player's vehicle carries no implement; detach does nothing");
@@ -107,7 +111,7 @@ void GameLogic::ProgressBoosterAccept() {
 void GameLogic::AttachDeAtachAccept() {
     Platform* p = platform();
     storeInt(p, numberedKey(ProgressKeys::AttachDettach, storedInt(p, ProgressKeys::LevelReal)), 2);
-    if (combinerScript* implement = implementAmongChildren(activeVehicleObject())) {
+    if (LevelImplement* implement = implementOn(activeVehicleObject())) {
         implement->AttachCultivatorFunInCombinerAuto();
     }
     CloseOfAllOfferPanel();
@@ -118,7 +122,7 @@ void GameLogic::AutoParkAccept() {
     const int level = storedInt(p, ProgressKeys::LevelReal);
     if (storedInt(p, ProgressKeys::OtherThanAttach) == 2 &&
         storedInt(p, numberedKey(ProgressKeys::AttachDettach, level)) != 2) {
-        if (combinerScript* implement = implementAmongChildren(activeVehicleObject())) {
+        if (LevelImplement* implement = implementOn(activeVehicleObject())) {
             implement->DettahCultivatorFinInCombinerAuto();
         }
     }
@@ -137,7 +141,7 @@ void GameLogic::DelayForTurnOff() {
 }
 
 void GameLogic::OpeningProgressBarOffer() {
-    if (!combinerScript::onceTime) invoke("ForDelayProgressBar", 30.0f);
+    if (!LevelImplement::onceTime) invoke("ForDelayProgressBar", 30.0f);
 }
 
 void GameLogic::ForDelayProgressBar() {

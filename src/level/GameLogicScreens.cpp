@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "foundations/VehicleOfferTexts.h"
 #include "level/GameLogic.h"
 #include "level/LevelTexts.h"
 #include "platform/Platform.h"
@@ -259,8 +260,8 @@ void GameLogic::TractorRecomandation() {
     Platform* p = platform();
     if (p && p->store && p->store->getInt(numberedKey(ProgressKeys::gadi, RecomendedIndex)) == 2) {
         if (TexTOfRecomendation && p->localization && p->shaper) {
-            LocalizedText::choose(*p->localization, *p->shaper, LevelTexts::alreadyPurchased(),
-                                  TexTOfRecomendation->text);
+            LocalizedText::choose(*p->localization, *p->shaper,
+                                  VehicleOfferTexts::alreadyPurchased(), TexTOfRecomendation->text);
         }
         RecomendedOwned = true;
     }

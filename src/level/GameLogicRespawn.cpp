@@ -5,11 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "fieldwork/ContinueResets.h"
-#include "fieldwork/RespawnTexts.h"
-#include "fieldwork/TriggerLEvelFailOnFuel.h"
+#include "level/ContinueResets.h"
 #include "level/GameLogic.h"
 #include "level/LevelCameraViews.h"
+#include "level/RespawnTexts.h"
 #include "platform/Platform.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/store/ProgressKeys.h"
@@ -83,8 +82,6 @@ void GameLogic::BackToGame() {
         a->OnbannerhidebottomLeft();
         a->OnShowBannerTop();
     }
-    TriggerLEvelFailOnFuel::once3 = false;
-    TriggerLEvelFailOnFuel::once1 = false;
     OnceTimeOfTimer = false;
     OnceTimeOfTimerForCheck = false;
 
