@@ -159,13 +159,12 @@ void camera(Scene& scene, const LevelSceneSetup& setup) {
     }
 }
 
-// The thumb controls go away under every screen that stops the driving.
+// The thumb controls go away under every screen that stops the driving. The booster offers
+// are not among them: they come up on the way and the player drives on past them.
 void coverControls(Scene& scene, GameLogic& logic) {
-    const std::vector<GameObject*> panels{
-        logic.ClearCanvas,           logic.FailedCanvas, logic.PauseCanvas,
-        logic.RespawnPanel,          logic.SettingPanel, logic.RatePanel,
-        logic.PanelOfAttachDeAttach, logic.PanelOfPark,  logic.PanelOfProgressBosster,
-        logic.TractorObjects};
+    const std::vector<GameObject*> panels{logic.ClearCanvas,  logic.FailedCanvas,
+                                          logic.PauseCanvas,  logic.RespawnPanel,
+                                          logic.SettingPanel, logic.TractorObjects};
     for (const char* name : {"VehicleControls", "FlightControls"}) {
         GameObject* controls = scene.find(name, true);
         if (!controls) continue;

@@ -116,10 +116,12 @@ void drone(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) {
         return;
     }
     const bool fires = scene.find("fire1", true) != nullptr;
-    Waypoint work{placeOf(scene, "fieldindication", {0, 0, 30}), {34, 0, 26}};
-    // Over fires the work waypoint spans all three, wherever the level put them: the last
-    // fire out, whichever it is, sends the arrow on to the landing pad.
-    if (fires) {
+    Waypoint work{{0, 0, 30}, {34, 0, 26}};
+    if (!fires) {
+        work.at = placeOf(scene, "fieldindication", work.at);
+    } else {
+        // Over fires the work waypoint spans all three, wherever the level put them: the last
+        // fire out, whichever it is, sends the arrow on to the landing pad.
         Vec3 low{1e9f, 0, 1e9f};
         Vec3 high{-1e9f, 0, -1e9f};
         for (const char* name : {"fire1", "fire2", "fire3"}) {
