@@ -74,9 +74,9 @@ TEST(GuideArrowInLevels, TheHarvestArrowLeadsOnToTheTruckAndTheLastDestination) 
 }
 
 TEST(GuideArrowInLevels, OverFiresTheWorkWaypointHoldsEveryFire) {
-    for (const char* scene : {"9"}) {
+    for (const char* scene : {"9", "7"}) {
         LevelSceneFixture f;
-        f.openLevel(scene, 7);
+        f.openLevel(scene, scene == std::string("9") ? 7 : 3);
         lv::GameObject* points = f.engine.find("GuideWaypoints", true);
         ASSERT_NE(points, nullptr);
         lv::GameObject& work = *points->child(0);

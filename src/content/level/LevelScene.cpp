@@ -191,7 +191,10 @@ void buildLevelScene(Scene& scene, const LevelSceneSetup& setup) {
     if (setup.name == "11" || setup.name == "13")
         addTransportObjects(scene, logic, setup.name == "13");
     if (setup.work == LevelSceneSetup::Work::Drone)
-        addFlightObjects(scene, logic, setup.name == "9");
+        addFlightObjects(scene, logic,
+                         setup.name == "9"   ? FlightWork::FarmFires
+                         : setup.name == "7" ? FlightWork::FieldFires
+                                             : FlightWork::SprayField);
     addTutorialObjects(scene, logic, setup);
     coverControls(scene, logic);
 }

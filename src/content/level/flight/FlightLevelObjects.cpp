@@ -140,10 +140,14 @@ void sprayField(Scene& scene) {
     }
 }
 
-void fires(Scene& scene) {
-    const Vec3 places[] = {{-15.0f, 0.0f, 30.0f}, {0.0f, 0.0f, 45.0f}, {15.0f, 0.0f, 30.0f}};
+void fires(Scene& scene, FlightWork work) {
+    const bool farm = work == FlightWork::FarmFires;
+    // By the farm the sheds stand in a row before the buildings; out in the fields the
+    // haystacks lie scattered, one on each side of the flight path and one far out.
+    const Vec3 farmPlaces[] = {{-15.0f, 0.0f, 30.0f}, {0.0f, 0.0f, 45.0f}, {15.0f, 0.0f, 30.0f}};
+    const Vec3 fieldPlaces[] = {{-24.0f, 0.0f, 52.0f}, {8.0f, 0.0f, 22.0f}, {26.0f, 0.0f, 48.0f}};
     int n = 0;
-    for (const Vec3& at : places) {
+    for (const Vec3& at : farm ? farmPlaces : fieldPlaces) {
         GameObject& fire = scene.createObject("fire" + std::to_string(++n));
         fire.transform().setPosition(at);
         BoxCollider& box = fire.addComponent<BoxCollider>();
@@ -157,8 +161,13 @@ void fires(Scene& scene) {
         p.startSpeed = 3.0f;
         p.startLifetime = 1.2f;
         p.emissionRate = 60.0f;
-        shape(scene, "Shed", &fire, MeshKind::Box, Vec3{0.0f, 1.5f, 0.0f}, Vec3{4.0f, 3.0f, 4.0f},
-              Color{0.35f, 0.2f, 0.12f, 1.0f});
+        if (farm) {
+            shape(scene, "Shed", &fire, MeshKind::Box, Vec3{0.0f, 1.5f, 0.0f},
+                  Vec3{4.0f, 3.0f, 4.0f}, Color{0.35f, 0.2f, 0.12f, 1.0f});
+        } else {
+            shape(scene, "Haystack", &fire, MeshKind::Cylinder, Vec3{0.0f, 1.0f, 0.0f},
+                  Vec3{3.5f, 2.0f, 3.5f}, Color{0.78f, 0.66f, 0.3f, 1.0f});
+        }
     }
 }
 
@@ -256,7 +265,7 @@ void controls(Scene& scene, HeliController& h) {
 
 }  // namespace
 
-void addFlightObjects(Scene& scene, GameLogic& logic, bool withFires) {
+void addFlightObjects(Scene& scene, GameLogic& logic, FlightWork work) {
     HeliController& h = helicopter(scene, logic);
     if (logic.fieldMeshRendrer) {
         Transform& field = logic.fieldMeshRendrer->gameObject().transform();
@@ -265,8 +274,8 @@ void addFlightObjects(Scene& scene, GameLogic& logic, bool withFires) {
         h.filedRender = logic.fieldMeshRendrer;
     }
     h.CultivatedTexture = logic.CultivatedTexture;
-    if (withFires) {
-        fires(scene);
+    if (work != FlightWork::SprayField) {
+        fires(scene, work);
     } else {
         sprayField(scene);
     }
