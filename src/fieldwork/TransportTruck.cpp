@@ -64,8 +64,7 @@ void TransportTruck::onCollisionEnter(const Collision& collision) {
     Image& damage = *gamemangager->DamageImage;
     damage.setFillAmount(damage.fillAmount() + kDamagePerHit);
     if (damage.fillAmount() >= 1.0f && !oncetime2) {
-        if (ProgressStore* store = Platform::of(*this).store)
-            store->setInt(ProgressKeys::RespawnPref, kRepairOffer);
+        Platform::storeOf(*this).setInt(ProgressKeys::RespawnPref, kRepairOffer);
         gamemangager->RespawnCanvasShow();
         oncetime2 = true;
     }

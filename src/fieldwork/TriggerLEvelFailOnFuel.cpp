@@ -119,16 +119,15 @@ void TriggerLEvelFailOnFuel::update() {
 
 void TriggerLEvelFailOnFuel::LevelOverCallOfGameLogic() {
     if (once1) return;
-    Platform* p = Platform::find(engine());
-    ProgressStore* store = p ? p->store : nullptr;
-    if (store) store->setInt(ProgressKeys::RespawnPref, 5);
+    ProgressStore& store = Platform::storeOf(*this);
+    store.setInt(ProgressKeys::RespawnPref, 5);
     if (GL) {
         GL->RespawnCanvasShow();
     } else {
         Log::warn("TriggerLEvelFailOnFuel: no GameLogic; the fuel offer is not shown");
     }
     once1 = true;
-    if (store) store->setInt(ProgressKeys::RespawnPref, 5);
+    store.setInt(ProgressKeys::RespawnPref, 5);
 }
 
 void TriggerLEvelFailOnFuel::LevelFAilAfterREspawnGameLogic() {
@@ -167,8 +166,7 @@ void TriggerLEvelFailOnFuel::ShowRewardedAd() {
         return;
     }
     ShowRewardedWithFallback();
-    Platform* p = Platform::find(engine());
-    if (p && p->store) p->store->setInt(ProgressKeys::SceneNum, 1);
+    Platform::storeOf(*this).setInt(ProgressKeys::SceneNum, 1);
 }
 
 void TriggerLEvelFailOnFuel::grantReward() {

@@ -20,7 +20,7 @@
 namespace lv {
 
 void CharacterSlectorNewCombined::RecomendedLogic() {
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     AllUnlockedTractor = false;
     AllUnlockedDrone = false;
     // The free vehicles 0 and 1 are never candidates, even before their keys are written.

@@ -16,18 +16,6 @@ namespace lv {
 
 namespace {
 
-int storedInt(Platform* p, const std::string& key) {
-    return p && p->store ? p->store->getInt(key) : 0;
-}
-
-void storeInt(Platform* p, const std::string& key, int value) {
-    if (p && p->store) {
-        p->store->setInt(key, value);
-    } else {
-        Log::warn("GameLogic: no progress store; " + key + " not written");
-    }
-}
-
 void disableBox(GameObject* object) {
     BoxCollider* box = object ? object->getComponent<BoxCollider>() : nullptr;
     if (box) box->setEnabled(false);
@@ -100,17 +88,20 @@ void GameLogic::DelayTurnOff() {
 }
 
 void GameLogic::ProgressBoosterAccept() {
-    Platform* p = platform();
-    storeInt(p, numberedKey(ProgressKeys::ProgressBooster, storedInt(p, ProgressKeys::LevelReal)),
-             2);
+    Platform::storeOf(*this).setInt(
+        numberedKey(ProgressKeys::ProgressBooster,
+                    Platform::storeOf(*this).getInt(ProgressKeys::LevelReal)),
+        2);
     CloseOfAllOfferPanel();
     // Taken now, it is worth more for the rest of this visit than on later ones (4 at start-up).
     Booster = 5.5f;
 }
 
 void GameLogic::AttachDeAtachAccept() {
-    Platform* p = platform();
-    storeInt(p, numberedKey(ProgressKeys::AttachDettach, storedInt(p, ProgressKeys::LevelReal)), 2);
+    Platform::storeOf(*this).setInt(
+        numberedKey(ProgressKeys::AttachDettach,
+                    Platform::storeOf(*this).getInt(ProgressKeys::LevelReal)),
+        2);
     if (LevelImplement* implement = implementOn(activeVehicleObject())) {
         implement->AttachCultivatorFunInCombinerAuto();
     }
@@ -118,15 +109,14 @@ void GameLogic::AttachDeAtachAccept() {
 }
 
 void GameLogic::AutoParkAccept() {
-    Platform* p = platform();
-    const int level = storedInt(p, ProgressKeys::LevelReal);
-    if (storedInt(p, ProgressKeys::OtherThanAttach) == 2 &&
-        storedInt(p, numberedKey(ProgressKeys::AttachDettach, level)) != 2) {
+    const int level = Platform::storeOf(*this).getInt(ProgressKeys::LevelReal);
+    if (Platform::storeOf(*this).getInt(ProgressKeys::OtherThanAttach) == 2 &&
+        Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::AttachDettach, level)) != 2) {
         if (LevelImplement* implement = implementOn(activeVehicleObject())) {
             implement->DettahCultivatorFinInCombinerAuto();
         }
     }
-    storeInt(p, numberedKey(ProgressKeys::AutoPArk, level), 2);
+    Platform::storeOf(*this).setInt(numberedKey(ProgressKeys::AutoPArk, level), 2);
     CloseOfAllOfferPanel();
 }
 
@@ -145,9 +135,9 @@ void GameLogic::OpeningProgressBarOffer() {
 }
 
 void GameLogic::ForDelayProgressBar() {
-    Platform* p = platform();
-    if (storedInt(p, numberedKey(ProgressKeys::ProgressBooster,
-                                 storedInt(p, ProgressKeys::LevelReal))) == 2) {
+    if (Platform::storeOf(*this).getInt(
+            numberedKey(ProgressKeys::ProgressBooster,
+                        Platform::storeOf(*this).getInt(ProgressKeys::LevelReal))) == 2) {
         setActive(PanelOfProgressBosster, false, "PanelOfProgressBosster");
     }
     hideObjectiveUnlessHolding(*this);
@@ -158,7 +148,8 @@ void GameLogic::OpeningAutoAtachDeattach() {
 }
 
 void GameLogic::ForDelayDFunAutoDeattach() {
-    if (storedInt(platform(), ProgressKeys::LevelReal) % 3 == 0) hideObjectiveUnlessHolding(*this);
+    if (Platform::storeOf(*this).getInt(ProgressKeys::LevelReal) % 3 == 0)
+        hideObjectiveUnlessHolding(*this);
 }
 
 void GameLogic::AutoParkFun() {
@@ -167,9 +158,9 @@ void GameLogic::AutoParkFun() {
 
 // The auto-park booster is recorded per level; parking itself is left to the player.
 void GameLogic::ForDelayDFun() {
-    Platform* p = platform();
-    const bool taken = storedInt(p, numberedKey(ProgressKeys::AutoPArk,
-                                                storedInt(p, ProgressKeys::LevelReal))) == 2;
+    const bool taken =
+        Platform::storeOf(*this).getInt(numberedKey(
+            ProgressKeys::AutoPArk, Platform::storeOf(*this).getInt(ProgressKeys::LevelReal))) == 2;
     (void)taken;
 }
 

@@ -49,7 +49,7 @@ void GameLogic::RespawnCanvasShow() {
     engine().time().timeScale = 1.0f;
 
     Platform* p = platform();
-    const int offer = p && p->store ? p->store->getInt(ProgressKeys::RespawnPref) : 0;
+    const int offer = Platform::storeOf(*this).getInt(ProgressKeys::RespawnPref);
     if (offer == 2) {
         chooseText(p, RespawnTexts::repairTitle(), TitleOfRespawn);
         chooseText(p, RespawnTexts::repairDescription(), DescriptionOfRespawn);
@@ -94,16 +94,15 @@ void GameLogic::BackToGame() {
         }
     }
 
-    Platform* p = platform();
-    ProgressStore* store = p ? p->store : nullptr;
-    if (store && store->getInt(ProgressKeys::RespawnPref) == 5) {
+    ProgressStore& store = Platform::storeOf(*this);
+    if (store.getInt(ProgressKeys::RespawnPref) == 5) {
         if (FuelAnim && newAnim) {
             FuelAnim->setController(newAnim);
         } else {
             Log::warn(
                 "GameLogic: no fuel gauge or fresh tank animation; the gauge is not refilled");
         }
-        store->setInt(ProgressKeys::RespawnPref, 50);
+        store.setInt(ProgressKeys::RespawnPref, 50);
     }
 
     setActive(MainCanvas, true, "MainCanvas");
@@ -113,9 +112,9 @@ void GameLogic::BackToGame() {
     setActive(RespawnPanel, false, "RespawnPanel");
     engine().time().timeScale = 1.0f;
 
-    if (store && store->getInt(ProgressKeys::RespawnPref) == 2) {
+    if (store.getInt(ProgressKeys::RespawnPref) == 2) {
         if (DamageImage) DamageImage->setFillAmount(0.0f);
-        store->setInt(ProgressKeys::RespawnPref, 50);
+        store.setInt(ProgressKeys::RespawnPref, 50);
     }
     ContinueResets::runAll();
     OnceBoolOfReswpawn = false;
