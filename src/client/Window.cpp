@@ -6,12 +6,14 @@
 
 namespace lv {
 
-std::unique_ptr<Window> Window::open(const WindowSettings& settings, bool hidden,
-                                     std::string& error) {
+std::unique_ptr<Window> Window::open(const WindowSettings& asked, bool hidden, std::string& error) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
+    SDL_DisplayMode desktop{};
+    const bool known = SDL_GetDesktopDisplayMode(0, &desktop) == 0;
+    const WindowSettings settings = asked.fittedTo(known ? desktop.w : 0, known ? desktop.h : 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -37,7 +37,7 @@ constexpr std::string_view kRestrict = "restrict";
 constexpr float kDamagePerHit = 0.03f;
 constexpr float kPieceBonus = 1.4f;  // points every sprayed piece is worth on top of the step
 constexpr float kFieldDonePercent = 90.0f;
-constexpr int kFireSteps = 500;  // a fire is out once sprayed for more steps than this
+constexpr int kFireSteps = HeliController::fireSteps;
 constexpr int kRepairOffer = 2;
 
 bool matches(const GameObject& o, std::string_view word) {
@@ -394,11 +394,11 @@ void HeliController::sprayFire(GameObject& fire, int& counter, std::uint64_t& co
 void HeliController::onTriggerStay(GameObject& other) {
     const std::string& name = other.name();
     if (name == "fire1") {
-        sprayFire(other, Counter1, fireSteps_[0]);
+        sprayFire(other, Counter1, fireCountedStep_[0]);
     } else if (name == "fire2") {
-        sprayFire(other, Counter2, fireSteps_[1]);
+        sprayFire(other, Counter2, fireCountedStep_[1]);
     } else if (name == "fire3") {
-        sprayFire(other, Counter3, fireSteps_[2]);
+        sprayFire(other, Counter3, fireCountedStep_[2]);
     }
 }
 

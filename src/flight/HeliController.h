@@ -116,6 +116,8 @@ public:
         int rotors;
     };
     static constexpr int modelCount = 6;
+    // A fire is out once sprayed for more physics steps than this.
+    static constexpr int fireSteps = 500;
     static const Model& model(int number);
     // Model number of a stored drone index, 0 when the index names no model.
     static int modelOf(int droneIndex);
@@ -150,7 +152,7 @@ private:
     bool warnedNoBody_ = false;
     // The physics step each fire was last counted in: every collider the drone carries reports
     // its own stay, and a fire is sprayed once per step however many of them touch it.
-    std::uint64_t fireSteps_[3] = {UINT64_MAX, UINT64_MAX, UINT64_MAX};
+    std::uint64_t fireCountedStep_[3] = {UINT64_MAX, UINT64_MAX, UINT64_MAX};
 };
 
 }  // namespace lv

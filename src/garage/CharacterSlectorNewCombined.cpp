@@ -16,6 +16,8 @@
 #include "platform/Platform.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/notices/ShowNotice.h"
+#include "platform/store/CoinSum.h"
+#include "platform/store/ProgressBatch.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 #include "scenery/UpDownMovment.h"
@@ -138,18 +140,19 @@ CharacterSlectorNewCombined::CharacterSlectorNewCombined()
 // ---- lifecycle ----
 
 void CharacterSlectorNewCombined::awake() {
-    flow_.bind(
-        *this, StringTemp,
-        {.earned = [this] { HandleUserEarnedReward(); },
-         .fallbackFinished =
-             [this] {
-                 Platform::storeOf(*this).setInt(ProgressKeys::coins, coins() + kVideoReward);
-                 refreshCoins();
-                 // The fallback's notice is shown at once, in English whatever the language.
-                 if (Platform::of(*this).notices) {
-                     showNotice(*Platform::of(*this).notices, GarageTexts::fallbackRewardNotice);
-                 }
-             }});
+    flow_.bind(*this, StringTemp,
+               {.earned = [this] { HandleUserEarnedReward(); },
+                .fallbackFinished =
+                    [this] {
+                        Platform::storeOf(*this).setInt(ProgressKeys::coins,
+                                                        CoinSum::add(coins(), kVideoReward));
+                        refreshCoins();
+                        // The fallback's notice is shown at once, in English whatever the language.
+                        if (Platform::of(*this).notices) {
+                            showNotice(*Platform::of(*this).notices,
+                                       GarageTexts::fallbackRewardNotice);
+                        }
+                    }});
     garageAds(&AdsManager::HidingAllBanner);
 }
 
@@ -395,8 +398,12 @@ void CharacterSlectorNewCombined::LockButtonPressToUnlock() {
         OpenShop();
     } else {
         ProgressStore& store = Platform::storeOf(*this);
-        store.setInt(ProgressKeys::coins, coins() - PricesInt[CurrentIndex]);
-        store.setInt(numberedKey(ProgressKeys::gadi, CurrentIndex), 2);
+        {
+            // The price and the vehicle are kept together: a crash between them loses neither.
+            ProgressBatch batch(store);
+            store.setInt(ProgressKeys::coins, CoinSum::add(coins(), -PricesInt[CurrentIndex]));
+            store.setInt(numberedKey(ProgressKeys::gadi, CurrentIndex), 2);
+        }
         refreshCoins();
         if (lockButton) lockButton->setActive(false);
     }
@@ -439,14 +446,14 @@ void CharacterSlectorNewCombined::ShowFallbackRewardedVideo() {
 }
 
 void CharacterSlectorNewCombined::HandleUserEarnedReward() {
-    Platform::storeOf(*this).setInt(ProgressKeys::coins, coins() + kVideoReward);
+    Platform::storeOf(*this).setInt(ProgressKeys::coins, CoinSum::add(coins(), kVideoReward));
     refreshCoins();
     // The SDK reports from its own callback; the notice waits for the next frame.
     toast_show = true;
 }
 
 void CharacterSlectorNewCombined::FinishResultOfRewardMainMenu() {
-    Platform::storeOf(*this).setInt(ProgressKeys::coins, coins() + kVideoReward);
+    Platform::storeOf(*this).setInt(ProgressKeys::coins, CoinSum::add(coins(), kVideoReward));
     refreshCoins();
     Component* daily = engine().findObjectOfType("IntegrationDailyRewards");
     if (!daily || !daily->call("IntegratingOutside")) {

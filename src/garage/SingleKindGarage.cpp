@@ -13,6 +13,8 @@
 #include "foundations/LevelTable.h"
 #include "garage/GarageServices.h"
 #include "platform/Platform.h"
+#include "platform/store/CoinSum.h"
+#include "platform/store/ProgressBatch.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -206,8 +208,10 @@ void SingleKindGarage::unlock() {
     if (!isOpen(index)) open.push_back(index);
     if (NextB) NextB->setActive(true);
     if (index != 0) {
-        coins -= price;
+        coins = CoinSum::add(coins, -price);
         ProgressStore& store = Platform::storeOf(*this);
+        // The price and the vehicle are kept together: a crash between them loses neither.
+        ProgressBatch batch(store);
         store.setInt(ProgressKeys::coins, coins);
         store.setInt(ownershipKey(index), 2);
     }

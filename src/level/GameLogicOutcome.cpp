@@ -14,6 +14,8 @@
 #include "level/LevelTexts.h"
 #include "platform/Platform.h"
 #include "platform/localization/LocalizedText.h"
+#include "platform/store/CoinSum.h"
+#include "platform/store/ProgressBatch.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -66,11 +68,15 @@ void GameLogic::ClearCanvasShow() {
         ShowMeStats();
         playOneShot(LevelClear);
         engine().time().timeScale = 1.0f;
-        Platform::storeOf(*this).setInt(
-            ProgressKeys::coins, Platform::storeOf(*this).getInt(ProgressKeys::coins) + level * 50);
-        ShowMeStats();
-        if (Platform::storeOf(*this).getInt(ProgressKeys::clear) == level)
-            Platform::storeOf(*this).setInt(ProgressKeys::clear, level + 1);
+        {
+            // The coins and the unlocked level of a clear are kept together or not at all.
+            ProgressStore& store = Platform::storeOf(*this);
+            ProgressBatch batch(store);
+            store.setInt(ProgressKeys::coins,
+                         CoinSum::add(store.getInt(ProgressKeys::coins), level * 50LL));
+            if (store.getInt(ProgressKeys::clear) == level)
+                store.setInt(ProgressKeys::clear, level + 1);
+        }
         ShowMeStats();
         invoke("ClearCanvasDelay", 1.3f);
         onceTimeComp = true;

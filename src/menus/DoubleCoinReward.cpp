@@ -6,6 +6,7 @@
 #include "level/GameLogic.h"
 #include "platform/Platform.h"
 #include "platform/notices/ShowNotice.h"
+#include "platform/store/CoinSum.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -76,7 +77,8 @@ void DoubleCoinReward::reward() {
     ProgressStore& store = Platform::storeOf(*this);
     const int coins = store.getInt(ProgressKeys::coins);
     const int level = store.getInt(ProgressKeys::LevelReal);
-    store.setInt(ProgressKeys::coins, coins + kCoinsPerLevel * level);
+    store.setInt(ProgressKeys::coins,
+                 CoinSum::add(coins, static_cast<long long>(kCoinsPerLevel) * level));
     if (GameLogic* logic = engine().findObjectOfType<GameLogic>()) {
         logic->ShowMeStats();
     } else {

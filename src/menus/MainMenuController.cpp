@@ -17,6 +17,8 @@
 #include "platform/Platform.h"
 #include "platform/dailyrewards/DailyRewardsInterface.h"
 #include "platform/settings/Settings.h"
+#include "platform/store/CoinSum.h"
+#include "platform/store/StoredText.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -287,7 +289,8 @@ void MainMenuController::readSpinMoment() {
     if (!spun) {
         // A moment we cannot read must not keep the wheel shut for good.
         if (badHelloLogged_ != stored) {
-            Log::warn("main menu: the last spin's moment '" + stored + "' is not in the form " +
+            Log::warn("main menu: the last spin's moment " + StoredText::forLog(stored) +
+                      " is not in the form " +
                       WheelMoment::kFormatDescription + "; the wheel is unlocked");
             badHelloLogged_ = stored;
         }
@@ -348,7 +351,7 @@ void MainMenuController::ShowCoinsText() {
 
 void MainMenuController::addVideoCoins() {
     ProgressStore& store = Platform::storeOf(*this);
-    store.setInt(ProgressKeys::coins, store.getInt(ProgressKeys::coins) + kVideoCoins);
+    store.setInt(ProgressKeys::coins, CoinSum::add(store.getInt(ProgressKeys::coins), kVideoCoins));
     ShowCoinsText();
 }
 

@@ -9,6 +9,8 @@
 #include "platform/Platform.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/notices/ShowNotice.h"
+#include "platform/store/CoinSum.h"
+#include "platform/store/ProgressBatch.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -181,13 +183,14 @@ void SpinWheel::GiveReward() {
 
 void SpinWheel::addCoins(int amount) {
     ProgressStore& store = Platform::storeOf(*this);
-    store.setInt(ProgressKeys::coins, store.getInt(ProgressKeys::coins) + amount);
+    store.setInt(ProgressKeys::coins, CoinSum::add(store.getInt(ProgressKeys::coins), amount));
     refreshMenu(false);
     CoinAdded();
 }
 
 void SpinWheel::own(std::initializer_list<int> vehicles) {
     ProgressStore& store = Platform::storeOf(*this);
+    ProgressBatch batch(store);
     for (int v : vehicles) store.setInt(numberedKey(ProgressKeys::gadi, v), kOwned);
 }
 
