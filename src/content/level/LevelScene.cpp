@@ -31,6 +31,7 @@
 #include "platform/localization/JoinedText.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
+#include "scenery/playerCOlliderCheck.h"
 
 namespace lv {
 
@@ -172,6 +173,16 @@ void coverControls(Scene& scene, GameLogic& logic) {
     }
 }
 
+// The cultivation tractors carry the level's small aids: at the last destination the status
+// line gives way to the end of the game.
+void cultivationAids(GameLogic& logic, const LevelSceneSetup& setup) {
+    if (setup.name != "1" && setup.name != "2" && setup.name != "3") return;
+    for (GameObject* tractor : logic.AllTractor) {
+        if (tractor && !tractor->getComponent<playerCOlliderCheck>())
+            tractor->addComponent<playerCOlliderCheck>();
+    }
+}
+
 }  // namespace
 
 void buildLevelScene(Scene& scene, const LevelSceneSetup& setup) {
@@ -197,6 +208,7 @@ void buildLevelScene(Scene& scene, const LevelSceneSetup& setup) {
                                              : FlightWork::SprayField);
     addTutorialObjects(scene, logic, setup);
     coverControls(scene, logic);
+    cultivationAids(logic, setup);
 }
 
 }  // namespace lv
