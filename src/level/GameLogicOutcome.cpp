@@ -1,6 +1,7 @@
 // The level's outcome and the ways out of it: statistics, clear, fail, next level, skip,
 // restart and back to the level map.
 #include "ads/AdsManager.h"
+#include "ads/AnalyticsEvents.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -81,7 +82,7 @@ void GameLogic::ClearCanvasShow() {
         invoke("ClearCanvasDelay", 1.3f);
         onceTimeComp = true;
     }
-    logEvent(LevelStatistics::completedEvent(level));
+    AnalyticsEvents::log(*this, AnalyticsEvents::levelCompleted(level));
 }
 
 void GameLogic::ClearCanvasDelay() {
@@ -149,7 +150,7 @@ void GameLogic::FailedCanvasShow() {
         a->HideBannerTopLeft();
         a->Onbannerhidetop();
     }
-    logEvent(LevelStatistics::failedEvent(level));
+    AnalyticsEvents::log(*this, AnalyticsEvents::levelFailed(level));
 }
 
 void GameLogic::Resume(int Check) {

@@ -33,8 +33,8 @@ LV_REFLECT(DoubleCoinReward)
 void DoubleCoinReward::reflect(TypeBuilder<DoubleCoinReward>& t) {
     using D = DoubleCoinReward;
     reflectRewardTextFields(t);
-    t.field("TempString", &D::TempString)
-        .field("toast_show", &D::toast_show)
+    t.field(LV_MEMBER(D, TempString))
+        .field(LV_MEMBER(D, toast_show))
         .property(
             "rewardedAd",
             [](const D& d) {
@@ -43,12 +43,12 @@ void DoubleCoinReward::reflect(TypeBuilder<DoubleCoinReward>& t) {
                                                              : "loading");
             },
             [](D&, const Value&) { return false; })
-        .op("TaskOnClick", &D::TaskOnClick)
-        .op("ShowRewardedWithFallback", &D::ShowRewardedWithFallback)
-        .op("CreateAndLoadRewardedAd", &D::CreateAndLoadRewardedAd)
-        .op("ShowPrimaryRewardedVideo", &D::ShowPrimaryRewardedVideo)
-        .op("ShowFallbackRewardedVideo", &D::ShowFallbackRewardedVideo)
-        .op("HandleUserEarnedReward", &D::HandleUserEarnedReward);
+        .op(LV_MEMBER(D, TaskOnClick))
+        .op(LV_MEMBER(D, ShowRewardedWithFallback))
+        .op(LV_MEMBER(D, CreateAndLoadRewardedAd))
+        .op(LV_MEMBER(D, ShowPrimaryRewardedVideo))
+        .op(LV_MEMBER(D, ShowFallbackRewardedVideo))
+        .op(LV_MEMBER(D, HandleUserEarnedReward));
 }
 
 DoubleCoinReward::DoubleCoinReward() : flow_(doublingVideo()) {}

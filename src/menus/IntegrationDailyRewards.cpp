@@ -81,9 +81,9 @@ LV_REFLECT(IntegrationDailyRewards)
 
 void IntegrationDailyRewards::reflect(TypeBuilder<IntegrationDailyRewards>& t) {
     reflectRewardTextFields(t);
-    t.op("OnClaimPrizeDailyRewards", &IntegrationDailyRewards::OnClaimPrizeDailyRewards)
-        .op("AddDailyReward", &IntegrationDailyRewards::AddDailyReward)
-        .op("IntegratingOutside", &IntegrationDailyRewards::IntegratingOutside);
+    t.op(LV_MEMBER(IntegrationDailyRewards, OnClaimPrizeDailyRewards))
+        .op(LV_MEMBER(IntegrationDailyRewards, AddDailyReward))
+        .op(LV_MEMBER(IntegrationDailyRewards, IntegratingOutside));
 }
 
 void IntegrationDailyRewards::chooseTexts() {

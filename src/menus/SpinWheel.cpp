@@ -26,21 +26,21 @@ LV_REFLECT(SpinWheel)
 
 void SpinWheel::reflect(TypeBuilder<SpinWheel>& t) {
     reflectRewardTextFields(t);
-    t.field("prize", &SpinWheel::prize)
+    t.field(LV_MEMBER(SpinWheel, prize))
         // Curves cannot cross the driver; how many there are can.
         .property(
             "animationCurves",
             [](const SpinWheel& w) { return static_cast<int>(w.animationCurves.size()); },
             [](SpinWheel&, const Value&) { return false; })
-        .field("FireWorkEffect", &SpinWheel::FireWorkEffect)
-        .field("anglePerItem", &SpinWheel::anglePerItem)
-        .field("spinning", &SpinWheel::spinning)
-        .field("randomTime", &SpinWheel::randomTime)
-        .field("itemNumber", &SpinWheel::itemNumber)
+        .field(LV_MEMBER(SpinWheel, FireWorkEffect))
+        .field(LV_MEMBER(SpinWheel, anglePerItem))
+        .field(LV_MEMBER(SpinWheel, spinning))
+        .field(LV_MEMBER(SpinWheel, randomTime))
+        .field(LV_MEMBER(SpinWheel, itemNumber))
         .op("SpinTheWheel", static_cast<void (SpinWheel::*)()>(&SpinWheel::SpinTheWheel))
-        .op("GiveReward", &SpinWheel::GiveReward)
-        .op("CoinAdded", &SpinWheel::CoinAdded)
-        .op("DelayrewardEffect", &SpinWheel::DelayrewardEffect);
+        .op(LV_MEMBER(SpinWheel, GiveReward))
+        .op(LV_MEMBER(SpinWheel, CoinAdded))
+        .op(LV_MEMBER(SpinWheel, DelayrewardEffect));
 }
 
 void SpinWheel::awake() {

@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::remove_all(dir, ec);
     fs::create_directories(dir, ec);
     const std::string_view input = lv::fuzz::bytes(data, size);
-    const std::size_t split = size < 2 ? 0 : std::min<std::size_t>(size - 2, data[0] | data[1] << 8);
+    const std::size_t split =
+        size < 2 ? 0 : std::min<std::size_t>(size - 2, data[0] | data[1] << 8);
     const std::string_view file = input.substr(std::min<std::size_t>(2, size), split);
     const std::string_view log = input.substr(std::min<std::size_t>(2, size) + split);
     put(dir / lv::SqliteProgressStore::kFileName, file);
