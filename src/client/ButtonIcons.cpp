@@ -214,8 +214,8 @@ void drawIcon(const Pen& pen, Icon icon) {
             return pen.disc(0.0f, 0.08f, 0.2f);
         case Icon::Video:
             // a screen with a play mark: the coins come for a video
-            pen.frame(-0.85f, -0.6f, 0.85f, 0.6f, 0.12f);
-            return pen.tri(-0.25f, -0.35f, -0.25f, 0.35f, 0.4f, 0.0f);
+            pen.box(-0.85f, -0.6f, 0.85f, 0.6f, 0.12f);
+            return pen.tri(-0.25f, -0.35f, -0.25f, 0.35f, 0.4f, 0.0f, pen.paper);
         case Icon::Horn:
             // a thin tube flaring into a bell, and the sound beyond it
             pen.box(-0.95f, -0.1f, -0.45f, 0.1f);

@@ -249,6 +249,10 @@ bool UiRenderer::drawFace(const Image& image, const Rect& r, Context& ctx, float
     TextStyle style;
     style.pixelSize =
         std::clamp(static_cast<int>(std::min(r.height * 0.35f, 22.0f * ctx.scale)), 8, 64);
+    // Beside a pictogram the words have less room: small enough that a word fits its line.
+    if (both)
+        style.pixelSize =
+            std::max(8, std::min(style.pixelSize, static_cast<int>(textWidth * 0.22f)));
     style.wrapWidth = std::floor(textWidth * 0.9f);
     style.align = TextAlign::Center;
     style.visualRightToLeft = ctx.arabic && hasArabic(*words);

@@ -72,7 +72,7 @@ TEST(MenuFarm, WaterFlowsFurrowsAreLaidAndTheBillboardShowsItsOwnPictureOffline)
     // The row's clip lays five strips, each one strip length further along the field.
     bool farthest = false;
     for (const auto& o : f.engine.activeScene()->objects()) {
-        if (o->name() == "FurrowStrip" && std::abs(o->transform().position().z - 10.0f) < 0.01f)
+        if (o->name() == "Furrows" && std::abs(o->transform().position().z - 10.0f) < 0.01f)
             farthest = true;
     }
     EXPECT_TRUE(farthest);

@@ -41,11 +41,9 @@ void sheep(Scene& scene, GameObject& farm) {
     GameObject& s = scene.createObject("Sheep", &farm);
     const Vec3 from{9.0f, 0.0f, 4.0f};
     s.transform().setLocalPosition(from);
-    FarmScenery::shape(scene, s, "Body", MeshKind::Sphere, {0, 0.7f, 0}, {0.9f, 0.7f, 1.3f}, kWool);
+    // The clips turn and dip the animal's look, not its place, which the path owns.
     GameObject& head = scene.createObject("Head", &s);
-    head.transform().setLocalPosition({0, 0.85f, 0.75f});
-    FarmScenery::shape(scene, head, "Face", MeshKind::Box, {}, {0.35f, 0.35f, 0.45f},
-                       Color{0.2f, 0.18f, 0.16f, 1});
+    FarmScenery::model(scene, &head, "Wool", "cow", {}, kWool, {}, Vec3{0.55f, 0.55f, 0.55f});
     Animation& animation = s.addComponent<Animation>();
     animation.playAutomatically = false;
     auto& random = s.addComponent<RandomAnimation>();
@@ -56,7 +54,7 @@ void sheep(Scene& scene, GameObject& farm) {
         clip("LookRight", 1.0f, AnimProperty::LocalEulerY, 0.0f, 35.0f),
         clip("Shake", 0.6f, AnimProperty::LocalEulerZ, -10.0f, 10.0f),
         clip("Nod", 0.8f, AnimProperty::LocalEulerX, -10.0f, 10.0f),
-        clip("Rest", 2.0f, AnimProperty::LocalPositionY, 0.85f, 0.6f),
+        clip("Rest", 2.0f, AnimProperty::LocalPositionY, 0.0f, -0.2f),
         clip("Trot", 0.8f, AnimProperty::LocalEulerX, 0.0f, 12.0f),
         clip("Wander", 1.2f, AnimProperty::LocalEulerY, -15.0f, 15.0f),
     };
@@ -74,20 +72,13 @@ void sheep(Scene& scene, GameObject& farm) {
 void dogAndFarmer(Scene& scene, GameObject& farm, GameObject& tractor) {
     GameObject& dog = scene.createObject("Dog", &farm);
     dog.transform().setLocalPosition(tractor.transform().localPosition() + Vec3{4.0f, 0, 0});
-    const Color fur{0.55f, 0.36f, 0.2f, 1};
-    FarmScenery::shape(scene, dog, "Body", MeshKind::Box, {0, 0.45f, 0}, {0.35f, 0.35f, 0.8f}, fur);
-    FarmScenery::shape(scene, dog, "Head", MeshKind::Box, {0, 0.65f, 0.45f}, {0.3f, 0.3f, 0.3f},
-                       fur);
+    FarmScenery::model(scene, &dog, "DogBody", "cow", {}, Color{0.55f, 0.36f, 0.2f, 1}, {},
+                       Vec3{0.3f, 0.35f, 0.3f});
     dog.addComponent<rotatearround>().tractorpos = &tractor;
 
     GameObject& farmer = scene.createObject("Farmer", &farm);
     farmer.transform().setLocalPosition({-5.0f, 0.0f, 0.5f});
-    FarmScenery::shape(scene, farmer, "Overalls", MeshKind::Box, {0, 0.8f, 0}, {0.5f, 1.0f, 0.3f},
-                       Color{0.2f, 0.3f, 0.6f, 1});
-    FarmScenery::shape(scene, farmer, "Head", MeshKind::Sphere, {0, 1.5f, 0}, {0.35f, 0.35f, 0.35f},
-                       Color{0.9f, 0.72f, 0.58f, 1});
-    FarmScenery::shape(scene, farmer, "Hat", MeshKind::Cylinder, {0, 1.72f, 0},
-                       {0.55f, 0.08f, 0.55f}, Color{0.8f, 0.68f, 0.3f, 1});
+    FarmScenery::model(scene, &farmer, "FarmerFigure", "farmer", {}, Color{0.2f, 0.3f, 0.6f, 1});
     farmer.addComponent<coding>().target = &dog;
 }
 
@@ -105,7 +96,7 @@ void stream(Scene& scene, GameObject& farm) {
 // The strips are laid by the row's own clip as the menu opens: copy i lies i row lengths behind.
 void furrowRow(Scene& scene, GameObject& farm) {
     GameObject& strip =
-        FarmScenery::shape(scene, farm, "FurrowStrip", MeshKind::Plane, {12.0f, 0.015f, 0.0f},
+        FarmScenery::shape(scene, farm, "Furrows", MeshKind::Plane, {12.0f, 0.015f, 0.0f},
                            {6.0f, 1.0f, 1.6f}, Color{0.45f, 0.31f, 0.18f, 1});
     MeshRenderer* look = strip.getComponent<MeshRenderer>();
     if (look) look->material().mainTexture = "textures/furrow";
@@ -157,8 +148,8 @@ void billboard(Scene& scene, GameObject& farm) {
     GameObject& board = scene.createObject("Billboard", &farm);
     board.transform().setLocalPosition({14.0f, 0.0f, 18.0f});
     board.transform().setLocalEulerAngles({0.0f, -20.0f, 0.0f});
-    FarmScenery::shape(scene, board, "Post", MeshKind::Box, {0, 1.5f, 0}, {0.2f, 3.0f, 0.2f},
-                       Color{0.4f, 0.28f, 0.16f, 1});
+    FarmScenery::model(scene, &board, "Post", "fence.post", {}, Color{0.4f, 0.28f, 0.16f, 1}, {},
+                       Vec3{1.0f, 3.0f, 1.0f});
     GameObject& poster =
         FarmScenery::shape(scene, board, "BillboardPoster", MeshKind::Box, {0, 3.6f, 0},
                            {5.0f, 2.4f, 0.1f}, Color{0.95f, 0.93f, 0.85f, 1});

@@ -33,11 +33,11 @@ void showOnClick(Button& button, GameObject& object, bool shown) {
 GameObject& drone(Scene& scene, GameObject& parent, const char* name, Vec3 at, Color color) {
     GameObject& d = scene.createObject(name, &parent);
     d.transform().setLocalPosition(at);
-    FarmScenery::shape(scene, d, "Frame", MeshKind::Box, {}, {1.0f, 0.25f, 1.0f}, color);
+    FarmScenery::model(scene, &d, "Frame", "drone.frame.4", {}, color);
     for (float x : {-0.6f, 0.6f}) {
         for (float z : {-0.6f, 0.6f}) {
-            FarmScenery::shape(scene, d, "Rotor", MeshKind::Cylinder, {x, 0.18f, z},
-                               {0.6f, 0.03f, 0.6f}, Color{0.1f, 0.1f, 0.1f, 1.0f});
+            FarmScenery::model(scene, &d, "Rotor", "drone.rotor", {x, 0.18f, z},
+                               Color{0.1f, 0.1f, 0.1f, 1.0f});
         }
     }
     d.addComponent<BoxCollider>().size = {1.4f, 0.4f, 1.4f};

@@ -204,8 +204,8 @@ void fires(Scene& scene, HeliController& heli, FlightWork work) {
                                Vec3{0.0f, 20.0f * static_cast<float>(n), 0.0f},
                                Vec3{4.0f / 12.0f, 3.0f / 6.0f, 4.0f / 9.0f});
         } else {
-            shape(scene, "Haystack", &fire, MeshKind::Cylinder, Vec3{0.0f, 1.0f, 0.0f},
-                  Vec3{3.5f, 2.0f, 3.5f}, Color{0.78f, 0.66f, 0.3f, 1.0f});
+            FarmScenery::model(scene, &fire, "Haystack", "haybale", Vec3{},
+                               Color{0.78f, 0.66f, 0.3f, 1}, {}, Vec3{2.5f, 2.0f, 2.5f});
         }
         ++n;
     }
