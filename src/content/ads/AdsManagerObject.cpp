@@ -29,6 +29,8 @@ GameObject& buildAdsManagerObject(Scene& scene) {
     music.loop = true;
     music.playOnAwake = true;
     music.setVolume(0.75f);
+    // In a scene already open (the kept scene) the source woke before it had its clip.
+    if (!music.isPlaying()) music.Play();
     // The outside services start from the one object that lives through the whole run: the
     // start scene is replaced in its first frame on later launches, and the splash within a
     // second, either of which would drop the start-up timers with it.
