@@ -23,6 +23,7 @@ void AnalyticsInitializationProcess::OnInit() {
         Log::warn("no analytics service to start");
         return;
     }
+    Log::info("analytics: checking the SDK's dependencies");
     // The result only matters to the log: the game goes on either way.
     p->analytics->CheckAndFixDependenciesAsync([](const std::string& status) {
         if (status != "available")

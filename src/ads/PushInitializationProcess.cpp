@@ -29,6 +29,7 @@ void PushInitializationProcess::OnPushInit() {
         Log::warn("no push service to start");
         return;
     }
+    Log::info("push: starting the notification SDK");
     const std::string appId = p->settings ? p->settings->getString(kAppIdSetting) : std::string();
     // The handler outlives this component (the SDK keeps it), so it holds nothing of it.
     p->push->StartInit(appId)

@@ -21,6 +21,7 @@ constexpr Entry kTerms[] = {
     {"PanelOfProgressBossterNo", "No"},
     {"RecommendationYes", "Use it"},
     {"WatchVideoButton", "Watch video"},
+    {"DoubleCoinButton", "Double coins"},
     {"NoThanksButton", "No thanks"},
     {"SkipButton", "Skip"},
     {"RateButton", "Rate us"},

@@ -51,6 +51,7 @@ constexpr Entry kIcons[] = {
     {"SettingsButton", Icon::Settings},
     {"button_settings", Icon::Settings},
     {"CameraButton", Icon::Camera},
+    {"DoubleCoinButton", Icon::Video},
     {"NextButton", Icon::Next},
     {"ClearRestartButton", Icon::Restart},
     {"FailRestartButton", Icon::Restart},
@@ -211,6 +212,10 @@ void drawIcon(const Pen& pen, Icon icon) {
             pen.box(-0.38f, -0.66f, 0.2f, -0.4f, 0.06f);
             pen.disc(0.0f, 0.08f, 0.36f, pen.paper);
             return pen.disc(0.0f, 0.08f, 0.2f);
+        case Icon::Video:
+            // a screen with a play mark: the coins come for a video
+            pen.box(-0.85f, -0.6f, 0.85f, 0.6f, 0.12f);
+            return pen.tri(-0.25f, -0.35f, -0.25f, 0.35f, 0.4f, 0.0f, pen.paper);
         case Icon::Horn:
             // a thin tube flaring into a bell, and the sound beyond it
             pen.box(-0.95f, -0.1f, -0.45f, 0.1f);

@@ -44,6 +44,7 @@ public:
         MusicOff,
         SteeringWheel,
         MachineArm,
+        Video,
     };
 
     // The icon for a picture ("ui/PauseButton"), matched on the name after the last slash;

@@ -216,7 +216,12 @@ const std::string* UiRenderer::captionShown(std::string_view sprite) const {
 // picture has no pictogram. A chosen option (a picture named "..._selected") lights up.
 bool UiRenderer::drawFace(const Image& image, const Rect& r, Context& ctx, float dim) {
     const ButtonIcons::Icon icon = ButtonIcons::iconFor(image.sprite);
-    const std::string* words = icon == ButtonIcons::Icon::None ? &caption(image.sprite) : nullptr;
+    // A pictogram alone, words alone, or both: a picture with a term of its own carries its
+    // pictogram at the left and its words beside it.
+    const bool both =
+        icon != ButtonIcons::Icon::None && !ButtonCaptions::termFor(image.sprite).empty();
+    const std::string* words =
+        icon == ButtonIcons::Icon::None || both ? &caption(image.sprite) : nullptr;
     if (words && words->empty()) return false;
     const bool chosen = std::string_view(image.sprite).ends_with("_selected");
     const Color face = chosen ? Color{1.0f, 0.84f, 0.32f, 1.0f} : Color{0.92f, 0.92f, 0.9f, 1.0f};
@@ -227,15 +232,27 @@ bool UiRenderer::drawFace(const Image& image, const Rect& r, Context& ctx, float
         ButtonIcons::draw(*ctx.list, icon, a, b, ink, paper);
         return true;
     }
+    float textLeft = a.x;
+    float textWidth = r.width;
+    if (both) {
+        const float side = std::min(b.y - a.y, (b.x - a.x) * 0.4f);
+        ButtonIcons::draw(*ctx.list, icon, a, ImVec2{a.x + side, b.y}, ink, paper);
+        textLeft = a.x + side;
+        textWidth = std::max(1.0f, b.x - textLeft);
+    }
     TextStyle style;
     style.pixelSize =
         std::clamp(static_cast<int>(std::min(r.height * 0.35f, 22.0f * ctx.scale)), 8, 64);
-    style.wrapWidth = std::floor(r.width * 0.9f);
+    // Beside a pictogram the words have less room: small enough that a word fits its line.
+    if (both)
+        style.pixelSize =
+            std::max(8, std::min(style.pixelSize, static_cast<int>(textWidth * 0.22f)));
+    style.wrapWidth = std::floor(textWidth * 0.9f);
     style.align = TextAlign::Center;
     style.visualRightToLeft = ctx.arabic && hasArabic(*words);
     const LabelCache::Label& label = labels_.get(*words, style);
     if (label.texture) {
-        const float x = std::round((a.x + b.x - static_cast<float>(label.width)) * 0.5f);
+        const float x = std::round((textLeft + b.x - static_cast<float>(label.width)) * 0.5f);
         const float y = std::round((a.y + b.y - static_cast<float>(label.height)) * 0.5f);
         ctx.list->AddImage(
             texId(label.texture), {x, y},

@@ -160,6 +160,12 @@ void TriggerLEvelFailOnFuel::levelFailerAfterCompTime() {
 }
 
 void TriggerLEvelFailOnFuel::ShowRewardedAd() {
+    // A decided level cannot be continued: a video now would be watched for nothing.
+    if (GL && GL->levelDecided()) {
+        Log::info("TriggerLEvelFailOnFuel: the level is over; no continue video");
+        GL->closeContinueOffer();
+        return;
+    }
     ShowRewardedWithFallback();
     Platform::storeOf(*this).setInt(ProgressKeys::SceneNum, 1);
 }

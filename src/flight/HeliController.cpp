@@ -375,7 +375,10 @@ void HeliController::onTriggerExit(GameObject& other) {
     }
 }
 
-void HeliController::sprayFire(GameObject& fire, int& counter) {
+void HeliController::sprayFire(GameObject& fire, int& counter, std::uint64_t& countedStep) {
+    const std::uint64_t step = engine().time().fixedStepCount;
+    if (countedStep == step) return;
+    countedStep = step;
     StartEffectDrop();
     ++counter;
     if (counter > kFireSteps) {
@@ -393,11 +396,11 @@ void HeliController::sprayFire(GameObject& fire, int& counter) {
 void HeliController::onTriggerStay(GameObject& other) {
     const std::string& name = other.name();
     if (name == "fire1") {
-        sprayFire(other, Counter1);
+        sprayFire(other, Counter1, fireCountedStep_[0]);
     } else if (name == "fire2") {
-        sprayFire(other, Counter2);
+        sprayFire(other, Counter2, fireCountedStep_[1]);
     } else if (name == "fire3") {
-        sprayFire(other, Counter3);
+        sprayFire(other, Counter3, fireCountedStep_[2]);
     }
 }
 

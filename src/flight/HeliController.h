@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -136,7 +137,7 @@ private:
     void steer(Rigidbody& body, float dt);
     void levelOut(Rigidbody& body, float dt);
     void sprayPiece(GameObject& piece);
-    void sprayFire(GameObject& fire, int& counter);
+    void sprayFire(GameObject& fire, int& counter, std::uint64_t& countedStep);
     void workComplete();
     void setProgressFill(float fill);
     void showMarker(GameObject* marker, bool shown);
@@ -149,6 +150,9 @@ private:
     GameObject* pivot_ = nullptr;
     ObjectHandle marker_;  // the field-start marker last entered or left
     bool warnedNoBody_ = false;
+    // The physics step each fire was last counted in: every collider the drone carries reports
+    // its own stay, and a fire is sprayed once per step however many of them touch it.
+    std::uint64_t fireCountedStep_[3] = {UINT64_MAX, UINT64_MAX, UINT64_MAX};
 };
 
 }  // namespace lv

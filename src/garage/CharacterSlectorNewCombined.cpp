@@ -173,6 +173,12 @@ void CharacterSlectorNewCombined::start() {
     // The first tractor and the first drone are free.
     store.setInt(numberedKey(ProgressKeys::gadi, 0), ProgressCodes::yes);
     store.setInt(numberedKey(ProgressKeys::gadi, 1), ProgressCodes::yes);
+    // The all-tractors prize is owned before any button is drawn, so the opening tractor
+    // never offers itself for sale.
+    if (store.getInt(ProgressKeys::UnlockAllCars) == 3) {
+        for (int n = 0; n < kVehicleCount; n += 2)
+            store.setInt(numberedKey(ProgressKeys::gadi, n), ProgressCodes::yes);
+    }
 
     LengthOfChar = static_cast<int>(charcter.size());
     CurrentIndex = RecomendedIndex;
@@ -186,11 +192,6 @@ void CharacterSlectorNewCombined::start() {
 
     AdsCalls::call("garage", &AdsManager::OnShowBannerTop);
     AdsCalls::call("garage", &AdsManager::Onbannerrectanglehideleftright);
-
-    if (store.getInt(ProgressKeys::UnlockAllCars) == 3) {
-        for (int n = 0; n < kVehicleCount; n += 2)
-            store.setInt(numberedKey(ProgressKeys::gadi, n), ProgressCodes::yes);
-    }
 
     if (CurrentIndex >= 0 && CurrentIndex < static_cast<int>(CarSpec.size()) &&
         CarSpec[CurrentIndex]) {
@@ -385,7 +386,10 @@ void CharacterSlectorNewCombined::SmokeAndVibrate() {
 // ---- buying ----
 
 void CharacterSlectorNewCombined::LockButtonPressToUnlock() {
-    if (CurrentIndex < 0 || CurrentIndex >= static_cast<int>(PricesInt.size())) {
+    if (owned(CurrentIndex)) {
+        // Nothing to sell: the buttons only catch up with what the player has.
+        Log::info("garage: vehicle " + std::to_string(CurrentIndex) + " is owned; nothing charged");
+    } else if (CurrentIndex < 0 || CurrentIndex >= static_cast<int>(PricesInt.size())) {
         // Without a price nothing can be sold.
         Log::warn("garage: no price for vehicle " + std::to_string(CurrentIndex) +
                   ", nothing bought");

@@ -195,6 +195,9 @@ public:
     // The respawn panel and the continue after a rewarded video.
     void RespawnCanvasShow();
     void BackToGame();
+    // Once the level is cleared or lost, a continue offer still up goes away.
+    void closeContinueOffer();
+    bool levelDecided() const { return onceTimeComp; }
 
     // The implement's attach and detach buttons, the booster offers and the field-work hooks
     // (GameLogicBoosters.cpp, which also registers them). The buttons work the implement that

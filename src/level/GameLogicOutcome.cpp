@@ -62,6 +62,7 @@ void GameLogic::statsShowDelay() {
 
 void GameLogic::ClearCanvasShow() {
     const int level = Platform::storeOf(*this).getInt(ProgressKeys::LevelReal);
+    closeContinueOffer();
     ShowMeStats();
     invoke("statsShowDelay", 0.5f);
     if (!onceTimeComp) {
@@ -102,6 +103,7 @@ void GameLogic::ClearCanvasDelay() {
 void GameLogic::FailedCanvasShow() {
     Platform* p = platform();
     const int level = Platform::storeOf(*this).getInt(ProgressKeys::LevelReal);
+    closeContinueOffer();
     ShowMeStats();
     invoke("statsShowDelay", 0.5f);
     if (!onceTimeComp) {

@@ -29,6 +29,12 @@ void chooseText(Platform* p, const TextSet& set, Text* label) {
 void GameLogic::RespawnCanvasShow() {
     // Already up: only a continue or a new level clears the flag.
     if (OnceBoolOfReswpawn) return;
+    // A lost or cleared level has nothing to continue: an offer now would sell a video for
+    // nothing over the outcome screen.
+    if (onceTimeComp) {
+        Log::info("GameLogic: the level is over; no continue offer opens");
+        return;
+    }
     setVehicleObjectActive(false);
     if (AdsManager* a = ads()) {
         a->Onbannerhidetop();
@@ -56,6 +62,12 @@ void GameLogic::RespawnCanvasShow() {
     }
     if (AdsManager* a = ads()) a->Onbannerrectanglehideleftright();
     OnceBoolOfReswpawn = true;
+}
+
+void GameLogic::closeContinueOffer() {
+    if (!OnceBoolOfReswpawn && !(RespawnPanel && RespawnPanel->activeSelf())) return;
+    setActive(RespawnPanel, false, "RespawnPanel");
+    OnceBoolOfReswpawn = false;
 }
 
 void GameLogic::BackToGame() {

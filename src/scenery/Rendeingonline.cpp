@@ -27,7 +27,7 @@ void Rendeingonline::start() {
     if (platform && platform->settings) url = platform->settings->getString(kUrlSetting, url);
     WebDownloader* web = platform ? platform->web : nullptr;
     if (!web) {
-        Log::warn("Rendeingonline: no web downloader; the billboard keeps its texture");
+        Log::info("Rendeingonline: no web downloader; the billboard keeps its texture");
         showCarriedImage();
         return;
     }

@@ -127,7 +127,7 @@ TEST_F(ButtonFacesDrawTest, EveryIconDrawsItsOwnInkInsideItsButton) {
         "ui/SprayStopButton", "ui/attach",         "ui/detach",
         "ui/CutButton",       "ui/drop",           "ui/sound_on",
         "ui/sound_off",       "ui/music_on",       "ui/music_off",
-        "ui/VehicleControl",  "ui/MachineControl",
+        "ui/VehicleControl",  "ui/MachineControl", "ui/DoubleCoinButton",
     };
     std::set<ButtonIcons::Icon> icons;
     for (const std::string& s : sprites) icons.insert(ButtonIcons::iconFor(s));

@@ -26,8 +26,8 @@ const std::set<std::string>& allowedPrimitives() {
         "LastDestination", "LastDestinationLook", "lastdriveLook", "Arrow", "ArrowLook",
         "GuideArrowTip", "LandingPad", "TutorialCultivatorAttachyLook",
         "TutorialCultivatorDEAttachyLook",
-        // glass
-        "GreenhouseGlass"};
+        // glass, flowing water and the billboard's pictures, which show a texture flat
+        "GreenhouseGlass", "StreamWater", "BillboardPoster", "BillboardSign"};
     return names;
 }
 

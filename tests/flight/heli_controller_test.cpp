@@ -231,26 +231,72 @@ TEST(HeliController, FieldMarkerStartsAndStopsTheSpray) {
     EXPECT_TRUE(look.enabled());
 }
 
+TEST(HeliController, TheTwoFireLevelsBurnInPlacesOfTheirOwn) {
+    std::vector<Vec3> farm;
+    for (const char* scene : {"9", "7"}) {
+        FlightLevel f;
+        f.open(scene, scene == std::string("9") ? 7 : 3, 3);
+        EXPECT_EQ(f.engine.find("field", true), nullptr) << scene << ": nothing to spray";
+        for (int n = 1; n <= 3; ++n) {
+            GameObject* fire = f.engine.find("fire" + std::to_string(n), true);
+            ASSERT_NE(fire, nullptr) << scene << " " << n;
+            ASSERT_NE(fire->child(0)->getComponent<ParticleSystem>(), nullptr);
+            const Vec3 at = fire->transform().position();
+            if (scene == std::string("9")) {
+                farm.push_back(at);
+            } else {
+                for (const Vec3& other : farm)
+                    EXPECT_GT((at - other).length(), 5.0f) << "fire" << n;
+            }
+        }
+    }
+}
+
 TEST(HeliController, EachFireGoesOutAfter501StepsAndTheThirdEndsTheWork) {
+    for (const char* scene : {"9", "7"}) {
+        SCOPED_TRACE(scene);
+        FlightLevel f;
+        HeliController& h = f.open(scene, scene == std::string("9") ? 7 : 3, 3);
+        GameObject& heli = h.gameObject();
+        int* counters[] = {&h.Counter1, &h.Counter2, &h.Counter3};
+        for (int n = 1; n <= 3; ++n) {
+            GameObject& fire = *f.engine.find("fire" + std::to_string(n));
+            ParticleSystem& flames = *fire.child(0)->getComponent<ParticleSystem>();
+            // Each physics step the drone's body and the guide arrow's sensor both report the stay.
+            auto step = [&] {
+                f.frames(1, Time::fixedDeltaTime);
+                f.engine.sendTriggerStay(heli, fire);
+                f.engine.sendTriggerStay(heli, fire);
+            };
+            for (int i = 0; i < 500; ++i) step();
+            EXPECT_EQ(*counters[n - 1], 500);
+            EXPECT_TRUE(flames.isPlaying()) << n;
+            EXPECT_TRUE(h.IsStarted);
+            step();
+            EXPECT_FALSE(flames.isPlaying()) << n;
+            EXPECT_EQ(h.onceTime, n == 3) << n;
+        }
+        EXPECT_TRUE(HeliController::fildworkdoneonheli);
+        EXPECT_FALSE(h.IsStarted);
+        EXPECT_EQ(f.logic->ProgressBar->fillAmount(), 1.0f);
+        EXPECT_TRUE(h.isInvoking("StopEffectDrop"));
+    }
+}
+
+TEST(HeliController, HoveringInAFireCountsOneStepPerPhysicsStep) {
     FlightLevel f;
     HeliController& h = f.open("9", 7, 3);
-    GameObject& heli = h.gameObject();
-    int* counters[] = {&h.Counter1, &h.Counter2, &h.Counter3};
-    for (int n = 1; n <= 3; ++n) {
-        GameObject& fire = *f.engine.find("fire" + std::to_string(n));
-        ParticleSystem& flames = *fire.child(0)->getComponent<ParticleSystem>();
-        for (int i = 0; i < 500; ++i) f.engine.sendTriggerStay(heli, fire);
-        EXPECT_EQ(*counters[n - 1], 500);
-        EXPECT_TRUE(flames.isPlaying()) << n;
-        EXPECT_TRUE(h.IsStarted);
-        f.engine.sendTriggerStay(heli, fire);
-        EXPECT_FALSE(flames.isPlaying()) << n;
-        EXPECT_EQ(h.onceTime, n == 3) << n;
-    }
-    EXPECT_TRUE(HeliController::fildworkdoneonheli);
-    EXPECT_FALSE(h.IsStarted);
-    EXPECT_EQ(f.logic->ProgressBar->fillAmount(), 1.0f);
-    EXPECT_TRUE(h.isInvoking("StopEffectDrop"));
+    // Held still in the first fire's volume, the guide arrow's sensor riding along.
+    f.body->isKinematic = true;
+    f.body->useGravity = false;
+    GameObject& fire = *f.engine.find("fire1");
+    h.gameObject().transform().setPosition(fire.transform().position() + Vec3{0.0f, 6.0f, 0.0f});
+    f.frames(5, Time::fixedDeltaTime);
+    ASSERT_GT(h.Counter1, 0);
+    const int before = h.Counter1;
+    f.frames(300, Time::fixedDeltaTime);
+    EXPECT_EQ(h.Counter1 - before, 300);
+    EXPECT_EQ(h.Counter2, 0);
 }
 
 TEST(HeliController, The34thCollisionOpensTheRepairOfferOnce) {

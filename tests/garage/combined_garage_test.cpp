@@ -178,6 +178,21 @@ TEST(CombinedGarage, UnlockAllCarsOwnsEveryTractorButNoDrone) {
     for (int n = 0; n < 12; ++n) EXPECT_EQ(f.owns(n), n % 2 == 0 || n == 1) << n;
 }
 
+TEST(CombinedGarage, AfterTheAllTractorsPrizeTheOpeningTractorPlaysAndCostsNothing) {
+    for (int level : {2, 4, 6}) {
+        CombinedGarage f;
+        f.store.setInt(lv::ProgressKeys::UnlockAllCars, 3);
+        f.store.setInt(lv::ProgressKeys::coins, 100000);
+        auto& g = f.open(level);
+        ASSERT_EQ(g.CurrentIndex % 2, 0) << level;
+        EXPECT_TRUE(f.playShown()) << level;
+        EXPECT_FALSE(f.buyShown()) << level;
+        g.LockButtonPressToUnlock();
+        EXPECT_EQ(f.coins(), 100000) << level;
+        EXPECT_TRUE(f.playShown()) << level;
+    }
+}
+
 TEST(CombinedGarage, TheFirstAndTheLastDroneHoverForEachOther) {
     CombinedGarage f;
     auto& g = f.open(3);

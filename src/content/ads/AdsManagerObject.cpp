@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "ads/AdsManager.h"
+#include "ads/AnalyticsInitializationProcess.h"
+#include "ads/PushInitializationProcess.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
@@ -29,6 +31,11 @@ GameObject& buildAdsManagerObject(Scene& scene) {
     music.setVolume(0.75f);
     // In a scene already open (the kept scene) the source woke before it had its clip.
     if (!music.isPlaying()) music.Play();
+    // The outside services start from the one object that lives through the whole run: the
+    // start scene is replaced in its first frame on later launches, and the splash within a
+    // second, either of which would drop the start-up timers with it.
+    object.addComponent<AnalyticsInitializationProcess>();
+    object.addComponent<PushInitializationProcess>();
     // Added last: in an open scene it wakes at once and should find its object complete.
     auto& ads = object.addComponent<AdsManager>();
     ads.MusicSource = &music;

@@ -1,8 +1,6 @@
 #include "content/ads/AdsSandboxScene.h"
 
-#include "ads/AnalyticsInitializationProcess.h"
 #include "ads/NativeAdsMAnager.h"
-#include "ads/PushInitializationProcess.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -23,10 +21,6 @@ GameObject& widget(Scene& scene, const char* name, GameObject& parent, Vec2 anch
 }  // namespace
 
 void buildAdsSandboxScene(Scene& scene) {
-    GameObject& services = scene.createObject("Services");
-    services.addComponent<AnalyticsInitializationProcess>();
-    services.addComponent<PushInitializationProcess>();
-
     GameObject& canvas = scene.createObject("Canvas");
     canvas.addComponent<Canvas>();
     canvas.addComponent<RectLayout>().stretch();

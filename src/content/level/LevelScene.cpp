@@ -25,11 +25,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "fieldwork/LoadRestart.h"
+#include "level/ControlsUnderPanels.h"
 #include "level/GameLogic.h"
 #include "level/LevelCameraViews.h"
 #include "platform/localization/JoinedText.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
+#include "scenery/playerCOlliderCheck.h"
 
 namespace lv {
 
@@ -158,6 +160,29 @@ void camera(Scene& scene, const LevelSceneSetup& setup) {
     }
 }
 
+// The thumb controls go away under every screen that stops the driving. The booster offers
+// are not among them: they come up on the way and the player drives on past them.
+void coverControls(Scene& scene, GameLogic& logic) {
+    const std::vector<GameObject*> panels{logic.ClearCanvas,  logic.FailedCanvas,
+                                          logic.PauseCanvas,  logic.RespawnPanel,
+                                          logic.SettingPanel, logic.TractorObjects};
+    for (const char* name : {"VehicleControls", "FlightControls"}) {
+        GameObject* controls = scene.find(name, true);
+        if (!controls) continue;
+        controls->addComponent<ControlsUnderPanels>().Panels = panels;
+    }
+}
+
+// The cultivation tractors carry the level's small aids: at the last destination the status
+// line gives way to the end of the game.
+void cultivationAids(GameLogic& logic, const LevelSceneSetup& setup) {
+    if (setup.name != "1" && setup.name != "2" && setup.name != "3") return;
+    for (GameObject* tractor : logic.AllTractor) {
+        if (tractor && !tractor->getComponent<playerCOlliderCheck>())
+            tractor->addComponent<playerCOlliderCheck>();
+    }
+}
+
 }  // namespace
 
 void buildLevelScene(Scene& scene, const LevelSceneSetup& setup) {
@@ -177,8 +202,13 @@ void buildLevelScene(Scene& scene, const LevelSceneSetup& setup) {
     if (setup.name == "11" || setup.name == "13")
         addTransportObjects(scene, logic, setup.name == "13");
     if (setup.work == LevelSceneSetup::Work::Drone)
-        addFlightObjects(scene, logic, setup.name == "9");
+        addFlightObjects(scene, logic,
+                         setup.name == "9"   ? FlightWork::FarmFires
+                         : setup.name == "7" ? FlightWork::FieldFires
+                                             : FlightWork::SprayField);
     addTutorialObjects(scene, logic, setup);
+    coverControls(scene, logic);
+    cultivationAids(logic, setup);
 }
 
 }  // namespace lv

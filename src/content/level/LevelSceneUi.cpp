@@ -20,6 +20,7 @@
 #include "fieldwork/RespawnCountdown.h"
 #include "fieldwork/TriggerLEvelFailOnFuel.h"
 #include "level/GameLogic.h"
+#include "menus/DoubleCoinReward.h"
 #include "platform/vehicle/TouchDrivingControls.h"
 #include "scenery/ButtonListnerCheck.h"
 
@@ -183,6 +184,11 @@ void clearScreen(Scene& scene, GameObject& root, GameObject& logicObject, GameLo
     logic.nEXTbTN = &button(scene, "NextButton", clear, logicObject, kLogic, "Resume", 1);
     button(scene, "ClearRestartButton", clear, logicObject, kLogic, "Restart");
     button(scene, "ClearHomeButton", clear, logicObject, kLogic, "GoToMainMenu");
+    // The level's coins once more for a video; the reward binds its own click.
+    GameObject& doubling = scene.createObject("DoubleCoinButton", &clear);
+    doubling.addComponent<Image>().sprite = "ui/DoubleCoinButton";
+    doubling.addComponent<Button>();
+    doubling.addComponent<DoubleCoinReward>();
 }
 
 void failScreen(Scene& scene, GameObject& root, GameObject& logicObject, GameLogic& logic) {

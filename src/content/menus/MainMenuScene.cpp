@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "content/menus/FarmLife.h"
+#include "content/menus/FarmLookAround.h"
 #include "content/menus/MenuBackdrop.h"
 #include "content/menus/MenuUi.h"
 #include "content/menus/MenuWindows.h"
@@ -317,6 +319,8 @@ void buildMainMenuScene(Scene& scene) {
     menuButton(scene, panel, "QuitButton", "Quit", {{0.0f, 0.0f}, {300.0f, 20.0f}, {130.0f, 62.0f}},
                MenuUi::kRed, menu, "Quit", "ui/button_quit");
 
+    addFarmLife(scene, *c.Environmnet);
+    buildFarmLookAround(scene, *c.Environmnet, panel, root);
     buildSettings(scene, root, menu, c);
     buildQuit(scene, root, menu, c);
     buildLanguagePanel(scene, root, menu, c);

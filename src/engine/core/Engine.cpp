@@ -110,6 +110,7 @@ void Engine::frame(float deltaSeconds) {
         const float frameDelta = time_.deltaTime;
         time_.deltaTime = Time::fixedDeltaTime;
         time_.fixedTime += Time::fixedDeltaTime;
+        ++time_.fixedStepCount;
         forEachLive(0, [](Component& c) { c.fixedUpdate(); });
         if (physics_) physics_->step(Time::fixedDeltaTime);
         time_.deltaTime = frameDelta;

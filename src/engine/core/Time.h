@@ -18,6 +18,7 @@ struct Time {
     double unscaledTime = 0.0;
     double fixedTime = 0.0;
     std::uint64_t frameCount = 0;
+    std::uint64_t fixedStepCount = 0;  // physics steps run so far; names the step in progress
     bool inFixedStep = false;
 };
 

@@ -142,13 +142,18 @@ void sprayField(Scene& scene) {
     }
 }
 
-// Three burning sheds. The flames stand on the roof, where the drone can see them, with embers
-// flying and smoke rising above; they die down as the spraying goes on.
-void fires(Scene& scene, HeliController& heli) {
-    const Vec3 places[] = {{-15.0f, 0.0f, 30.0f}, {0.0f, 0.0f, 45.0f}, {15.0f, 0.0f, 30.0f}};
+// Three fires. By the farm the sheds burn in a row before the buildings, the flames on the
+// roof where the drone can see them; out in the fields the haystacks lie scattered, one on each
+// side of the flight path and one far out. Embers fly and smoke rises above; they die down as
+// the spraying goes on.
+void fires(Scene& scene, HeliController& heli, FlightWork work) {
+    const bool farm = work == FlightWork::FarmFires;
+    const Vec3 farmPlaces[] = {{-15.0f, 0.0f, 30.0f}, {0.0f, 0.0f, 45.0f}, {15.0f, 0.0f, 30.0f}};
+    const Vec3 fieldPlaces[] = {{-24.0f, 0.0f, 52.0f}, {8.0f, 0.0f, 22.0f}, {26.0f, 0.0f, 48.0f}};
+    const float flameHeight = farm ? 4.3f : 2.3f;
     const int* counters[] = {&heli.Counter1, &heli.Counter2, &heli.Counter3};
     int n = 0;
-    for (const Vec3& at : places) {
+    for (const Vec3& at : farm ? farmPlaces : fieldPlaces) {
         GameObject& fire = scene.createObject("fire" + std::to_string(n + 1));
         fire.transform().setPosition(at);
         BoxCollider& box = fire.addComponent<BoxCollider>();
@@ -157,7 +162,7 @@ void fires(Scene& scene, HeliController& heli) {
         box.center = Vec3{0.0f, 12.0f, 0.0f};
         // The flames must be the first child: the helicopter puts them out there.
         GameObject& flames = scene.createObject("Flames", &fire);
-        flames.transform().setLocalPosition(Vec3{0.0f, 4.3f, 0.0f});
+        flames.transform().setLocalPosition(Vec3{0.0f, flameHeight, 0.0f});
         ParticleSystem& p = flames.addComponent<ParticleSystem>();
         p.kind = ParticleKind::Fire;
         p.startColor = Color{1.0f, 0.6f, 0.15f, 1.0f};
@@ -167,7 +172,7 @@ void fires(Scene& scene, HeliController& heli) {
         p.emissionRate = 70.0f;
         p.maxParticles = 160;
         GameObject& sparks = scene.createObject("Embers", &fire);
-        sparks.transform().setLocalPosition(Vec3{0.0f, 4.0f, 0.0f});
+        sparks.transform().setLocalPosition(Vec3{0.0f, flameHeight - 0.3f, 0.0f});
         ParticleSystem& e = sparks.addComponent<ParticleSystem>();
         e.kind = ParticleKind::Fire;
         e.startColor = Color{1.0f, 0.8f, 0.3f, 1.0f};
@@ -177,7 +182,7 @@ void fires(Scene& scene, HeliController& heli) {
         e.emissionRate = 14.0f;
         e.maxParticles = 60;
         GameObject& plume = scene.createObject("FireSmoke", &fire);
-        plume.transform().setLocalPosition(Vec3{0.0f, 6.0f, 0.0f});
+        plume.transform().setLocalPosition(Vec3{0.0f, flameHeight + 1.7f, 0.0f});
         ParticleSystem& sm = plume.addComponent<ParticleSystem>();
         sm.kind = ParticleKind::Smoke;
         sm.startColor = Color{0.22f, 0.2f, 0.2f, 0.55f};
@@ -192,10 +197,16 @@ void fires(Scene& scene, HeliController& heli) {
         look.smoke = &sm;
         look.sprayedSteps = counters[n];
         look.outAfter = HeliController::fireSteps;
-        // A small shed, its roof burnt through where the flames come out.
-        FarmScenery::model(scene, &fire, "Shed", "farmhouse", Vec3{}, Color{0.55f, 0.4f, 0.28f, 1},
-                           Vec3{0.0f, 20.0f * static_cast<float>(n), 0.0f},
-                           Vec3{4.0f / 12.0f, 3.0f / 6.0f, 4.0f / 9.0f});
+        if (farm) {
+            // A small shed, its roof burnt through where the flames come out.
+            FarmScenery::model(scene, &fire, "Shed", "farmhouse", Vec3{},
+                               Color{0.55f, 0.4f, 0.28f, 1},
+                               Vec3{0.0f, 20.0f * static_cast<float>(n), 0.0f},
+                               Vec3{4.0f / 12.0f, 3.0f / 6.0f, 4.0f / 9.0f});
+        } else {
+            FarmScenery::model(scene, &fire, "Haystack", "haybale", Vec3{},
+                               Color{0.78f, 0.66f, 0.3f, 1}, {}, Vec3{2.5f, 2.0f, 2.5f});
+        }
         ++n;
     }
 }
@@ -295,7 +306,7 @@ void controls(Scene& scene, HeliController& h) {
 
 }  // namespace
 
-void addFlightObjects(Scene& scene, GameLogic& logic, bool withFires) {
+void addFlightObjects(Scene& scene, GameLogic& logic, FlightWork work) {
     HeliController& h = helicopter(scene, logic);
     if (logic.fieldMeshRendrer) {
         Transform& field = logic.fieldMeshRendrer->gameObject().transform();
@@ -304,8 +315,8 @@ void addFlightObjects(Scene& scene, GameLogic& logic, bool withFires) {
         h.filedRender = logic.fieldMeshRendrer;
     }
     h.CultivatedTexture = logic.CultivatedTexture;
-    if (withFires) {
-        fires(scene, h);
+    if (work != FlightWork::SprayField) {
+        fires(scene, h, work);
     } else {
         sprayField(scene);
     }

@@ -9,6 +9,11 @@ class Scene;
 // controller's vehicle list: the stored drone index picks the model), its flight controls, and
 // the work: a field of spray pieces inside its start marker, or three fires; then the landing
 // point that clears the level.
-void addFlightObjects(Scene& scene, GameLogic& logic, bool fires);
+enum class FlightWork {
+    SprayField,
+    FarmFires,   // three sheds burning by the farm buildings
+    FieldFires,  // three haystacks burning out in the fields
+};
+void addFlightObjects(Scene& scene, GameLogic& logic, FlightWork work);
 
 }  // namespace lv

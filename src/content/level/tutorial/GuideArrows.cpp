@@ -116,10 +116,24 @@ void drone(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) {
         return;
     }
     const bool fires = scene.find("fire1", true) != nullptr;
-    const Vec3 work =
-        fires ? placeOf(scene, "fire2", {0, 0, 45}) : placeOf(scene, "fieldindication", {0, 0, 30});
+    Waypoint work{{0, 0, 30}, {34, 0, 26}};
+    if (!fires) {
+        work.at = placeOf(scene, "fieldindication", work.at);
+    } else {
+        // Over fires the work waypoint spans all three, wherever the level put them: the last
+        // fire out, whichever it is, sends the arrow on to the landing pad.
+        Vec3 low{1e9f, 0, 1e9f};
+        Vec3 high{-1e9f, 0, -1e9f};
+        for (const char* name : {"fire1", "fire2", "fire3"}) {
+            const Vec3 at = placeOf(scene, name, {0, 0, 45});
+            low = Vec3{std::min(low.x, at.x), 0, std::min(low.z, at.z)};
+            high = Vec3{std::max(high.x, at.x), 0, std::max(high.z, at.z)};
+        }
+        constexpr float kMargin = 12.0f;
+        work = {(low + high) * 0.5f, {high.x - low.x + kMargin, 0, high.z - low.z + kMargin}};
+    }
     const Vec3 landing = heli->lastDrive ? heli->lastDrive->transform().position() : Vec3{0, 0, 70};
-    const auto points = waypoints(scene, {{work, {34, 0, 26}}, {landing, {8, 0, 8}}});
+    const auto points = waypoints(scene, {work, {landing, {8, 0, 8}}});
     LookAtGuide& g = guide(*heli->LookAtScript, points, {0, -1, -1, -1});
     g.IsItHelil = true;
     (void)logic;
@@ -156,9 +170,13 @@ void byVehicle(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) {
         GameObject& arrow = arrowOver(scene, *vehicle);
         LookAtGuide& g = guide(arrow, points, stops);
         g.IsItHarvest = harvest;
-        // The harvester shows and hides the arrow over itself.
-        if (HarvesterTest* h = vehicle->getComponentInChildren<HarvesterTest>(true))
-            h->GuideArrow = &arrow;
+        // The harvester shows and hides the arrow over itself: only its look, so that the arrow
+        // still notices the waypoints it is carried through while hidden and points on to the
+        // truck once the crop is in.
+        if (HarvesterTest* h = vehicle->getComponentInChildren<HarvesterTest>(true)) {
+            GameObject* tip = arrow.findChild("GuideArrowTip");
+            h->GuideArrow = tip ? tip : &arrow;
+        }
         g.transportlevel = !harvest;
     }
 }
