@@ -1,6 +1,7 @@
 #include "client/SceneRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <tuple>
 
@@ -102,8 +103,12 @@ void SceneRenderer::collect(Engine& engine) {
 void SceneRenderer::draw(Engine& engine, int width, int height) {
     drawn_ = culled_ = drawCalls_ = 0;
     triangles_ = 0;
+    prepareSeconds_ = 0.0;
     if (!lit_->valid() || width <= 0 || height <= 0) return;
+    const auto gathered = std::chrono::steady_clock::now();
     collect(engine);
+    prepareSeconds_ +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - gathered).count();
     refreshSky(engine);
 
     // Sun: the first directional light, else a late-morning default (a faint moon at night).
@@ -298,6 +303,7 @@ const Material& SceneRenderer::materialOf(const Item& item) const {
 template <class DrawBatch>
 void SceneRenderer::batches(bool byMaterial, DrawBatch&& drawBatch) {
     if (order_.empty()) return;
+    const auto started = std::chrono::steady_clock::now();
     auto key = [this, byMaterial](int i) {
         const Item& it = items_[static_cast<std::size_t>(i)];
         const void* material = byMaterial ? static_cast<const void*>(&materialOf(it)) : nullptr;
@@ -317,6 +323,8 @@ void SceneRenderer::batches(bool byMaterial, DrawBatch&& drawBatch) {
         std::copy_n(items_[static_cast<std::size_t>(order_[k])].model.m, 16,
                     &instanceData_[k * 16]);
     }
+    prepareSeconds_ +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
                  instanceData_.data(), GL_STREAM_DRAW);

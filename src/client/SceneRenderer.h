@@ -44,6 +44,9 @@ public:
     int drawCallsLastFrame() const { return drawCalls_; }
     long trianglesLastFrame() const { return triangles_; }
     MeshLibrary& meshes() { return library_; }
+    // Seconds of the client's own work in the last frame's 3D part: gathering, culling, sorting
+    // and filling the instance buffers, without the GL calls.
+    double prepareSecondsLastFrame() const { return prepareSeconds_; }
 
     static constexpr int shadowMapSize = 2048;
 
@@ -88,6 +91,7 @@ private:
     int drawn_ = 0;
     int culled_ = 0;
     int drawCalls_ = 0;
+    double prepareSeconds_ = 0.0;
     long triangles_ = 0;
     const Material* skyMaterial_ = nullptr;
     Color skyColor_;
