@@ -6,14 +6,15 @@
 #include "content/SceneCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/ui/TextTranslation.h"
 #include "platform/browser/DesktopBrowser.h"
 #include "platform/browser/RecordingBrowser.h"
+#include "platform/data/ShippedData.h"
 #include "platform/journal/Journal.h"
 #include "platform/localization/ArabicShaper.h"
 #include "platform/localization/FileLocalization.h"
 #include "platform/log/DataDirectory.h"
 #include "platform/log/FileLogSink.h"
+#include "platform/notices/Toast.h"
 #include "platform/notices/ToastQueue.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/SqliteProgressStore.h"
@@ -23,6 +24,7 @@ namespace lv {
 GameHost::GameHost(const HostOptions& options) : options_(options) {
     dataDir_ = DataDirectory::resolve(options.dataDir);
     log_ = std::make_unique<FileLogSink>(dataDir_);
+    Log::info("data folder: " + ShippedData::folder().string());
     settings_ = std::make_unique<Settings>(Settings::load(dataDir_));
     store_ = std::make_unique<SqliteProgressStore>(dataDir_);
     localization_ = std::make_unique<FileLocalization>(
@@ -37,6 +39,13 @@ GameHost::GameHost(const HostOptions& options) : options_(options) {
         journal->record("notices", shown.text);
         if (print) std::printf("notice: %s\n", shown.text.c_str());
     });
+    if (store_->sharedWithAnotherCopy()) {
+        // On screen and on the terminal alike: the log file may be the other copy's as well.
+        static constexpr char kShared[] =
+            "Another copy of the game is open on this save. Progress made here will not be kept.";
+        std::fprintf(stderr, "loamvale: %s\n", kShared);
+        notices_->enqueue(kShared, Toast::LENGTH_LONG);
+    }
     if (options.headless) {
         browser_ = std::make_unique<RecordingBrowser>(*journal_);
     } else {
@@ -56,13 +65,6 @@ GameHost::GameHost(const HostOptions& options) : options_(options) {
     // Checkpoints happen between scenes, where a short stall is hidden by the load.
     SqliteProgressStore* store = store_.get();
     engine_->addSceneListener([store](Scene&) { store->checkpoint(); });
-    // Term-bound labels take their words from the localization and follow its changes.
-    TextTranslation& translation = TextTranslation::of(*engine_);
-    FileLocalization* localization = localization_.get();
-    translation.translate = [localization](std::string_view term) {
-        return localization->translate(term);
-    };
-    localization_->addListener([&translation] { translation.languageChanged(); });
     // Each area of the game installs its own services (ads, vehicles, screens) into the host.
     installPhysicsAndVehicles(*this);
     installAdsAndAnalytics(*this);
