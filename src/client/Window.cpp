@@ -26,10 +26,11 @@ std::unique_ptr<Window> Window::open(const WindowSettings& asked, bool hidden, s
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    // Four samples a pixel smooth the edges of fences, wires and rotor blades; a GL without
-    // them gets a plain window instead (below).
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+    // Four samples a pixel smooth the edges of fences, wires and rotor blades in the player's
+    // window; a GL without them gets a plain window instead (below). Hidden windows (tests,
+    // screenshots' checks) draw without, which keeps software GL quick.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, hidden ? 0 : 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, hidden ? 0 : 4);
 
     std::unique_ptr<Window> w(new Window());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
