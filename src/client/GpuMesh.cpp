@@ -42,6 +42,20 @@ GpuMesh::~GpuMesh() {
     glDeleteVertexArrays(1, &vao_);
 }
 
+void GpuMesh::drawInstanced(unsigned instances, int first, int count) const {
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    const auto stride = static_cast<GLsizei>(16 * sizeof(float));
+    const std::size_t base = static_cast<std::size_t>(first) * 16 * sizeof(float);
+    for (GLuint c = 0; c < 4; ++c) {
+        glEnableVertexAttribArray(4 + c);
+        glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + c * 4 * sizeof(float)));
+        glVertexAttribDivisor(4 + c, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, count);
+}
+
 void GpuMesh::draw() const {
     glBindVertexArray(vao_);
     glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);

@@ -5,7 +5,7 @@
 namespace lv {
 
 // A mesh in GL buffers, with the vertex layout every client shader reads (0 position, 1 normal,
-// 2 uv, 3 colour and tint share).
+// 2 uv, 3 colour and tint share; 4-7 the model matrix of each instance).
 class GpuMesh {
 public:
     explicit GpuMesh(const MeshData& data);
@@ -14,6 +14,9 @@ public:
     ~GpuMesh();
 
     void draw() const;
+    // `count` copies, their model matrices (16 floats each) read from `instances` starting at
+    // matrix `first`.
+    void drawInstanced(unsigned instances, int first, int count) const;
     int triangles() const { return count_ / 3; }
     float boundingRadius() const { return radius_; }
 

@@ -1,7 +1,9 @@
 #include "client/SceneRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <tuple>
 
 #include "client/EffectsRenderer.h"
 #include "client/Frustum.h"
@@ -30,12 +32,6 @@ Mat4 ortho(float halfWidth, float nearPlane, float farPlane) {
     m.m[10] = 2.0f / (farPlane - nearPlane);
     m.m[14] = -(farPlane + nearPlane) / (farPlane - nearPlane);
     return m;
-}
-
-void normalMatrix(const Mat4& model, float out[9]) {
-    const Mat4 n = model.inverse().transposed();
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r) out[c * 3 + r] = n(r, c);
 }
 
 Vec3 rgb(const Color& c) {
@@ -72,9 +68,11 @@ SceneRenderer::SceneRenderer(TextureLibrary& textures, EffectsRenderer& effects)
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGenVertexArrays(1, &skyVao_);
+    glGenBuffers(1, &instanceVbo_);
 }
 
 SceneRenderer::~SceneRenderer() {
+    glDeleteBuffers(1, &instanceVbo_);
     glDeleteVertexArrays(1, &skyVao_);
     glDeleteFramebuffers(1, &shadowFbo_);
     glDeleteTextures(1, &shadowTex_);
@@ -106,8 +104,12 @@ void SceneRenderer::collect(Engine& engine) {
 void SceneRenderer::draw(Engine& engine, int width, int height) {
     drawn_ = culled_ = drawCalls_ = 0;
     triangles_ = 0;
+    prepareSeconds_ = 0.0;
     if (!lit_->valid() || width <= 0 || height <= 0) return;
+    const auto gathered = std::chrono::steady_clock::now();
     collect(engine);
+    prepareSeconds_ +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - gathered).count();
     refreshSky(engine);
 
     // Sun: the first directional light, else a late-morning default (a faint moon at night).
@@ -248,15 +250,20 @@ void SceneRenderer::shadowPass(const ViewInfo& view, Vec3 toLight) {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 2.0f);
         glUniformMatrix4fv(depth_->uniform("uLightViewProj"), 1, GL_FALSE, lightViewProj_.m);
-        const int uModel = depth_->uniform("uModel");
-        for (const Item& item : items_) {
+        order_.clear();
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            const Item& item = items_[i];
             if (!item.renderer->castShadows || item.transparent) continue;
             if (!frustum.intersectsSphere(item.centre, item.radius)) continue;
-            glUniformMatrix4fv(uModel, 1, GL_FALSE, item.model.m);
-            item.mesh->draw();
-            ++drawCalls_;
-            triangles_ += item.mesh->triangles();
+            order_.push_back(static_cast<int>(i));
         }
+        batches(false, [&](std::size_t first, std::size_t end) {
+            const GpuMesh& mesh = *items_[static_cast<std::size_t>(order_[first])].mesh;
+            mesh.drawInstanced(instanceVbo_, static_cast<int>(first),
+                               static_cast<int>(end - first));
+            ++drawCalls_;
+            triangles_ += static_cast<long>(mesh.triangles()) * static_cast<long>(end - first);
+        });
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -290,6 +297,47 @@ void SceneRenderer::drawSky(Engine& engine, const ViewInfo& view, Vec3 toLight) 
     glDepthMask(GL_TRUE);
 }
 
+const Material& SceneRenderer::materialOf(const Item& item) const {
+    return item.renderer->sharedMaterial ? *item.renderer->sharedMaterial : defaultMaterial();
+}
+
+template <class DrawBatch>
+void SceneRenderer::batches(bool byMaterial, DrawBatch&& drawBatch) {
+    if (order_.empty()) return;
+    const auto started = std::chrono::steady_clock::now();
+    auto key = [this, byMaterial](int i) {
+        const Item& it = items_[static_cast<std::size_t>(i)];
+        const void* material = byMaterial ? static_cast<const void*>(&materialOf(it)) : nullptr;
+        const bool receive = byMaterial && it.renderer->receiveShadows;
+        return std::tuple{static_cast<const void*>(it.mesh), material, receive};
+    };
+    if (byMaterial) {
+        std::sort(order_.begin(), order_.end(), [&](int a, int b) { return key(a) < key(b); });
+    } else {
+        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+            return items_[static_cast<std::size_t>(a)].mesh <
+                   items_[static_cast<std::size_t>(b)].mesh;
+        });
+    }
+    instanceData_.resize(order_.size() * 16);
+    for (std::size_t k = 0; k < order_.size(); ++k) {
+        std::copy_n(items_[static_cast<std::size_t>(order_[k])].model.m, 16,
+                    &instanceData_[k * 16]);
+    }
+    prepareSeconds_ +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
+                 instanceData_.data(), GL_STREAM_DRAW);
+    std::size_t first = 0;
+    for (std::size_t k = 1; k <= order_.size(); ++k) {
+        if (k == order_.size() || key(order_[k]) != key(order_[first])) {
+            drawBatch(first, k);
+            first = k;
+        }
+    }
+}
+
 void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight, Vec3 lightColor,
                               bool transparent) {
     const Frustum frustum(view.viewProjection);
@@ -312,7 +360,6 @@ void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
     glActiveTexture(GL_TEXTURE0);
-    const int uModel = lit_->uniform("uModel"), uNormal = lit_->uniform("uNormalMatrix");
     const int uColor = lit_->uniform("uColor"), uTexST = lit_->uniform("uTexST");
     const int uReceive = lit_->uniform("uReceiveShadows");
     local_.beginPass(*lit_);
@@ -324,33 +371,47 @@ void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight
         glDepthMask(GL_FALSE);
     }
     unsigned boundTexture = 0;
-    float nm[9];
-    for (const Item& item : items_) {
+    order_.clear();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Item& item = items_[i];
         if (item.transparent != transparent) continue;
         if (!frustum.intersectsSphere(item.centre, item.radius)) {
             if (!transparent) ++culled_;
             continue;
         }
-        const Material& m =
-            item.renderer->sharedMaterial ? *item.renderer->sharedMaterial : defaultMaterial();
+        order_.push_back(static_cast<int>(i));
+    }
+    // Glass and mist are drawn in the scene's order; the opaque rest by mesh and material.
+    batches(!transparent, [&](std::size_t first, std::size_t end) {
+        const Item& lead = items_[static_cast<std::size_t>(order_[first])];
+        const Material& m = materialOf(lead);
         const unsigned tex = textures_.get(m.mainTexture);
         if (tex != boundTexture) {
             glBindTexture(GL_TEXTURE_2D, tex);
             boundTexture = tex;
         }
-        normalMatrix(item.model, nm);
-        glUniformMatrix4fv(uModel, 1, GL_FALSE, item.model.m);
-        glUniformMatrix3fv(uNormal, 1, GL_FALSE, nm);
         glUniform4f(uColor, m.color.r, m.color.g, m.color.b, m.color.a);
         glUniform4f(uTexST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
                     m.mainTextureOffset.y);
-        glUniform1i(uReceive, item.renderer->receiveShadows ? 1 : 0);
-        local_.bindFor(item.centre, item.radius);
-        item.mesh->draw();
-        ++drawn_;
+        glUniform1i(uReceive, lead.renderer->receiveShadows ? 1 : 0);
+        // The local lights of the batch's whole extent.
+        Vec3 lo = lead.centre, hi = lead.centre;
+        float reach = lead.radius;
+        for (std::size_t k = first; k < end; ++k) {
+            const Item& it = items_[static_cast<std::size_t>(order_[k])];
+            lo = Vec3{std::min(lo.x, it.centre.x), std::min(lo.y, it.centre.y),
+                      std::min(lo.z, it.centre.z)};
+            hi = Vec3{std::max(hi.x, it.centre.x), std::max(hi.y, it.centre.y),
+                      std::max(hi.z, it.centre.z)};
+            reach = std::max(reach, it.radius);
+        }
+        local_.bindFor((lo + hi) * 0.5f, (hi - lo).length() * 0.5f + reach);
+        lead.mesh->drawInstanced(instanceVbo_, static_cast<int>(first),
+                                 static_cast<int>(end - first));
+        drawn_ += static_cast<int>(end - first);
         ++drawCalls_;
-        triangles_ += item.mesh->triangles();
-    }
+        triangles_ += static_cast<long>(lead.mesh->triangles()) * static_cast<long>(end - first);
+    });
     if (transparent) {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);

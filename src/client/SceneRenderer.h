@@ -25,7 +25,9 @@ class Material;
 // The 3D part of a frame: each enabled camera in depth order into its own part of the window (a
 // default view when the scene has none), its sky, the mesh renderers of the open scene and the
 // kept objects lit by the sun (with a shadow map) and the nearest point and spot lights, then
-// particles and trails. Objects outside a camera's frustum are skipped before any GL call.
+// particles and trails. Objects outside a camera's frustum are skipped before any GL call, and
+// the rest go in instanced batches of one mesh and one material: a field of wheat or a wood of
+// one species is a draw call.
 class SceneRenderer {
 public:
     SceneRenderer(TextureLibrary& textures, EffectsRenderer& effects);
@@ -42,6 +44,9 @@ public:
     int drawCallsLastFrame() const { return drawCalls_; }
     long trianglesLastFrame() const { return triangles_; }
     MeshLibrary& meshes() { return library_; }
+    // Seconds of the client's own work in the last frame's 3D part: gathering, culling, sorting
+    // and filling the instance buffers, without the GL calls.
+    double prepareSecondsLastFrame() const { return prepareSeconds_; }
 
     static constexpr int shadowMapSize = 2048;
 
@@ -63,6 +68,11 @@ private:
     static bool viewportOf(const Camera& camera, int width, int height, int out[4]);
     void drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight, Vec3 lightColor,
                    bool transparent);
+    // The items in `order_` as instanced batches of one mesh and one material: their matrices
+    // go up in one buffer, then `drawBatch(first, end)` runs once a batch.
+    template <class DrawBatch>
+    void batches(bool byMaterial, DrawBatch&& drawBatch);
+    const Material& materialOf(const Item& item) const;
 
     TextureLibrary& textures_;
     EffectsRenderer& effects_;
@@ -74,10 +84,14 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
     std::vector<Item> items_;
+    std::vector<int> order_;
+    std::vector<float> instanceData_;
+    unsigned instanceVbo_ = 0;
     LocalLights local_;
     int drawn_ = 0;
     int culled_ = 0;
     int drawCalls_ = 0;
+    double prepareSeconds_ = 0.0;
     long triangles_ = 0;
     const Material* skyMaterial_ = nullptr;
     Color skyColor_;

@@ -9,8 +9,7 @@ inline constexpr const char* litVertex = R"(layout(location = 0) in vec3 aPositi
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec4 uTexST;
@@ -21,9 +20,14 @@ out vec4 vLight;
 out vec4 vColor;
 void main() {
     vColor = aColor;
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    // The inverse transpose of a rotation and scale is the matrix itself over the squared
+    // scales: no inverse per vertex.
+    mat3 m = mat3(aModel);
+    vec3 inv = vec3(1.0 / max(dot(m[0], m[0]), 1e-10), 1.0 / max(dot(m[1], m[1]), 1e-10),
+                    1.0 / max(dot(m[2], m[2]), 1e-10));
+    vNormal = m * (aNormal * inv);
     vUv = aUv * uTexST.xy + uTexST.zw;
     vLight = uLightViewProj * world;
     gl_Position = uViewProj * world;
@@ -54,6 +58,13 @@ uniform vec4 uLocalPosition[8];
 uniform vec4 uLocalColour[8];
 uniform vec4 uLocalSpot[8];
 out vec4 fragColor;
+vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+// A filmic curve (Narkowicz's fit of ACES) and back to sRGB for the screen.
+vec3 toneMap(vec3 c) {
+    c *= 0.8;
+    c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
+    return pow(c, vec3(1.0 / 2.2));
+}
 vec3 localLight(vec3 n) {
     vec3 sum = vec3(0.0);
     for (int i = 0; i < uLocalCount; ++i) {
@@ -86,11 +97,20 @@ void main() {
     // all of it, tyres and steel none).
     vec3 tint = mix(vec3(1.0), uColor.rgb, vColor.a);
     vec4 base = vec4(vColor.rgb * tint, uColor.a) * texture(uTexture, vUv);
+    // Light adds up in linear light: colours come in as sRGB, and go back out through the tone
+    // curve, so bright sun on pale paint rolls off instead of clipping.
+    base.rgb = toLinear(base.rgb);
     float direct = max(dot(n, uToLight), 0.0);
     if (uReceiveShadows == 1 && direct > 0.0) direct *= shadowFactor(n);
     // Sky light from above, bounce from the ground below: shapes read even in shade.
     vec3 ambient = uAmbient * mix(0.55, 1.25, 0.5 + 0.5 * n.y);
-    vec3 c = base.rgb * (ambient + uLightColor * direct + localLight(n));
+    vec3 c = base.rgb * (toLinear(ambient) * 1.3 + toLinear(uLightColor) * 1.6 * direct +
+                         toLinear(localLight(n)) * 1.5);
+    // A little sheen towards the sun, stronger on fixed parts (glass, steel) than on paint.
+    vec3 v = normalize(uCameraPos - vWorld);
+    float spec = pow(max(dot(n, normalize(uToLight + v)), 0.0), 48.0) * (direct > 0.0 ? 1.0 : 0.0);
+    c += toLinear(uLightColor) * spec * mix(0.35, 0.12, vColor.a);
+    c = toneMap(c);
     if (uFogMode > 0) {
         float d = length(vWorld - uCameraPos);
         float f = 1.0;
@@ -104,9 +124,9 @@ void main() {
 )";
 
 inline constexpr const char* depthVertex = R"(layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 4) in mat4 aModel;
 uniform mat4 uLightViewProj;
-void main() { gl_Position = uLightViewProj * uModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uLightViewProj * aModel * vec4(aPosition, 1.0); }
 )";
 
 inline constexpr const char* depthFragment = R"(void main() {}
@@ -154,9 +174,20 @@ void main() {
             c = mix(c, mix(uHorizon, vec3(1.0), 0.6), cover * 0.85);
         }
         if (uStars > 0.0) {
-            vec2 cell = floor(p * 60.0);
-            float star = step(0.996, hash(cell)) * smoothstep(0.05, 0.3, h);
-            c += uStars * star * vec3(0.9, 0.9, 1.0);
+            // Round stars: one in some cells, at a spot of its own, a soft disc whatever the
+            // cell's shape on screen.
+            vec2 q = p * 40.0;
+            vec2 cell = floor(q);
+            float has = step(0.93, hash(cell));
+            vec2 centre = cell + 0.2 + 0.6 * vec2(hash(cell + 3.1), hash(cell + 7.7));
+            float size = 0.06 + 0.1 * hash(cell + 1.3);
+            float star = has * (1.0 - smoothstep(size * 0.4, size, length(q - centre)));
+            float twinkle = 0.6 + 0.4 * hash(cell + 9.0);
+            c += uStars * star * twinkle * smoothstep(0.05, 0.3, h) * vec3(0.9, 0.92, 1.0);
+            // The moon where the night's light comes from, with a faint halo.
+            float m = dot(dir, uToSun);
+            c += uStars * (smoothstep(0.9994, 0.9996, m) * vec3(0.95, 0.93, 0.85) +
+                           pow(max(m, 0.0), 60.0) * vec3(0.08, 0.09, 0.12));
         }
     }
     fragColor = vec4(c, 1.0);

@@ -55,6 +55,7 @@ ShaderProgram::ShaderProgram(const char* vertexSource, const char* fragmentSourc
         glBindAttribLocation(program_, 1, "aNormal");
         glBindAttribLocation(program_, 2, "aUv");
         glBindAttribLocation(program_, 3, "aColor");
+        glBindAttribLocation(program_, 4, "aModel");
         glLinkProgram(program_);
         GLint ok = 0;
         glGetProgramiv(program_, GL_LINK_STATUS, &ok);

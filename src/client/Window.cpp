@@ -35,6 +35,11 @@ std::unique_ptr<Window> Window::open(const WindowSettings& asked, bool hidden, s
 #endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Four samples a pixel smooth the edges of fences, wires and rotor blades in the player's
+    // window; a GL without them gets a plain window instead (below). Hidden windows (tests,
+    // screenshots' checks) draw without, which keeps software GL quick.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, hidden ? 0 : 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, hidden ? 0 : 4);
 
     std::unique_ptr<Window> w(new Window());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | pageFlags;
@@ -43,12 +48,23 @@ std::unique_ptr<Window> Window::open(const WindowSettings& asked, bool hidden, s
     w->window_ = SDL_CreateWindow("Loamvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   settings.width, settings.height, flags);
     if (!w->window_) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+        w->window_ = SDL_CreateWindow("Loamvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      settings.width, settings.height, flags);
+    }
+    if (!w->window_) {
         error = SDL_GetError();
         SDL_Quit();
         return nullptr;
     }
     w->fullscreen_ = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     w->context_ = SDL_GL_CreateContext(w->window_);
+    if (!w->context_) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+        w->context_ = SDL_GL_CreateContext(w->window_);
+    }
     if (!w->context_) {
         error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
         return nullptr;  // the destructor closes the window and SDL
