@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "client/MachineSound.h"
 #include "engine/audio/AudioSource.h"
 
 namespace lv {
@@ -32,6 +33,7 @@ public:
 
     // Mixes `frames` stereo frames into `out` (what the device callback runs; public for tests).
     void mix(float* out, int frames);
+    const MachineSound& machine() const { return machine_; }
 
 private:
     struct Voice {
@@ -55,6 +57,7 @@ private:
     std::array<Voice, maxVoices> voices_{};
     std::vector<AudioSource*> sources_;
     std::vector<AudioSource::OneShot> shots_;
+    MachineSound machine_;
 };
 
 }  // namespace lv
