@@ -386,8 +386,9 @@ void UiRenderer::drawPicture(const Image& image, const Rect& r, Context& ctx, fl
     if (what.picture == UiPictures::Picture::Lock) {
         // a lock over a level's button: the button shaded, the padlock at its heart
         drawPanel(r, ctx, Color{0, 0, 0, std::min(0.45f, image.color.a)}, 1.0f, false);
-        const float s = std::min(b.x - a.x, b.y - a.y) * 0.5f;
-        const ImVec2 c{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f};
+        // in the top corner, clear of the level's number and its stars
+        const float s = std::min(b.x - a.x, b.y - a.y) * 0.42f;
+        const ImVec2 c{b.x - s * 0.45f, a.y + s * 0.45f};
         a = {c.x - s / 2, c.y - s / 2};
         b = {c.x + s / 2, c.y + s / 2};
     }
