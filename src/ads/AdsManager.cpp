@@ -609,8 +609,7 @@ void AdsManager::rewardInLevel(bool fromFallback) {
     }
     level->call("BackToGame");
     if (fromFallback) return;
-    Platform* p = Platform::find(engine());
-    if (p && p->store) p->store->setInt(ProgressKeys::WatchAgain, 1);
+    Platform::storeOf(*this).setInt(ProgressKeys::WatchAgain, 1);
 }
 
 // ---- state for the driver ------------------------------------------------------------------

@@ -52,7 +52,7 @@ GameHost::GameHost(const HostOptions& options) : options_(options) {
     platform_.browser = browser_.get();
 
     engine_ = std::make_unique<Engine>();
-    engine_->services().provide(&platform_);
+    platform_.provideTo(*engine_);
     // Checkpoints happen between scenes, where a short stall is hidden by the load.
     SqliteProgressStore* store = store_.get();
     engine_->addSceneListener([store](Scene&) { store->checkpoint(); });

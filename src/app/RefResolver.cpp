@@ -1,9 +1,11 @@
 #include "app/RefResolver.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
 #include "app/GameHost.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeInfo.h"
@@ -113,7 +115,7 @@ bool RefResolver::resolve(std::string_view ref, RefTarget& out, std::string& err
     if (ref == "scene") return constant(engine.activeSceneName());
     if (ref == "time.scale") return constant(engine.time().timeScale);
     for (std::string_view channel :
-         {"notices", "events", "adcalls", "opened", "sdk", "push", "shared", "screen"}) {
+         {"notices", "events", "adcalls", "opened", "sdk", "push", "shared", "screen", "sounds"}) {
         if (ref == channel) return constant(join(journal.all(channel)));
         const std::string prefix = std::string(channel) + ":";
         if (ref.substr(0, prefix.size()) == prefix) {
@@ -131,28 +133,14 @@ bool RefResolver::resolve(std::string_view ref, RefTarget& out, std::string& err
 
     std::vector<std::string_view> segments;
     if (!ref.empty() && ref[0] == '#') {
-        // Object names may hold dots; the longest name that exists wins.
-        std::vector<std::string_view> all = splitSegments(ref.substr(1));
+        const std::string_view body = ref.substr(1);
+        std::vector<std::string_view> all = splitSegments(body);
         std::size_t used = 0;
-        std::string name;
-        for (std::size_t n = all.size(); n >= 1; --n) {
-            std::string candidate;
-            for (std::size_t i = 0; i < n; ++i) {
-                if (i) candidate += '.';
-                candidate += all[i];
-            }
-            if (engine.find(candidate, true)) {
-                name = candidate;
-                used = n;
-                break;
-            }
-        }
-        if (used == 0) {
+        GameObject* o = findLongestNamed(body, all, used);
+        if (!o) {
             error = "no object named " + std::string(all.empty() ? ref : all[0]);
             return false;
         }
-        GameObject* o = engine.find(name, false);
-        if (!o) o = engine.find(name, true);
         out.kind = RefTarget::Kind::Object;
         out.object = o;
         segments.assign(all.begin() + static_cast<std::ptrdiff_t>(used), all.end());
@@ -169,6 +157,50 @@ bool RefResolver::resolve(std::string_view ref, RefTarget& out, std::string& err
         if (!step(out, segment, error)) return false;
     }
     return true;
+}
+
+GameObject* RefResolver::findLongestNamed(std::string_view body,
+                                          const std::vector<std::string_view>& all,
+                                          std::size_t& used) const {
+    // Object names may hold dots, and a child may be named by its path from an object
+    // ("ClearCanvas/Stars/Star2"); the longest name that exists wins. The candidates are tried
+    // shortest first, each path step taken once and names longer than any object's skipped, so
+    // even a reference of many thousand segments resolves in time linear in its length.
+    Engine& engine = host_.engine();
+    std::size_t longest = 0;
+    for (Scene* scene : {engine.activeScene(), &engine.keptScene()}) {
+        if (!scene) continue;
+        for (const auto& object : scene->objects())
+            longest = std::max(longest, object->name().size());
+    }
+    auto root = [&](std::string_view name) {
+        GameObject* o = engine.find(name, false);
+        return o ? o : engine.find(name, true);
+    };
+    bool inPath = false;  // a '/' has been passed: the name is a child of `parent`
+    GameObject* parent = nullptr;
+    std::size_t partStart = 0;  // where the name after the last '/' starts
+    GameObject* found = nullptr;
+    used = 0;
+    for (std::size_t n = 0; n < all.size(); ++n) {
+        const std::string_view segment = all[n];
+        const auto segmentStart = static_cast<std::size_t>(segment.data() - body.data());
+        for (std::size_t slash = segment.find('/'); slash != std::string_view::npos;
+             slash = segment.find('/', slash + 1)) {
+            const std::string_view step = body.substr(partStart, segmentStart + slash - partStart);
+            parent = !inPath ? root(step) : parent ? parent->findChild(step) : nullptr;
+            inPath = true;
+            partStart = segmentStart + slash + 1;
+        }
+        const std::string_view name =
+            body.substr(partStart, segmentStart + segment.size() - partStart);
+        if (name.empty() || name.size() > longest || (inPath && !parent)) continue;
+        if (GameObject* o = inPath ? parent->findChild(name) : root(name)) {
+            found = o;
+            used = n + 1;
+        }
+    }
+    return found;
 }
 
 bool RefResolver::resolveBase(std::string_view base, RefTarget& out, std::string& error) const {
@@ -242,6 +274,13 @@ bool RefResolver::step(RefTarget& at, std::string_view segment, std::string& err
             at.property = std::string(name);
             return true;
         }
+        // An animator's integer parameters read like fields: #Cow.Animator.Cattle.
+        if (auto* animator = dynamic_cast<Animator*>(at.component);
+            animator && index < 0 && animator->hasParameter(name)) {
+            at.kind = RefTarget::Kind::AnimatorParameter;
+            at.property = std::string(name);
+            return true;
+        }
         error = at.component->type().name + " has no field " + std::string(name);
         return false;
     }
@@ -311,6 +350,9 @@ bool RefResolver::read(const RefTarget& target, Value& out, std::string& error) 
                 out = target.field->get(*target.component);
             }
             return true;
+        case RefTarget::Kind::AnimatorParameter:
+            out = static_cast<const Animator*>(target.component)->GetInteger(target.property);
+            return true;
         case RefTarget::Kind::Property:
             break;
     }
@@ -354,6 +396,12 @@ bool RefResolver::write(const RefTarget& target, const Value& value, std::string
                                                 static_cast<std::size_t>(target.index), value)
                           : (target.field->set && target.field->set(*target.component, value));
             return ok ? true : bad(target.field->name);
+        }
+        case RefTarget::Kind::AnimatorParameter: {
+            int n = 0;
+            if (!valueToInt(value, n)) return bad(target.property);
+            static_cast<Animator*>(target.component)->SetInteger(target.property, n);
+            return true;
         }
         case RefTarget::Kind::Property:
             break;

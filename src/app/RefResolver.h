@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Value.h"
 
@@ -16,13 +17,13 @@ struct FieldInfo;
 // field), a property of an object or component, or a value that is only read (store, journal,
 // time scale, scene).
 struct RefTarget {
-    enum class Kind { None, Object, Component, Field, Property, Constant };
+    enum class Kind { None, Object, Component, Field, Property, AnimatorParameter, Constant };
     Kind kind = Kind::None;
     GameObject* object = nullptr;
     Component* component = nullptr;
     const FieldInfo* field = nullptr;
     long index = -1;       // element of a list field
-    std::string property;  // for Kind::Property
+    std::string property;  // for Kind::Property, the parameter for Kind::AnimatorParameter
     Value constant;
 };
 
@@ -40,6 +41,9 @@ public:
     GameObject* objectOf(const RefTarget& target) const;
 
 private:
+    // The object a '#' reference starts with, and how many of its dot segments name it.
+    GameObject* findLongestNamed(std::string_view body, const std::vector<std::string_view>& all,
+                                 std::size_t& used) const;
     bool resolveBase(std::string_view base, RefTarget& out, std::string& error) const;
     bool step(RefTarget& at, std::string_view segment, std::string& error) const;
 

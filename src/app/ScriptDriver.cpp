@@ -21,6 +21,10 @@ namespace lv {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+// The longest run one `seconds` or `frames` command may ask for: a day of play. More is a typo
+// (or a fuzzed line) that would otherwise hold the run for hours.
+constexpr double kMaxSeconds = 86400.0;
+constexpr long kMaxFrames = 86400L * 60L;
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
@@ -57,6 +61,21 @@ bool parseFloat(std::string_view s, float& out) {
     return true;
 }
 
+// A whole number in [low, high], digits only (no sign, no spaces); false on overflow.
+bool parseCount(std::string_view s, unsigned long long high, unsigned long long& out) {
+    if (s.empty() || s.size() > 20) return false;
+    unsigned long long n = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        const auto digit = static_cast<unsigned long long>(c - '0');
+        if (digit > high) return false;
+        if (n > (high - digit) / 10) return false;
+        n = n * 10 + digit;
+    }
+    out = n;
+    return true;
+}
+
 bool compare(const std::string& actual, std::string_view op, const std::string& wanted) {
     if (op == "contains") return actual.find(wanted) != std::string::npos;
     double a = 0, w = 0;
@@ -80,7 +99,9 @@ bool compare(const std::string& actual, std::string_view op, const std::string& 
 }  // namespace
 
 ScriptDriver::ScriptDriver(GameHost& host, std::FILE* out)
-    : host_(host), out_(out), resolver_(host) {}
+    : host_(host), out_(out), resolver_(host) {
+    host_.engine().oneShots().setRecording(true);
+}
 
 int ScriptDriver::run(std::istream& script) {
     std::string line;
@@ -105,6 +126,7 @@ void ScriptDriver::fail(int line, const std::string& message) {
 void ScriptDriver::frame() {
     if (driving_ && host_.driveVehicle) host_.driveVehicle(throttle_, steer_);
     host_.frame(kFrame);
+    journalSounds();
 }
 
 bool ScriptDriver::readValue(std::string_view text, Value& out, int line) {
@@ -142,10 +164,9 @@ void ScriptDriver::execute(std::string_view rawLine, int line) {
     Engine& engine = host_.engine();
 
     if (command == "seed") {
-        char* end = nullptr;
-        const std::string n(rest);
-        const unsigned long seed = std::strtoul(n.c_str(), &end, 10);
-        if (n.empty() || *end != '\0') return fail(line, "seed needs a number");
+        unsigned long long seed = 0;
+        if (!parseCount(rest, UINT32_MAX, seed))
+            return fail(line, "seed needs a whole number from 0 to " + std::to_string(UINT32_MAX));
         engine.random().seed(static_cast<std::uint32_t>(seed));
     } else if (command == "store") {
         store(rest, line);
@@ -163,14 +184,16 @@ void ScriptDriver::execute(std::string_view rawLine, int line) {
         if (!host_.open(scene)) return fail(line, "no scene named " + scene);
         frame();
     } else if (command == "frames") {
-        char* end = nullptr;
-        const std::string n(rest);
-        const long count = std::strtol(n.c_str(), &end, 10);
-        if (n.empty() || *end != '\0' || count < 0) return fail(line, "frames needs a count");
-        for (long i = 0; i < count; ++i) frame();
+        unsigned long long count = 0;
+        if (!parseCount(rest, kMaxFrames, count))
+            return fail(line, "frames needs a count from 0 to " + std::to_string(kMaxFrames));
+        for (unsigned long long i = 0; i < count; ++i) frame();
     } else if (command == "seconds") {
-        float s = 0;
-        if (!parseFloat(rest, s) || s < 0) return fail(line, "seconds needs a number");
+        double s = 0;
+        if (!toNumber(std::string(rest), s) || s < 0 || s > kMaxSeconds) {
+            return fail(line, "seconds needs a number from 0 to " +
+                                  std::to_string(static_cast<long>(kMaxSeconds)));
+        }
         const long count = std::lround(std::ceil(s / kFrame - 1e-4));
         for (long i = 0; i < count; ++i) frame();
     } else if (command == "call") {
@@ -211,30 +234,56 @@ void ScriptDriver::execute(std::string_view rawLine, int line) {
             return fail(line, error);
         print(formatValue(v));
     } else if (command == "set") {
-        // The value is the last word unless it is quoted or a reference.
-        std::string_view r = rest;
-        std::size_t split = r.rfind(' ');
-        if (!r.empty() && r.back() == '"') {
-            const std::size_t open = r.rfind('"', r.size() - 2);
-            split = open == std::string_view::npos || open == 0 ? std::string_view::npos : open - 1;
-        }
-        if (split == std::string_view::npos) return fail(line, "set needs REF VALUE");
-        RefTarget target;
-        Value v;
-        std::string error;
-        if (!resolver_.resolve(trim(r.substr(0, split)), target, error)) return fail(line, error);
-        if (!readValue(r.substr(split + 1), v, line)) return;
-        if (!resolver_.write(target, v, error)) return fail(line, error);
+        set(rest, line);
     } else if (command == "expect") {
         expect(rest, line);
     } else if (command == "notices" || command == "events" || command == "adcalls" ||
-               command == "opened") {
+               command == "opened" || command == "sounds") {
         printChannel(command);
     } else if (command == "scene") {
         print(engine.activeSceneName());
     } else {
         fail(line, "unknown command " + std::string(command));
     }
+    // A press or a call may have sounded a click: journal it before the next line reads.
+    journalSounds();
+}
+
+void ScriptDriver::journalSounds() {
+    Journal& journal = host_.journal();
+    host_.engine().oneShots().drain(
+        [&](const AudioClip& clip) { journal.record("sounds", clip.name); });
+}
+
+void ScriptDriver::set(std::string_view rest, int line) {
+    // The reference ends at the first space after which the left part names something
+    // settable; the value is the rest of the line, so it may hold spaces as expect's does.
+    RefTarget target;
+    std::string error;
+    std::string firstError;
+    // Only so far, or a long value would be tried prefix by prefix at a cost that grows with
+    // the square of its length; no settable reference is that long.
+    constexpr std::size_t kLongestSetReference = 1024;
+    for (std::size_t split = rest.find(' ');
+         split != std::string_view::npos && split <= kLongestSetReference;
+         split = rest.find(' ', split + 1)) {
+        if (!resolver_.resolve(trim(rest.substr(0, split)), target, error)) {
+            if (firstError.empty()) firstError = error;
+            continue;
+        }
+        if (target.kind != RefTarget::Kind::Field && target.kind != RefTarget::Kind::Property &&
+            target.kind != RefTarget::Kind::AnimatorParameter) {
+            if (firstError.empty())
+                firstError =
+                    std::string(trim(rest.substr(0, split))) + " is not a field or a property";
+            continue;
+        }
+        Value v;
+        if (!readValue(rest.substr(split + 1), v, line)) return;
+        if (!resolver_.write(target, v, error)) fail(line, error);
+        return;
+    }
+    fail(line, firstError.empty() ? std::string("set needs REF VALUE") : firstError);
 }
 
 void ScriptDriver::printChannel(std::string_view channel) {

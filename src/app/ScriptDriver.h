@@ -32,6 +32,9 @@ private:
     void print(const std::string& text);
     bool readValue(std::string_view text, Value& out, int line);
     void expect(std::string_view rest, int line);
+    void set(std::string_view rest, int line);
+    // Moves the one-shot sounds played since the last call into the journal's "sounds".
+    void journalSounds();
     void store(std::string_view rest, int line);
     void call(std::string_view rest, int line);
     void callOn(std::string_view rest, int line);

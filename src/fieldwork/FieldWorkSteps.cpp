@@ -95,22 +95,8 @@ bool FieldWorkSteps::isGround(const GameObject* object) {
     return object && object->getComponent<GroundCollider>() != nullptr;
 }
 
-int FieldWorkSteps::storedInt(Engine& engine, std::string_view key) {
-    Platform* p = Platform::find(engine);
-    return p && p->store ? p->store->getInt(std::string(key)) : 0;
-}
-
-void FieldWorkSteps::storeInt(Engine& engine, std::string_view key, int value) {
-    Platform* p = Platform::find(engine);
-    if (p && p->store) {
-        p->store->setInt(std::string(key), value);
-    } else {
-        Log::warn("field work: no progress store; " + std::string(key) + " not written");
-    }
-}
-
 int FieldWorkSteps::level(Engine& engine) {
-    return storedInt(engine, ProgressKeys::LevelReal);
+    return Platform::storeOf(engine).getInt(ProgressKeys::LevelReal);
 }
 
 int FieldWorkSteps::sceneNumber(const Component& component) {

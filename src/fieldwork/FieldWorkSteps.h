@@ -38,8 +38,6 @@ public:
     // The ground is where a machine drives, not something it runs into.
     static bool isGround(const GameObject* object);
 
-    static int storedInt(Engine& engine, std::string_view key);
-    static void storeInt(Engine& engine, std::string_view key, int value);
     static int level(Engine& engine);
     // The open scene's name read as a number; 0 when it is not one.
     static int sceneNumber(const Component& component);

@@ -11,12 +11,14 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
-#include "fieldwork/ContinueResets.h"
 #include "fieldwork/FieldWorkSteps.h"
 #include "fieldwork/FlagListText.h"
 #include "fieldwork/VolumeNames.h"
+#include "level/ContinueResets.h"
 #include "level/GameLogic.h"
+#include "platform/Platform.h"
 #include "platform/store/ProgressKeys.h"
+#include "platform/store/ProgressStore.h"
 
 namespace lv {
 
@@ -61,7 +63,8 @@ void HarvesterTest::reflect(TypeBuilder<HarvesterTest>& t) {
             [](H&, const Value& v) { return valueToBool(v, oncetime2); })
         .property(
             "eventbool", [](const H&) { return FlagListText::format(eventbool); },
-            [](H&, const Value& v) { return FlagListText::parse(v, eventbool); });
+            [](H&, const Value& v) { return FlagListText::parse(v, eventbool); })
+        .elements(std::span<bool>(eventbool));
     t.op("StartDropiing", &H::StartDropiing)
         .op("StopDropiing", &H::StopDropiing)
         .op("FieldWorkDone", &H::FieldWorkDone);
@@ -161,7 +164,7 @@ void HarvesterTest::onCollisionEnter(const Collision& collision) {
     if (!damage) return;
     damage->setFillAmount(damage->fillAmount() + damagePerHit);
     if (damage->fillAmount() >= 1.0f && !oncetime2) {
-        FieldWorkSteps::storeInt(engine(), ProgressKeys::RespawnPref, 2);
+        Platform::storeOf(*this).setInt(ProgressKeys::RespawnPref, 2);
         gamemangager->RespawnCanvasShow();
         oncetime2 = true;
     }

@@ -46,19 +46,17 @@ void LoadRestart::onTriggerEnter(GameObject& other) {
         engine().destroy(other);
     } else if (other.compareTag("CheckPoint")) {
         pickUp(other);
-        Platform* p = Platform::find(engine());
-        if (p && p->store) {
-            // Check points are numbered by name; a badly named one still counts as passed.
-            const std::string& name = other.name();
-            int index = 0;
-            auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), index);
-            if (ec == std::errc() && end == name.data() + name.size()) {
-                p->store->setInt(ProgressKeys::CurrentIndex, index);
-            } else {
-                Log::warn("LoadRestart: check point '" + name + "' is not numbered");
-            }
-            p->store->setInt(ProgressKeys::Respawn, 2);
+        ProgressStore& store = Platform::storeOf(*this);
+        // Check points are numbered by name; a badly named one still counts as passed.
+        const std::string& name = other.name();
+        int index = 0;
+        auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), index);
+        if (ec == std::errc() && end == name.data() + name.size()) {
+            store.setInt(ProgressKeys::CurrentIndex, index);
+        } else {
+            Log::warn("LoadRestart: check point '" + name + "' is not numbered");
         }
+        store.setInt(ProgressKeys::Respawn, 2);
         engine().destroy(other);
     }
 }

@@ -6,7 +6,9 @@
 #include "engine/core/TypeBuilder.h"
 #include "fieldwork/FieldWorkSteps.h"
 #include "level/GameLogic.h"
+#include "platform/Platform.h"
 #include "platform/store/ProgressKeys.h"
+#include "platform/store/ProgressStore.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace lv {
@@ -25,9 +27,8 @@ void OfferOnEnter::onTriggerEnter(GameObject& other) {
     VehicleController* player = FieldWorkSteps::playerVehicle(engine());
     if (!player || &FieldWorkSteps::machineOf(other) != &player->gameObject()) return;
     shown = true;
-    if (!TakenKey.empty() &&
-        FieldWorkSteps::storedInt(engine(),
-                                  numberedKey(TakenKey, FieldWorkSteps::level(engine()))) == 2) {
+    if (!TakenKey.empty() && Platform::storeOf(*this).getInt(
+                                 numberedKey(TakenKey, FieldWorkSteps::level(engine()))) == 2) {
         return;
     }
     Panel->setActive(true);

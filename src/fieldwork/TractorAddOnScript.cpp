@@ -7,12 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/Image.h"
-#include "fieldwork/ContinueResets.h"
 #include "fieldwork/FieldWorkSteps.h"
 #include "fieldwork/VolumeNames.h"
 #include "fieldwork/combinerScript.h"
+#include "level/ContinueResets.h"
 #include "level/GameLogic.h"
+#include "platform/Platform.h"
 #include "platform/store/ProgressKeys.h"
+#include "platform/store/ProgressStore.h"
 #include "scenery/BIRDSCONTROLLER.h"
 
 namespace lv {
@@ -37,7 +39,7 @@ void TractorAddOnScript::reflect(TypeBuilder<TractorAddOnScript>& t) {
 void TractorAddOnScript::start() {
     (void)continueClears;
     oncetime2 = false;
-    FieldWorkSteps::storeInt(engine(), ProgressKeys::Fuel, 0);
+    Platform::storeOf(*this).setInt(ProgressKeys::Fuel, 0);
     gamelogic = engine().findObjectOfType<GameLogic>();
     if (!gamelogic) {
         Log::warn(
@@ -55,8 +57,7 @@ void TractorAddOnScript::onTriggerEnter(GameObject& other) {
         if (BIRDSCONTROLLER* bird = other.getComponent<BIRDSCONTROLLER>()) bird->Fly();
     } else if (other.name() == VolumeNames::autoAttach && other.activeInHierarchy()) {
         const int level = FieldWorkSteps::level(engine());
-        if (FieldWorkSteps::storedInt(engine(), numberedKey(ProgressKeys::AttachDettach, level)) ==
-            2)
+        if (Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::AttachDettach, level)) == 2)
             return;
         gamelogic->ForDelayDFunAutoDeattach();
         // Out at once as well: the tractor's other volumes may still report it this step.
@@ -70,7 +71,7 @@ void TractorAddOnScript::onCollisionEnter(const Collision& collision) {
     if (Image* damage = gamelogic->DamageImage) {
         damage->setFillAmount(damage->fillAmount() + damagePerHit);
         if (damage->fillAmount() >= 1.0f && !oncetime2) {
-            FieldWorkSteps::storeInt(engine(), ProgressKeys::RespawnPref, 2);
+            Platform::storeOf(*this).setInt(ProgressKeys::RespawnPref, 2);
             gamelogic->RespawnCanvasShow();
             oncetime2 = true;
             gamelogic->ReasonOfLevelFailed = 2;

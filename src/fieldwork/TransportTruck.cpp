@@ -7,7 +7,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/GroundCollider.h"
 #include "engine/ui/Image.h"
-#include "fieldwork/ContinueResets.h"
+#include "level/ContinueResets.h"
 #include "level/GameLogic.h"
 #include "platform/Platform.h"
 #include "platform/store/ProgressKeys.h"
@@ -64,8 +64,7 @@ void TransportTruck::onCollisionEnter(const Collision& collision) {
     Image& damage = *gamemangager->DamageImage;
     damage.setFillAmount(damage.fillAmount() + kDamagePerHit);
     if (damage.fillAmount() >= 1.0f && !oncetime2) {
-        if (ProgressStore* store = Platform::of(*this).store)
-            store->setInt(ProgressKeys::RespawnPref, kRepairOffer);
+        Platform::storeOf(*this).setInt(ProgressKeys::RespawnPref, kRepairOffer);
         gamemangager->RespawnCanvasShow();
         oncetime2 = true;
     }

@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/ContinueResets.h"
 #include "level/GameLogic.h"
 #include "platform/Platform.h"
 #include "platform/store/ProgressKeys.h"
@@ -19,6 +20,16 @@ LV_REFLECT(TriggerLEvelFailOnFuel)
 
 bool TriggerLEvelFailOnFuel::once1 = false;
 bool TriggerLEvelFailOnFuel::once3 = false;
+
+namespace {
+
+// A continue lets the tank run out, and the countdown end, once more.
+const bool continueClears = ContinueResets::add([] {
+    TriggerLEvelFailOnFuel::once3 = false;
+    TriggerLEvelFailOnFuel::once1 = false;
+});
+
+}  // namespace
 
 void TriggerLEvelFailOnFuel::reflect(TypeBuilder<TriggerLEvelFailOnFuel>& t) {
     using T = TriggerLEvelFailOnFuel;
@@ -108,16 +119,15 @@ void TriggerLEvelFailOnFuel::update() {
 
 void TriggerLEvelFailOnFuel::LevelOverCallOfGameLogic() {
     if (once1) return;
-    Platform* p = Platform::find(engine());
-    ProgressStore* store = p ? p->store : nullptr;
-    if (store) store->setInt(ProgressKeys::RespawnPref, 5);
+    ProgressStore& store = Platform::storeOf(*this);
+    store.setInt(ProgressKeys::RespawnPref, 5);
     if (GL) {
         GL->RespawnCanvasShow();
     } else {
         Log::warn("TriggerLEvelFailOnFuel: no GameLogic; the fuel offer is not shown");
     }
     once1 = true;
-    if (store) store->setInt(ProgressKeys::RespawnPref, 5);
+    store.setInt(ProgressKeys::RespawnPref, 5);
 }
 
 void TriggerLEvelFailOnFuel::LevelFAilAfterREspawnGameLogic() {
@@ -150,8 +160,7 @@ void TriggerLEvelFailOnFuel::levelFailerAfterCompTime() {
 
 void TriggerLEvelFailOnFuel::ShowRewardedAd() {
     ShowRewardedWithFallback();
-    Platform* p = Platform::find(engine());
-    if (p && p->store) p->store->setInt(ProgressKeys::SceneNum, 1);
+    Platform::storeOf(*this).setInt(ProgressKeys::SceneNum, 1);
 }
 
 void TriggerLEvelFailOnFuel::grantReward() {

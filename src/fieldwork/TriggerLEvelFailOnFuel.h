@@ -22,7 +22,7 @@ public:
     TriggerLEvelFailOnFuel(const TriggerLEvelFailOnFuel& other);
 
     GameLogic* GL = nullptr;
-    // Class-wide, as the continue clears them from the level controller.
+    // Class-wide; the continue clears them through `ContinueResets`.
     static bool once1;  // the fuel-out offer has been made
     static bool once3;  // the countdown end has been handled
     int numberoftimes = 0;

@@ -16,7 +16,9 @@
 #include "fieldwork/TutorialLink.h"
 #include "fieldwork/VolumeNames.h"
 #include "level/GameLogic.h"
+#include "platform/Platform.h"
 #include "platform/store/ProgressKeys.h"
+#include "platform/store/ProgressStore.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenery/RoataionScript.h"
 
@@ -24,7 +26,6 @@ namespace lv {
 
 LV_REFLECT(combinerScript)
 
-bool combinerScript::onceTime = false;
 std::array<bool, 4> combinerScript::eventbool{};
 
 void combinerScript::reflect(TypeBuilder<combinerScript>& t) {
@@ -44,6 +45,7 @@ void combinerScript::reflect(TypeBuilder<combinerScript>& t) {
         .property(
             "eventbool", [](const C&) { return FlagListText::format(eventbool); },
             [](C&, const Value& v) { return FlagListText::parse(v, eventbool); })
+        .elements(std::span<bool>(eventbool))
         .field("onceTimeDeattach", &C::onceTimeDeattach)
         .field("onceTimeAttachTut", &C::onceTimeAttachTut)
         .field("onceTimeDEAttachTut", &C::onceTimeDEAttachTut)
@@ -75,8 +77,11 @@ void combinerScript::start() {
     tilt(startRotationOfMachine, false);
 
     gamemangager = engine().findObjectOfType<GameLogic>();
-    if (!gamemangager)
+    if (gamemangager) {
+        gamemangager->registerImplement(*this, gameObject());
+    } else {
         Log::warn("combinerScript: no level controller; the field work is not reported");
+    }
     InAttachTriggerStayBool = false;
     InDEAttachTriggerStayBool = false;
     AllBox.clear();
@@ -85,10 +90,10 @@ void combinerScript::start() {
 
     // Every level after the first one counts as past the tractor tutorial.
     if (FieldWorkSteps::sceneNumber(*this) > 1)
-        FieldWorkSteps::storeInt(engine(), ProgressKeys::TutorialPref, 4);
+        Platform::storeOf(*this).setInt(ProgressKeys::TutorialPref, 4);
     tutorialCode = TutorialLink::find(scene());
 
-    setArrow(FieldWorkSteps::storedInt(engine(), ProgressKeys::TutorialPref) > 0);
+    setArrow(Platform::storeOf(*this).getInt(ProgressKeys::TutorialPref) > 0);
     invoke("DelayOFArrowOn", 0.3f);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "level/LevelImplement.h"
 
 namespace lv {
 
@@ -15,8 +16,9 @@ class TrailRenderer;
 // The implement (plough or cultivator) riding on the player's tractor. Its own trigger volume
 // finds the scene's zones: the attach zone, the field's progress pieces, the gates that lower and
 // raise it, the detach zone and the last destination. It takes the level through attached ->
-// working -> field done -> detached, filling the progress bar one piece at a time.
-class combinerScript : public Component {
+// working -> field done -> detached, filling the progress bar one piece at a time. It registers
+// with the level controller as it starts, so the controller's buttons can work it.
+class combinerScript : public Component, public LevelImplement {
     LV_COMPONENT(combinerScript)
 public:
     static constexpr float doneAtPercent = 95.0f;
@@ -33,8 +35,7 @@ public:
     GameObject* fadeInFadeOut = nullptr;
     bool isrotate = false;
     // Class-wide: read by the guide arrow and the other field-work parts of the level; only a
-    // starting implement clears them.
-    static bool onceTime;
+    // starting implement clears it (as it does `onceTime`, the field is done).
     static std::array<bool, 4> eventbool;  // attached, field done, detached, (never set)
     bool onceTimeDeattach = false;
     bool onceTimeAttachTut = false;
@@ -55,10 +56,10 @@ public:
     void rotate();
     void AttachSpecificObj();
     void DeAttachSpecificObj();
-    void AttachCultivatorFunInCombiner();
-    void DettahCultivatorFinInCombiner();
-    void AttachCultivatorFunInCombinerAuto();
-    void DettahCultivatorFinInCombinerAuto();
+    void AttachCultivatorFunInCombiner() override;
+    void DettahCultivatorFinInCombiner() override;
+    void AttachCultivatorFunInCombinerAuto() override;
+    void DettahCultivatorFinInCombinerAuto() override;
 
     void start() override;
     void onTriggerEnter(GameObject& other) override;

@@ -19,7 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "fieldwork/ContinueResets.h"
+#include "level/ContinueResets.h"
 #include "level/GameLogic.h"
 #include "platform/Platform.h"
 #include "platform/store/ProgressKeys.h"
@@ -95,8 +95,7 @@ void HeliController::awake() {
 }
 
 void HeliController::start() {
-    ProgressStore* store = Platform::of(*this).store;
-    const int index = store ? store->getInt(ProgressKeys::droneindex) : 0;
+    const int index = Platform::storeOf(*this).getInt(ProgressKeys::droneindex);
     int number = modelOf(index);
     if (number > 0) {
         const Model& m = model(number);
@@ -326,8 +325,7 @@ void HeliController::onCollisionEnter(const Collision& collision) {
     if (!gl || !gl->DamageImage) return;
     gl->DamageImage->setFillAmount(gl->DamageImage->fillAmount() + kDamagePerHit);
     if (gl->DamageImage->fillAmount() >= 1.0f && !oncetime2) {
-        if (ProgressStore* store = Platform::of(*this).store)
-            store->setInt(ProgressKeys::RespawnPref, kRepairOffer);
+        Platform::storeOf(*this).setInt(ProgressKeys::RespawnPref, kRepairOffer);
         gl->RespawnCanvasShow();
         oncetime2 = true;
     }

@@ -20,7 +20,7 @@ void GotOSplash::reflect(TypeBuilder<GotOSplash>& t) {
 }
 
 void GotOSplash::awake() {
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     if (store.getInt(ProgressKeys::firsttime) == kHasRunBefore) {
         if (ffakeSplash) {
             ffakeSplash->setActive(true);

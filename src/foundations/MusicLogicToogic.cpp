@@ -23,7 +23,7 @@ void MusicLogicToogic::ONOffToggleFun() {
         return;
     }
     const bool on = MusicOnOff->isOn();
-    Platform::of(*this).store->setInt(ProgressKeys::MusicOnOff, on ? 1 : 2);
+    Platform::storeOf(*this).setInt(ProgressKeys::MusicOnOff, on ? 1 : 2);
     if (MusicSource) {
         MusicSource->setVolume(on ? 1.0f : 0.0f);
     } else {

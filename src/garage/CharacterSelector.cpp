@@ -21,7 +21,7 @@ void CharacterSelector::reflect(TypeBuilder<CharacterSelector>& t) {
 }
 
 void CharacterSelector::awake() {
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     IsItDrone = store.getInt(ProgressKeys::OtherThanAttach) == 1;
     // The screen opens on the recommended tractor. Drone levels are served by the drone-only
     // garage, so this screen always shows its tractors.
@@ -34,13 +34,13 @@ std::string CharacterSelector::ownershipKey(int n) const {
 }
 
 void CharacterSelector::applyUnlockAll() {
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     if (store.getInt(ProgressKeys::UnlockAllCars) != 3) return;
     for (int n = 0; n <= 5; ++n) store.setInt(numberedKey(ProgressKeys::gadi, n), 2);
 }
 
 void CharacterSelector::storeChoice() {
-    Platform::of(*this).store->setInt(ProgressKeys::car, index);
+    Platform::storeOf(*this).setInt(ProgressKeys::car, index);
 }
 
 void CharacterSelector::leaveForShop() {

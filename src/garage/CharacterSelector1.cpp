@@ -20,7 +20,7 @@ std::string CharacterSelector1::ownershipKey(int n) const {
 }
 
 void CharacterSelector1::applyUnlockAll() {
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     if (store.getInt(ProgressKeys::UnlockAllCarsdrone) == 3) {
         for (int n = 0; n < static_cast<int>(CarSpecs.size()); ++n) {
             store.setInt(numberedKey(ProgressKeys::gadidrone, n), 2);
@@ -30,11 +30,11 @@ void CharacterSelector1::applyUnlockAll() {
 }
 
 void CharacterSelector1::beforeModels() {
-    index = Platform::of(*this).store->getInt(ProgressKeys::cardrone);
+    index = Platform::storeOf(*this).getInt(ProgressKeys::cardrone);
 }
 
 void CharacterSelector1::storeChoice() {
-    Platform::of(*this).store->setInt(ProgressKeys::cardrone, index);
+    Platform::storeOf(*this).setInt(ProgressKeys::cardrone, index);
 }
 
 void CharacterSelector1::leaveForShop() {

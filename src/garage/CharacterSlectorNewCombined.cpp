@@ -143,7 +143,7 @@ void CharacterSlectorNewCombined::awake() {
         {.earned = [this] { HandleUserEarnedReward(); },
          .fallbackFinished =
              [this] {
-                 Platform::of(*this).store->setInt(ProgressKeys::coins, coins() + kVideoReward);
+                 Platform::storeOf(*this).setInt(ProgressKeys::coins, coins() + kVideoReward);
                  refreshCoins();
                  // The fallback's notice is shown at once, in English whatever the language.
                  if (Platform::of(*this).notices) {
@@ -154,7 +154,7 @@ void CharacterSlectorNewCombined::awake() {
 }
 
 void CharacterSlectorNewCombined::start() {
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     const int mode = store.getInt(ProgressKeys::OtherThanAttach);
     if (mode == 1) IsItDrone = true;
     if (mode == 2) IsItDrone = false;
@@ -237,11 +237,11 @@ void CharacterSlectorNewCombined::glideCamera() {
 // ---- state of the vehicle on show ----
 
 int CharacterSlectorNewCombined::coins() const {
-    return Platform::of(*this).store->getInt(ProgressKeys::coins);
+    return Platform::storeOf(*this).getInt(ProgressKeys::coins);
 }
 
 bool CharacterSlectorNewCombined::owned(int vehicle) const {
-    return Platform::of(*this).store->getInt(numberedKey(ProgressKeys::gadi, vehicle)) == 2;
+    return Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::gadi, vehicle)) == 2;
 }
 
 bool CharacterSlectorNewCombined::wrongKind(int vehicle) const {
@@ -390,7 +390,7 @@ void CharacterSlectorNewCombined::LockButtonPressToUnlock() {
     } else if (coins() < PricesInt[CurrentIndex]) {
         OpenShop();
     } else {
-        ProgressStore& store = *Platform::of(*this).store;
+        ProgressStore& store = Platform::storeOf(*this);
         store.setInt(ProgressKeys::coins, coins() - PricesInt[CurrentIndex]);
         store.setInt(numberedKey(ProgressKeys::gadi, CurrentIndex), 2);
         refreshCoins();
@@ -435,14 +435,14 @@ void CharacterSlectorNewCombined::ShowFallbackRewardedVideo() {
 }
 
 void CharacterSlectorNewCombined::HandleUserEarnedReward() {
-    Platform::of(*this).store->setInt(ProgressKeys::coins, coins() + kVideoReward);
+    Platform::storeOf(*this).setInt(ProgressKeys::coins, coins() + kVideoReward);
     refreshCoins();
     // The SDK reports from its own callback; the notice waits for the next frame.
     toast_show = true;
 }
 
 void CharacterSlectorNewCombined::FinishResultOfRewardMainMenu() {
-    Platform::of(*this).store->setInt(ProgressKeys::coins, coins() + kVideoReward);
+    Platform::storeOf(*this).setInt(ProgressKeys::coins, coins() + kVideoReward);
     refreshCoins();
     Component* daily = engine().findObjectOfType("IntegrationDailyRewards");
     if (!daily || !daily->call("IntegratingOutside")) {
@@ -451,13 +451,13 @@ void CharacterSlectorNewCombined::FinishResultOfRewardMainMenu() {
 }
 
 void CharacterSlectorNewCombined::DeleteALL() {
-    Platform::of(*this).store->deleteAll();
+    Platform::storeOf(*this).deleteAll();
 }
 
 // ---- leaving ----
 
 void CharacterSlectorNewCombined::NextRace() {
-    const int level = Platform::of(*this).store->getInt(ProgressKeys::LevelReal);
+    const int level = Platform::storeOf(*this).getInt(ProgressKeys::LevelReal);
     if (RecomendedIndex != CurrentIndex && level != 1 && level != 2) {
         TractorRecomandation();
         return;
@@ -466,15 +466,15 @@ void CharacterSlectorNewCombined::NextRace() {
 }
 
 void CharacterSlectorNewCombined::storeChosenVehicle() {
-    Platform::of(*this).store->setInt(IsItDrone ? ProgressKeys::droneindex : ProgressKeys::car,
-                                      CurrentIndex);
+    Platform::storeOf(*this).setInt(IsItDrone ? ProgressKeys::droneindex : ProgressKeys::car,
+                                    CurrentIndex);
 }
 
 void CharacterSlectorNewCombined::CheckDroneAndTractorLevel() {
     if (LoadingPanel) LoadingPanel->setActive(true);
     garageAds(&AdsManager::OnHomeButton);
     storeChosenVehicle();
-    const int level = Platform::of(*this).store->getInt(ProgressKeys::LevelReal);
+    const int level = Platform::storeOf(*this).getInt(ProgressKeys::LevelReal);
     const auto kind = LevelTable::kind(level);
     if (!kind || *kind == LevelTable::Kind::Direct) {
         Log::warn("garage: level " + std::to_string(level) +

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "foundations/VehicleOfferTexts.h"
 #include "garage/CharacterSlectorNewCombined.h"
 #include "garage/GarageServices.h"
 #include "garage/GarageTexts.h"
@@ -19,7 +20,7 @@
 namespace lv {
 
 void CharacterSlectorNewCombined::RecomendedLogic() {
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     AllUnlockedTractor = false;
     AllUnlockedDrone = false;
     // The free vehicles 0 and 1 are never candidates, even before their keys are written.
@@ -61,7 +62,7 @@ void CharacterSlectorNewCombined::TractorRecomandation() {
     if (GarageCanvas) GarageCanvas->setEnabled(false);
     Platform& p = Platform::of(*this);
     if (TexTOfRecomendation && p.localization && p.shaper) {
-        LocalizedText::choose(*p.localization, *p.shaper, GarageTexts::alreadyPurchased(),
+        LocalizedText::choose(*p.localization, *p.shaper, VehicleOfferTexts::alreadyPurchased(),
                               TexTOfRecomendation->text);
     }
     garageAds(&AdsManager::Onbannerhidetop);

@@ -16,9 +16,6 @@ public:
     static const TextSet& droneNotAllowedNext();
     static const TextSet& droneNotAllowedPrevious();
 
-    // The recommendation panel's question when the recommended vehicle is owned.
-    static const TextSet& alreadyPurchased();
-
     // Shown at once after a fallback video, in this wording whatever the language.
     static constexpr char fallbackRewardNotice[] = "Reward has been Added";
     // The reward texts that are literals rather than fields of the garage.

@@ -6,6 +6,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/Text.h"
 #include "foundations/LevelTable.h"
+#include "foundations/VehicleOfferTexts.h"
 #include "garage/GarageTexts.h"
 #include "platform/Platform.h"
 #include "platform/localization/LocalizedText.h"
@@ -33,7 +34,7 @@ void Recomended_LogicGamePlay::reflect(TypeBuilder<Recomended_LogicGamePlay>& t)
 }
 
 void Recomended_LogicGamePlay::start() {
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     RecomendedIndex = store.getInt(ProgressKeys::RecomendedIndex);
     const int mode = store.getInt(ProgressKeys::OtherThanAttach);
     if (mode == 1) IsItDrone = true;
@@ -49,9 +50,9 @@ void Recomended_LogicGamePlay::TractorRecomandation() {
         Log::warn("recommendation: no model for vehicle " + std::to_string(r));
     }
     Platform& p = Platform::of(*this);
-    if (p.store->getInt(numberedKey(ProgressKeys::gadi, r)) != 2) return;
+    if (Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::gadi, r)) != 2) return;
     if (TexTOfRecomendation && p.localization && p.shaper) {
-        LocalizedText::choose(*p.localization, *p.shaper, GarageTexts::alreadyPurchased(),
+        LocalizedText::choose(*p.localization, *p.shaper, VehicleOfferTexts::alreadyPurchased(),
                               TexTOfRecomendation->text);
     }
     RecomendedOwned = true;
@@ -64,14 +65,14 @@ void Recomended_LogicGamePlay::REcomendedFunYes() {
 }
 
 void Recomended_LogicGamePlay::LoadingAndNext() {
-    Platform::of(*this).store->setInt(IsItDrone ? ProgressKeys::droneindex : ProgressKeys::car,
-                                      CurrentIndex);
+    Platform::storeOf(*this).setInt(IsItDrone ? ProgressKeys::droneindex : ProgressKeys::car,
+                                    CurrentIndex);
     CheckDroneAndTractorLevel();
 }
 
 void Recomended_LogicGamePlay::CheckDroneAndTractorLevel() {
     if (LoadingPanel) LoadingPanel->setActive(true);
-    const int level = Platform::of(*this).store->getInt(ProgressKeys::LevelReal);
+    const int level = Platform::storeOf(*this).getInt(ProgressKeys::LevelReal);
     const auto kind = LevelTable::kind(level);
     if (!kind || *kind == LevelTable::Kind::Direct) {
         Log::warn("recommendation: level " + std::to_string(level) +

@@ -56,13 +56,13 @@ void SingleKindGarage::reflect(TypeBuilder<SingleKindGarage>& t) {
 }
 
 void SingleKindGarage::computeRecommendation() {
-    const int l = Platform::of(*this).store->getInt(ProgressKeys::LevelReal);
+    const int l = Platform::storeOf(*this).getInt(ProgressKeys::LevelReal);
     if (l >= 2 && l <= 5) TratorRecomandationIndex = l - 1;
     if (l >= 6) TratorRecomandationIndex = l % 6;
 }
 
 void SingleKindGarage::start() {
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     computeRecommendation();
 
     const int sound = store.getInt(ProgressKeys::Sound);
@@ -132,7 +132,7 @@ void SingleKindGarage::onDestroy() {
 // ---- showing ----
 
 bool SingleKindGarage::owned(int n) const {
-    return Platform::of(*this).store->getInt(ownershipKey(n)) == 2;
+    return Platform::storeOf(*this).getInt(ownershipKey(n)) == 2;
 }
 
 bool SingleKindGarage::isOpen(int n) const {
@@ -207,7 +207,7 @@ void SingleKindGarage::unlock() {
     if (NextB) NextB->setActive(true);
     if (index != 0) {
         coins -= price;
-        ProgressStore& store = *Platform::of(*this).store;
+        ProgressStore& store = Platform::storeOf(*this);
         store.setInt(ProgressKeys::coins, coins);
         store.setInt(ownershipKey(index), 2);
     }
@@ -218,7 +218,7 @@ void SingleKindGarage::CloseLowNumberOfCoinPanel() {
 }
 
 void SingleKindGarage::GoToShop() {
-    Platform::of(*this).store->setInt(ProgressKeys::toshop, 2);
+    Platform::storeOf(*this).setInt(ProgressKeys::toshop, 2);
     leaveForShop();
 }
 
@@ -226,7 +226,7 @@ void SingleKindGarage::GoToShop() {
 
 void SingleKindGarage::NextRace() {
     click();
-    const int l = Platform::of(*this).store->getInt(ProgressKeys::LevelReal);
+    const int l = Platform::storeOf(*this).getInt(ProgressKeys::LevelReal);
     if (index == TratorRecomandationIndex || l == 1) {
         LoadingAndNext();
         return;
@@ -282,7 +282,7 @@ Sequence SingleKindGarage::hidePanelAfter(float seconds) {
 
 void SingleKindGarage::DelayLevelOpen() {
     // `LevelScene` holds the level number chosen on the map; the level table names its scene.
-    const int chosen = Platform::of(*this).store->getInt(ProgressKeys::LevelScene);
+    const int chosen = Platform::storeOf(*this).getInt(ProgressKeys::LevelScene);
     const auto scene = LevelTable::sceneForLevel(chosen);
     if (!scene) {
         Log::warn("garage: level " + std::to_string(chosen) + " has no scene; nothing is loaded");

@@ -15,7 +15,7 @@ void StartsLogicSimple::reflect(TypeBuilder<StartsLogicSimple>& t) {
 }
 
 void StartsLogicSimple::start() {
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     const int count = static_cast<int>(allImages.size());
     for (int i = 0; i < count; ++i)
         store.setInt(numberedKey(ProgressKeys::level, i), i % 2 == 0 ? 3 : 1);

@@ -28,7 +28,7 @@ void levelSelect::start() {
 }
 
 void levelSelect::choose(int level) {
-    Platform::of(*this).store->setInt(ProgressKeys::level, level);
+    Platform::storeOf(*this).setInt(ProgressKeys::level, level);
 }
 
 void levelSelect::level1() {

@@ -68,7 +68,7 @@ void levenew::reflect(TypeBuilder<levenew>& t) {
 }
 
 void levenew::start() {
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
 
     for (std::size_t k = 0; k < btn.size(); ++k) {
         Text* label = nullptr;
@@ -139,7 +139,7 @@ void levenew::chooseLevel(int n) {
     const auto k = static_cast<std::size_t>(n - 1);
     if (n >= 1 && k < btn.size() && btn[k]) tempValOfClick = parseName(btn[k]->gameObject().name());
 
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     store.setInt(ProgressKeys::LevelReal, n);
     store.setInt(ProgressKeys::Level, n);
     store.setInt(ProgressKeys::LevelScene, n);
@@ -148,18 +148,18 @@ void levenew::chooseLevel(int n) {
 void levenew::levelclickall(int valueofint) {
     chooseLevel(valueofint);
     CheckDroneAndTractorLevel();
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     store.setInt(ProgressKeys::Level, store.getInt(ProgressKeys::LevelReal));
 }
 
 void levenew::levelclickallNew(int valueofint) {
     chooseLevel(valueofint);
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     store.setInt(ProgressKeys::Level, store.getInt(ProgressKeys::LevelReal));
 }
 
 void levenew::CheckDroneAndTractorLevel() {
-    const int level = Platform::of(*this).store->getInt(ProgressKeys::LevelReal);
+    const int level = Platform::storeOf(*this).getInt(ProgressKeys::LevelReal);
     const auto kind = LevelTable::kind(level);
     if (!kind) {
         Log::warn("level map: level " + std::to_string(level) + " has no scene; nothing is loaded");
@@ -175,35 +175,35 @@ void levenew::CheckDroneAndTractorLevel() {
 }
 
 void levenew::SceneDelay1() {
-    Platform::of(*this).store->setInt(ProgressKeys::OtherThanAttach, kDroneOrDirect);
+    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach, kDroneOrDirect);
     engine().loadSceneAsync(kGarageScene);
 }
 
 void levenew::SceneDelay2() {
-    Platform::of(*this).store->setInt(ProgressKeys::OtherThanAttach, kTractor);
+    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach, kTractor);
     engine().loadSceneAsync(kGarageScene);
 }
 
 void levenew::SceneDelay3() {
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     store.setInt(ProgressKeys::OtherThanAttach, kDroneOrDirect);
     engine().loadSceneAsync(std::to_string(store.getInt(ProgressKeys::LevelScene)));
 }
 
 void levenew::SceneDelay4() {
-    Platform::of(*this).store->setInt(ProgressKeys::OtherThanAttach, kDroneOrDirect);
+    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach, kDroneOrDirect);
     engine().loadSceneAsync("12");
 }
 
 void levenew::SceneDelay5() {
-    Platform::of(*this).store->setInt(ProgressKeys::OtherThanAttach, kDroneOrDirect);
+    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach, kDroneOrDirect);
     engine().loadSceneAsync("13");
 }
 
 Sequence levenew::SceneDelay4(int a) {
     co_await waitSeconds(kLoadDelay);
     engine().loadSceneAsync(std::to_string(a));
-    Platform::of(*this).store->setInt(ProgressKeys::OtherThanAttach, kDroneOrDirect);
+    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach, kDroneOrDirect);
 }
 
 void levenew::back() {

@@ -55,8 +55,7 @@ void GameLogic::playOneShot(const std::shared_ptr<AudioClip>& clip) {
 }
 
 void GameLogic::awake() {
-    Platform* p = platform();
-    const int level = p && p->store ? p->store->getInt(ProgressKeys::LevelReal) : 0;
+    const int level = Platform::storeOf(*this).getInt(ProgressKeys::LevelReal);
     if (const auto variant = LevelRules::environmentVariant(level)) {
         const auto index = static_cast<std::size_t>(*variant);
         if (index < farmingEnv.size() && farmingEnv[index]) {
@@ -116,12 +115,9 @@ void GameLogic::showMessage(std::size_t index) {
 }
 
 void GameLogic::start() {
-    Platform* p = platform();
-    ProgressStore* store = p ? p->store : nullptr;
-    auto getInt = [store](const std::string& key) { return store ? store->getInt(key) : 0; };
-    auto setInt = [store](const std::string& key, int value) {
-        if (store) store->setInt(key, value);
-    };
+    ProgressStore& store = Platform::storeOf(*this);
+    auto getInt = [&store](const std::string& key) { return store.getInt(key); };
+    auto setInt = [&store](const std::string& key, int value) { store.setInt(key, value); };
     const int level = getInt(ProgressKeys::LevelReal);
 
     ReasonOfLevelFailed = 0;

@@ -16,6 +16,7 @@ class AnimatorController;
 class AudioSource;
 class Button;
 class Image;
+class LevelImplement;
 class Material;
 class MeshRenderer;
 class Text;
@@ -193,7 +194,9 @@ public:
     void BackToGame();
 
     // The implement's attach and detach buttons, the booster offers and the field-work hooks
-    // (fieldwork's GameLogicBoosters.cpp, which also registers them).
+    // (GameLogicBoosters.cpp, which also registers them). The buttons work the implement that
+    // registered itself on the player's vehicle, or its children.
+    void registerImplement(LevelImplement& implement, const GameObject& carriedBy);
     void AttachToTractor();
     void DeAttachToTractor();
     void DelayTurnOff();
@@ -243,6 +246,13 @@ private:
     void findVehicleCamera();
     void setActive(GameObject* object, bool active, const char* what);
 
+    LevelImplement* implementOn(GameObject* vehicle) const;
+
+    struct RegisteredImplement {
+        ObjectHandle object;  // a destroyed implement's handle resolves to nothing
+        LevelImplement* implement = nullptr;
+    };
+    std::vector<RegisteredImplement> implements_;
     std::string clockText_;  // reused every frame
     // The player's vehicle while a screen has switched its object off, so that the same one
     // comes back (the vehicle service only reports active vehicles).

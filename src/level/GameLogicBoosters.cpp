@@ -4,9 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/BoxCollider.h"
-#include "fieldwork/TractorAddOnScript.h"
-#include "fieldwork/combinerScript.h"
 #include "level/GameLogic.h"
+#include "level/LevelImplement.h"
 #include "platform/Platform.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
@@ -17,32 +16,9 @@ namespace lv {
 
 namespace {
 
-int storedInt(Platform* p, const std::string& key) {
-    return p && p->store ? p->store->getInt(key) : 0;
-}
-
-void storeInt(Platform* p, const std::string& key, int value) {
-    if (p && p->store) {
-        p->store->setInt(key, value);
-    } else {
-        Log::warn("GameLogic: no progress store; " + key + " not written");
-    }
-}
-
 void disableBox(GameObject* object) {
     BoxCollider* box = object ? object->getComponent<BoxCollider>() : nullptr;
     if (box) box->setEnabled(false);
-}
-
-// The implement logic the tractor add-on of the player's vehicle points at.
-combinerScript* implementOfAddOn(GameObject* vehicle) {
-    TractorAddOnScript* addOn = vehicle ? vehicle->getComponent<TractorAddOnScript>() : nullptr;
-    return addOn ? addOn->combinerCode : nullptr;
-}
-
-// The implement logic found among the vehicle's children.
-combinerScript* implementAmongChildren(GameObject* vehicle) {
-    return vehicle ? vehicle->getComponentInChildren<combinerScript>() : nullptr;
 }
 
 // A panel that holds the level between two steps stays up: closing it is what lets the level go
@@ -73,8 +49,24 @@ void GameLogic::reflectFieldWork(TypeBuilder<GameLogic>& t) {
         .op("ForDelayDFun", &G::ForDelayDFun);
 }
 
+void GameLogic::registerImplement(LevelImplement& implement, const GameObject& carriedBy) {
+    for (const RegisteredImplement& known : implements_) {
+        if (known.implement == &implement) return;
+    }
+    implements_.push_back({carriedBy.handle(), &implement});
+}
+
+LevelImplement* GameLogic::implementOn(GameObject* vehicle) const {
+    if (!vehicle) return nullptr;
+    for (const RegisteredImplement& known : implements_) {
+        GameObject* carrier = engine().resolve(known.object);
+        if (carrier && (carrier == vehicle || carrier->isChildOf(*vehicle))) return known.implement;
+    }
+    return nullptr;
+}
+
 void GameLogic::AttachToTractor() {
-    if (combinerScript* implement = implementOfAddOn(activeVehicleObject())) {
+    if (LevelImplement* implement = implementOn(activeVehicleObject())) {
         implement->AttachCultivatorFunInCombiner();
     } else {
         Log::warn("GameLogic: the player's vehicle carries no implement; attach does nothing");
@@ -83,7 +75,7 @@ void GameLogic::AttachToTractor() {
 }
 
 void GameLogic::DeAttachToTractor() {
-    if (combinerScript* implement = implementOfAddOn(activeVehicleObject())) {
+    if (LevelImplement* implement = implementOn(activeVehicleObject())) {
         implement->DettahCultivatorFinInCombiner();
     } else {
         Log::warn("GameLogic: the player's vehicle carries no implement; detach does nothing");
@@ -96,33 +88,35 @@ void GameLogic::DelayTurnOff() {
 }
 
 void GameLogic::ProgressBoosterAccept() {
-    Platform* p = platform();
-    storeInt(p, numberedKey(ProgressKeys::ProgressBooster, storedInt(p, ProgressKeys::LevelReal)),
-             2);
+    Platform::storeOf(*this).setInt(
+        numberedKey(ProgressKeys::ProgressBooster,
+                    Platform::storeOf(*this).getInt(ProgressKeys::LevelReal)),
+        2);
     CloseOfAllOfferPanel();
     // Taken now, it is worth more for the rest of this visit than on later ones (4 at start-up).
     Booster = 5.5f;
 }
 
 void GameLogic::AttachDeAtachAccept() {
-    Platform* p = platform();
-    storeInt(p, numberedKey(ProgressKeys::AttachDettach, storedInt(p, ProgressKeys::LevelReal)), 2);
-    if (combinerScript* implement = implementAmongChildren(activeVehicleObject())) {
+    Platform::storeOf(*this).setInt(
+        numberedKey(ProgressKeys::AttachDettach,
+                    Platform::storeOf(*this).getInt(ProgressKeys::LevelReal)),
+        2);
+    if (LevelImplement* implement = implementOn(activeVehicleObject())) {
         implement->AttachCultivatorFunInCombinerAuto();
     }
     CloseOfAllOfferPanel();
 }
 
 void GameLogic::AutoParkAccept() {
-    Platform* p = platform();
-    const int level = storedInt(p, ProgressKeys::LevelReal);
-    if (storedInt(p, ProgressKeys::OtherThanAttach) == 2 &&
-        storedInt(p, numberedKey(ProgressKeys::AttachDettach, level)) != 2) {
-        if (combinerScript* implement = implementAmongChildren(activeVehicleObject())) {
+    const int level = Platform::storeOf(*this).getInt(ProgressKeys::LevelReal);
+    if (Platform::storeOf(*this).getInt(ProgressKeys::OtherThanAttach) == 2 &&
+        Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::AttachDettach, level)) != 2) {
+        if (LevelImplement* implement = implementOn(activeVehicleObject())) {
             implement->DettahCultivatorFinInCombinerAuto();
         }
     }
-    storeInt(p, numberedKey(ProgressKeys::AutoPArk, level), 2);
+    Platform::storeOf(*this).setInt(numberedKey(ProgressKeys::AutoPArk, level), 2);
     CloseOfAllOfferPanel();
 }
 
@@ -137,13 +131,13 @@ void GameLogic::DelayForTurnOff() {
 }
 
 void GameLogic::OpeningProgressBarOffer() {
-    if (!combinerScript::onceTime) invoke("ForDelayProgressBar", 30.0f);
+    if (!LevelImplement::onceTime) invoke("ForDelayProgressBar", 30.0f);
 }
 
 void GameLogic::ForDelayProgressBar() {
-    Platform* p = platform();
-    if (storedInt(p, numberedKey(ProgressKeys::ProgressBooster,
-                                 storedInt(p, ProgressKeys::LevelReal))) == 2) {
+    if (Platform::storeOf(*this).getInt(
+            numberedKey(ProgressKeys::ProgressBooster,
+                        Platform::storeOf(*this).getInt(ProgressKeys::LevelReal))) == 2) {
         setActive(PanelOfProgressBosster, false, "PanelOfProgressBosster");
     }
     hideObjectiveUnlessHolding(*this);
@@ -154,7 +148,8 @@ void GameLogic::OpeningAutoAtachDeattach() {
 }
 
 void GameLogic::ForDelayDFunAutoDeattach() {
-    if (storedInt(platform(), ProgressKeys::LevelReal) % 3 == 0) hideObjectiveUnlessHolding(*this);
+    if (Platform::storeOf(*this).getInt(ProgressKeys::LevelReal) % 3 == 0)
+        hideObjectiveUnlessHolding(*this);
 }
 
 void GameLogic::AutoParkFun() {
@@ -163,9 +158,9 @@ void GameLogic::AutoParkFun() {
 
 // The auto-park booster is recorded per level; parking itself is left to the player.
 void GameLogic::ForDelayDFun() {
-    Platform* p = platform();
-    const bool taken = storedInt(p, numberedKey(ProgressKeys::AutoPArk,
-                                                storedInt(p, ProgressKeys::LevelReal))) == 2;
+    const bool taken =
+        Platform::storeOf(*this).getInt(numberedKey(
+            ProgressKeys::AutoPArk, Platform::storeOf(*this).getInt(ProgressKeys::LevelReal))) == 2;
     (void)taken;
 }
 

@@ -19,17 +19,7 @@
 
 namespace lv {
 
-namespace {
-
-int storedInt(Platform* p, const char* key) {
-    return p && p->store ? p->store->getInt(key) : 0;
-}
-
-void storeInt(Platform* p, const char* key, int value) {
-    if (p && p->store) p->store->setInt(key, value);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void GameLogic::setStats(std::size_t first, std::size_t second, const std::string& text) {
     for (std::size_t i : {first, second}) {
@@ -38,8 +28,7 @@ void GameLogic::setStats(std::size_t first, std::size_t second, const std::strin
 }
 
 void GameLogic::ShowMeStats() {
-    Platform* p = platform();
-    const std::string coins = std::to_string(storedInt(p, ProgressKeys::coins));
+    const std::string coins = std::to_string(Platform::storeOf(*this).getInt(ProgressKeys::coins));
     if (!StatsToShow.empty() && StatsToShow[0]) StatsToShow[0]->text = coins;
     if (!oneimeStat) {
         const float damage = DamageImage ? DamageImage->fillAmount() : 0.0f;
@@ -65,21 +54,22 @@ void GameLogic::ShowMeStats() {
 
 void GameLogic::statsShowDelay() {
     // Coins added after the first write (the coin doubling) show up here.
-    setStats(0, 4, std::to_string(storedInt(platform(), ProgressKeys::coins)));
+    setStats(0, 4, std::to_string(Platform::storeOf(*this).getInt(ProgressKeys::coins)));
 }
 
 void GameLogic::ClearCanvasShow() {
-    Platform* p = platform();
-    const int level = storedInt(p, ProgressKeys::LevelReal);
+    const int level = Platform::storeOf(*this).getInt(ProgressKeys::LevelReal);
     ShowMeStats();
     invoke("statsShowDelay", 0.5f);
     if (!onceTimeComp) {
         ShowMeStats();
         playOneShot(LevelClear);
         engine().time().timeScale = 1.0f;
-        storeInt(p, ProgressKeys::coins, storedInt(p, ProgressKeys::coins) + level * 50);
+        Platform::storeOf(*this).setInt(
+            ProgressKeys::coins, Platform::storeOf(*this).getInt(ProgressKeys::coins) + level * 50);
         ShowMeStats();
-        if (storedInt(p, ProgressKeys::clear) == level) storeInt(p, ProgressKeys::clear, level + 1);
+        if (Platform::storeOf(*this).getInt(ProgressKeys::clear) == level)
+            Platform::storeOf(*this).setInt(ProgressKeys::clear, level + 1);
         ShowMeStats();
         invoke("ClearCanvasDelay", 1.3f);
         onceTimeComp = true;
@@ -104,13 +94,14 @@ void GameLogic::ClearCanvasDelay() {
 
 void GameLogic::FailedCanvasShow() {
     Platform* p = platform();
-    const int level = storedInt(p, ProgressKeys::LevelReal);
+    const int level = Platform::storeOf(*this).getInt(ProgressKeys::LevelReal);
     ShowMeStats();
     invoke("statsShowDelay", 0.5f);
     if (!onceTimeComp) {
         ShowMeStats();
         // Near the end there is nothing left to skip to.
-        if (storedInt(p, ProgressKeys::clear) >= 48) setActive(SkipButton, false, "SkipButton");
+        if (Platform::storeOf(*this).getInt(ProgressKeys::clear) >= 48)
+            setActive(SkipButton, false, "SkipButton");
         setVehicleObjectActive(false);
         if (AudioSrce) AudioSrce->clip = LevelFail;
         if (DescriptionOfRespawn) {
@@ -177,18 +168,18 @@ void GameLogic::Resume(int Check) {
 }
 
 void GameLogic::LevelSkip() {
-    Platform* p = platform();
-    const int level = storedInt(p, ProgressKeys::LevelReal);
-    if (storedInt(p, ProgressKeys::clear) == level) storeInt(p, ProgressKeys::clear, level + 1);
+    const int level = Platform::storeOf(*this).getInt(ProgressKeys::LevelReal);
+    if (Platform::storeOf(*this).getInt(ProgressKeys::clear) == level)
+        Platform::storeOf(*this).setInt(ProgressKeys::clear, level + 1);
     setVehicleObjectActive(false);
     CheckDroneAndTractorLevel();
 }
 
 void GameLogic::CheckDroneAndTractorLevel() {
-    Platform* p = platform();
-    const int level = storedInt(p, ProgressKeys::LevelReal) + 1;
-    storeInt(p, ProgressKeys::LevelReal, level);
-    storeInt(p, ProgressKeys::Level, storedInt(p, ProgressKeys::Level) + 1);
+    const int level = Platform::storeOf(*this).getInt(ProgressKeys::LevelReal) + 1;
+    Platform::storeOf(*this).setInt(ProgressKeys::LevelReal, level);
+    Platform::storeOf(*this).setInt(ProgressKeys::Level,
+                                    Platform::storeOf(*this).getInt(ProgressKeys::Level) + 1);
     if (const auto sceneNumber = LevelTable::sceneNumberForLevel(level)) {
         startSequence(SceneDelay4(*sceneNumber));
     } else {
@@ -202,7 +193,7 @@ Sequence GameLogic::SceneDelay4(int sceneNumber) {
 }
 
 void GameLogic::Restart() {
-    storeInt(platform(), ProgressKeys::Respawn, 1);
+    Platform::storeOf(*this).setInt(ProgressKeys::Respawn, 1);
     playOneShot(UiSound);
     engine().loadScene(scene().name());
     if (AdsManager* a = ads()) a->Onbannerrectanglehideleftright();

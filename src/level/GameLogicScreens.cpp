@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "foundations/VehicleOfferTexts.h"
 #include "level/GameLogic.h"
 #include "level/LevelTexts.h"
 #include "platform/Platform.h"
@@ -151,10 +152,9 @@ void GameLogic::ChecCurrentControl() {
 }
 
 void GameLogic::applySoundSetting() {
-    Platform* p = platform();
-    if (!p || !p->store) return;
-    if (!p->store->hasKey(ProgressKeys::Sound)) p->store->setInt(ProgressKeys::Sound, 2);
-    const int sound = p->store->getInt(ProgressKeys::Sound);
+    ProgressStore& store = Platform::storeOf(*this);
+    if (!store.hasKey(ProgressKeys::Sound)) store.setInt(ProgressKeys::Sound, 2);
+    const int sound = store.getInt(ProgressKeys::Sound);
     if (sound == 2) {
         if (AudioSrce) AudioSrce->setVolume(1.0f);
         showSprite(SoundImage, OnSOUNDSprite);
@@ -176,18 +176,17 @@ void GameLogic::setMusicVolume(float volume) {
 }
 
 void GameLogic::applyMusicSetting() {
-    Platform* p = platform();
-    if (!p || !p->store) return;
+    ProgressStore& store = Platform::storeOf(*this);
     auto on = [this] {
         if (MusicToggle) MusicToggle->setIsOnWithoutNotify(true);
         setMusicVolume(0.75f);
         showSprite(MusicImage, OnMUSICSprite);
     };
-    if (!p->store->hasKey(ProgressKeys::MusicOnOff)) {
-        p->store->setInt(ProgressKeys::MusicOnOff, 1);
+    if (!store.hasKey(ProgressKeys::MusicOnOff)) {
+        store.setInt(ProgressKeys::MusicOnOff, 1);
         on();
     }
-    const int music = p->store->getInt(ProgressKeys::MusicOnOff);
+    const int music = store.getInt(ProgressKeys::MusicOnOff);
     if (music == 1) {
         on();
     } else if (music == 2) {
@@ -198,25 +197,23 @@ void GameLogic::applyMusicSetting() {
 }
 
 void GameLogic::SoundSpriteChecfFun() {
-    Platform* p = platform();
     if (!SoundToggle) {
         Log::warn("GameLogic: no SoundToggle");
         return;
     }
     const bool on = SoundToggle->isOn();
-    if (p && p->store) p->store->setInt(ProgressKeys::Sound, on ? 2 : 3);
+    Platform::storeOf(*this).setInt(ProgressKeys::Sound, on ? 2 : 3);
     showSprite(SoundImage, on ? OnSOUNDSprite : OffSOUNDSprite);
     applySoundSetting();
 }
 
 void GameLogic::MusicSpriteChecfFun() {
-    Platform* p = platform();
     if (!MusicToggle) {
         Log::warn("GameLogic: no MusicToggle");
         return;
     }
     const bool on = MusicToggle->isOn();
-    if (p && p->store) p->store->setInt(ProgressKeys::MusicOnOff, on ? 1 : 2);
+    Platform::storeOf(*this).setInt(ProgressKeys::MusicOnOff, on ? 1 : 2);
     setMusicVolume(on ? 0.75f : 0.0f);
     showSprite(MusicImage, on ? OnMUSICSprite : OFFMUSICSprite);
 }
@@ -236,7 +233,7 @@ void GameLogic::CloseRateUsPanel() {
 
 void GameLogic::RateUsLink() {
     Platform* p = platform();
-    if (p && p->store) p->store->setInt(ProgressKeys::Rate_us, 2);
+    Platform::storeOf(*this).setInt(ProgressKeys::Rate_us, 2);
     openStorePage(p);
     CloseRateUsPanel();
 }
@@ -257,10 +254,10 @@ void GameLogic::TractorRecomandation() {
                   std::to_string(RecomendedIndex));
     }
     Platform* p = platform();
-    if (p && p->store && p->store->getInt(numberedKey(ProgressKeys::gadi, RecomendedIndex)) == 2) {
-        if (TexTOfRecomendation && p->localization && p->shaper) {
-            LocalizedText::choose(*p->localization, *p->shaper, LevelTexts::alreadyPurchased(),
-                                  TexTOfRecomendation->text);
+    if (Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::gadi, RecomendedIndex)) == 2) {
+        if (TexTOfRecomendation && p && p->localization && p->shaper) {
+            LocalizedText::choose(*p->localization, *p->shaper,
+                                  VehicleOfferTexts::alreadyPurchased(), TexTOfRecomendation->text);
         }
         RecomendedOwned = true;
     }

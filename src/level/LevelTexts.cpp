@@ -1,7 +1,5 @@
 #include "level/LevelTexts.h"
 
-#include "garage/GarageTexts.h"
-
 namespace lv {
 
 const TextSet& LevelTexts::timeOver() {
@@ -30,11 +28,6 @@ const TextSet& LevelTexts::playerDamaged() {
         .japanese = "ダメージを受けたプレイヤー",
     };
     return set;
-}
-
-// The in-level offer asks the garage's question, word for word.
-const TextSet& LevelTexts::alreadyPurchased() {
-    return GarageTexts::alreadyPurchased();
 }
 
 }  // namespace lv

@@ -10,8 +10,6 @@ class LevelTexts {
 public:
     static const TextSet& timeOver();
     static const TextSet& playerDamaged();
-    // The in-level vehicle offer's question for a vehicle the player already owns.
-    static const TextSet& alreadyPurchased();
 };
 
 }  // namespace lv

@@ -73,7 +73,7 @@ void DoubleCoinReward::update() {
 }
 
 void DoubleCoinReward::reward() {
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     const int coins = store.getInt(ProgressKeys::coins);
     const int level = store.getInt(ProgressKeys::LevelReal);
     store.setInt(ProgressKeys::coins, coins + kCoinsPerLevel * level);

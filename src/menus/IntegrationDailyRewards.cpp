@@ -127,7 +127,7 @@ void IntegrationDailyRewards::AddDailyReward(int CurrentDay) {
     }
     // The language may have changed on the menu's language panel since the window opened.
     chooseTexts();
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     if (CurrentDay == kDayOfTheLookingVehicle &&
         store.getInt(numberedKey(ProgressKeys::gadi, kLookingVehicle)) == kOwned) {
         notice(RealTextAlready);

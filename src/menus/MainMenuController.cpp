@@ -164,7 +164,7 @@ void MainMenuController::reflect(TypeBuilder<MainMenuController>& t) {
 MainMenuController::MainMenuController() : subject("Loamvale"), flow_(menuVideo()) {}
 
 void MainMenuController::awake() {
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     if (body.empty()) {
         const Settings* settings = Platform::of(*this).settings;
         body = settings ? settings->getString(
@@ -276,7 +276,7 @@ void MainMenuController::TimeCheck() {
 }
 
 void MainMenuController::readSpinMoment() {
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     farFutureLogged_ = false;
     if (!store.hasKey(ProgressKeys::HELLO)) {
         spin_ = SpinMoment::None;
@@ -343,11 +343,11 @@ void MainMenuController::showWheelLock() {
 }
 
 void MainMenuController::ShowCoinsText() {
-    if (coins) coins->text = std::to_string(Platform::of(*this).store->getInt(ProgressKeys::coins));
+    if (coins) coins->text = std::to_string(Platform::storeOf(*this).getInt(ProgressKeys::coins));
 }
 
 void MainMenuController::addVideoCoins() {
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     store.setInt(ProgressKeys::coins, store.getInt(ProgressKeys::coins) + kVideoCoins);
     ShowCoinsText();
 }

@@ -230,7 +230,7 @@ void MainMenuController::open(const char* what, const char* settingKey) {
 }
 
 void MainMenuController::Rate_us() {
-    Platform::of(*this).store->setInt(ProgressKeys::Rate_us, 2);
+    Platform::storeOf(*this).setInt(ProgressKeys::Rate_us, 2);
     click();
     open("store page", "links.store_page");
     ClosePanel("rate");
@@ -286,7 +286,7 @@ void MainMenuController::ChecCurrentControl() {
 }
 
 void MainMenuController::SoundSpriteChecK() {
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     if (!store.hasKey(ProgressKeys::Sound)) store.setInt(ProgressKeys::Sound, 2);
     const int sound = store.getInt(ProgressKeys::Sound);
     if (sound == 2) {
@@ -304,7 +304,7 @@ void MainMenuController::SoundSpriteChecfFun() {
         return;
     }
     const bool on = SoundToggle->isOn();
-    Platform::of(*this).store->setInt(ProgressKeys::Sound, on ? 2 : 3);
+    Platform::storeOf(*this).setInt(ProgressKeys::Sound, on ? 2 : 3);
     if (SoundImage) SoundImage->sprite = on ? soundOnSprite : soundOffSprite;
     SoundSpriteChecK();
 }
@@ -313,7 +313,7 @@ void MainMenuController::SoundChangeButtonClick() {
     click();
     // The icon and the setting move together, as the settings toggle does it.
     const bool nowOn = !(SoundImage && SoundImage->sprite == soundOnSprite);
-    Platform::of(*this).store->setInt(ProgressKeys::Sound, nowOn ? 2 : 3);
+    Platform::storeOf(*this).setInt(ProgressKeys::Sound, nowOn ? 2 : 3);
     SoundSpriteChecK();
 }
 
@@ -323,7 +323,7 @@ void MainMenuController::MusicSpriteChecfFun() {
         return;
     }
     const bool on = MusicToggle->isOn();
-    Platform::of(*this).store->setInt(ProgressKeys::MusicOnOff, on ? 1 : 2);
+    Platform::storeOf(*this).setInt(ProgressKeys::MusicOnOff, on ? 1 : 2);
     applyMusic(on);
 }
 
@@ -332,7 +332,7 @@ void MainMenuController::MusicChangeButtonClick() {
 }
 
 void MainMenuController::PlayerPrefDElletAll() {
-    Platform::of(*this).store->deleteAll();
+    Platform::storeOf(*this).deleteAll();
 }
 
 }  // namespace lv

@@ -84,7 +84,7 @@ void SpinWheel::SpinTheWheel() {
 }
 
 Sequence SpinWheel::SpinTheWheel(float time, float maxAngle) {
-    Platform::of(*this).store->setString(ProgressKeys::HELLO, WheelMoment::format(menuNow(*this)));
+    Platform::storeOf(*this).setString(ProgressKeys::HELLO, WheelMoment::format(menuNow(*this)));
     refreshMenu(true);
 
     spinning = true;
@@ -117,7 +117,7 @@ void SpinWheel::GiveReward() {
     }
     invoke("DelayrewardEffect", kFireworksSeconds);
 
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     auto vehiclePrize = [&](int vehicle) {
         if (store.getInt(numberedKey(ProgressKeys::gadi, vehicle)) == kOwned) {
             showChosen(SpinWheelTexts::alreadyUnlocked());
@@ -180,14 +180,14 @@ void SpinWheel::GiveReward() {
 }
 
 void SpinWheel::addCoins(int amount) {
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     store.setInt(ProgressKeys::coins, store.getInt(ProgressKeys::coins) + amount);
     refreshMenu(false);
     CoinAdded();
 }
 
 void SpinWheel::own(std::initializer_list<int> vehicles) {
-    ProgressStore& store = *Platform::of(*this).store;
+    ProgressStore& store = Platform::storeOf(*this);
     for (int v : vehicles) store.setInt(numberedKey(ProgressKeys::gadi, v), kOwned);
 }
 

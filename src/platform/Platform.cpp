@@ -4,6 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "platform/store/MemoryProgressStore.h"
 
 namespace lv {
 
@@ -16,6 +18,25 @@ Platform& Platform::of(const Component& component) {
 
 Platform* Platform::find(Engine& engine) {
     return engine.services().get<Platform>();
+}
+
+void Platform::provideTo(Engine& engine) {
+    if (!store) {
+        Log::error("Platform: no progress store; progress is kept in memory for this run");
+        fallbackStore_ = std::make_shared<MemoryProgressStore>();
+        store = fallbackStore_.get();
+    }
+    engine.services().provide(this);
+}
+
+ProgressStore& Platform::storeOf(const Component& component) {
+    return *of(component).store;
+}
+
+ProgressStore& Platform::storeOf(Engine& engine) {
+    Platform* platform = find(engine);
+    assert(platform && platform->store && "no Platform provided to the engine");
+    return *platform->store;
 }
 
 }  // namespace lv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace lv {
 
 class Component;
@@ -20,7 +22,8 @@ class VehicleService;
 class WebDownloader;
 
 // The device services a game component talks to, handed to the engine by the app (tests hand in
-// fakes). Components reach it through their engine: Platform::of(*this).store->getInt("coins").
+// fakes) through `provideTo`. Components reach it through their engine, and the progress store
+// through the one accessor: Platform::storeOf(*this).getInt("coins").
 struct Platform {
     ProgressStore* store = nullptr;
     Localization* localization = nullptr;
@@ -37,8 +40,18 @@ struct Platform {
     VehicleService* vehicles = nullptr;  // the player's vehicle, its camera, the control mode
     WebDownloader* web = nullptr;        // pictures fetched from web addresses
 
+    // Hands the platform to the engine's components. A platform without a progress store is
+    // given an in-memory one (and the fault logged), so no component tests for it.
+    void provideTo(Engine& engine);
+
     static Platform& of(const Component& component);
     static Platform* find(Engine& engine);
+    // The progress store of the component's platform; never missing once provided.
+    static ProgressStore& storeOf(const Component& component);
+    static ProgressStore& storeOf(Engine& engine);
+
+private:
+    std::shared_ptr<ProgressStore> fallbackStore_;
 };
 
 }  // namespace lv

@@ -44,8 +44,8 @@ void show(GameObject* object, bool shown) {
 void Tutorial::start() {
     chooseTexts();
 
-    const int tractorDone = storedInt(ProgressKeys::TutorialPref);
-    const int droneDone = storedInt(ProgressKeys::TutorialPrefdRONE);
+    const int tractorDone = Platform::storeOf(*this).getInt(ProgressKeys::TutorialPref);
+    const int droneDone = Platform::storeOf(*this).getInt(ProgressKeys::TutorialPrefdRONE);
 
     if (tractorDone > 0) {
         IsItTutorial = false;
@@ -149,9 +149,9 @@ void Tutorial::TurningOnVehicleandTurnOffThirdPErson() {
     setVehicleFrozen(false);
     show(WalkingJoysticks, false);
     scriptedStretch_ = false;
-    if (storedInt(ProgressKeys::TutorialPref) == 1 &&
-        storedInt(ProgressKeys::WatchTutorialAgain) != 3) {
-        storeInt(ProgressKeys::WatchTutorialAgain, 3);
+    if (Platform::storeOf(*this).getInt(ProgressKeys::TutorialPref) == 1 &&
+        Platform::storeOf(*this).getInt(ProgressKeys::WatchTutorialAgain) != 3) {
+        Platform::storeOf(*this).setInt(ProgressKeys::WatchTutorialAgain, 3);
     }
     invoke("DealayNewCheck", 3.0f);
     if (IsItTutorial) {
@@ -185,7 +185,7 @@ void Tutorial::PauseDelay() {
     setPaused(true);
     setPanelShown(true);
     showObjective(false);
-    IsItTutorial = storedInt(ProgressKeys::TutorialPref) <= 0;
+    IsItTutorial = Platform::storeOf(*this).getInt(ProgressKeys::TutorialPref) <= 0;
     CheckITBanner();
 }
 
@@ -405,19 +405,6 @@ bool Tutorial::spraying() const {
 
 bool Tutorial::inFieldStart() const {
     return heliFlag("fieldindication");
-}
-
-int Tutorial::storedInt(const char* key) const {
-    Platform& p = Platform::of(*this);
-    return p.store ? p.store->getInt(key) : 0;
-}
-
-void Tutorial::storeInt(const char* key, int value) const {
-    Platform& p = Platform::of(*this);
-    if (p.store)
-        p.store->setInt(key, value);
-    else
-        Log::warn(std::string("Tutorial: no progress store for ") + key);
 }
 
 void Tutorial::playFade() {

@@ -173,8 +173,6 @@ private:
     bool flightStepAllowed(std::size_t flag, bool needsHeight);
     bool inFieldStart() const;
     bool heliFlag(const char* field) const;
-    int storedInt(const char* key) const;
-    void storeInt(const char* key, int value) const;
     void playFade();
     void showVehicleGuideArrow();
 

@@ -3,6 +3,7 @@
 #include "fieldwork/combinerScript.h"
 #include "platform/Platform.h"
 #include "platform/store/ProgressKeys.h"
+#include "platform/store/ProgressStore.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleService.h"
 #include "tutorial/Tutorial.h"
@@ -86,7 +87,9 @@ void Tutorial::PressAttachButton() {
 
 void Tutorial::PressAttachButtonClick() {
     if (!IsItTutorial) return;
-    storeInt(ProgressKeys::TutorialPref, storedInt(ProgressKeys::TutorialPref) + 1);
+    Platform::storeOf(*this).setInt(
+        ProgressKeys::TutorialPref,
+        Platform::storeOf(*this).getInt(ProgressKeys::TutorialPref) + 1);
     isAttached = true;
     for (std::size_t i = 0; i <= 5; ++i) setUsable(i, true);
     hint(9);
@@ -129,8 +132,11 @@ void Tutorial::PauseDelayDrone() {
     scriptedStretch_ = false;
     setPaused(true);
     setPanelShown(true);
-    if (storedInt(ProgressKeys::TutorialPrefdRONE) > 0) IsItTutorialforDrone = false;
-    storeInt(ProgressKeys::TutorialPrefdRONE, storedInt(ProgressKeys::TutorialPrefdRONE) + 2);
+    if (Platform::storeOf(*this).getInt(ProgressKeys::TutorialPrefdRONE) > 0)
+        IsItTutorialforDrone = false;
+    Platform::storeOf(*this).setInt(
+        ProgressKeys::TutorialPrefdRONE,
+        Platform::storeOf(*this).getInt(ProgressKeys::TutorialPrefdRONE) + 2);
     CheckITBanner();
 }
 

@@ -32,7 +32,7 @@ struct AdsServices : GameServices {
 struct AdsFixture : AdsServices, EngineFixture {
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    AdsFixture() { engine.services().provide(&platform); }
+    AdsFixture() { platform.provideTo(engine); }
 
     // A frame as the host runs it: SDK events at the boundary, then the engine, then notices.
     void step(int n = 1) {

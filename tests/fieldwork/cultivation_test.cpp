@@ -11,8 +11,8 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "fieldwork/ContinueResets.h"
 #include "fieldwork/FieldWorkFixture.h"
+#include "level/ContinueResets.h"
 #include "scenery/RoataionScript.h"
 
 using lv::GameObject;

@@ -37,7 +37,7 @@ struct MenuFixture : MenuServices, EngineFixture {
     VehicleService vehicles{engine};
 
     MenuFixture() {
-        engine.services().provide(&platform);
+        platform.provideTo(engine);
         platform.vehicles = &vehicles;
         registerMenuScenes(engine);
     }

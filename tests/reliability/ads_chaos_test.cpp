@@ -73,7 +73,7 @@ struct ChaosServices : test::GameServices {
 struct ChaosFixture : ChaosServices, test::EngineFixture {
     explicit ChaosFixture(unsigned seed) : ChaosServices(seed) {
         platform.ads = &ads;
-        engine.services().provide(&platform);
+        platform.provideTo(engine);
         ads.primary().Initialize("chaos-app");
         ads.fallback().Initialize("chaos-game", true);
     }

@@ -13,8 +13,8 @@
 #include "platform/localization/FileLocalization.h"
 #include "platform/notices/ToastQueue.h"
 #include "platform/settings/Settings.h"
+#include "platform/store/MemoryProgressStore.h"
 #include "support/EngineFixture.h"
-#include "support/MemoryProgressStore.h"
 #include "support/TempDir.h"
 
 namespace lv::test {
@@ -54,7 +54,7 @@ struct GameServices {
 // teardown still calls the components, which talk to them.
 struct GameFixture : GameServices, EngineFixture {
     GameFixture() {
-        engine.services().provide(&platform);
+        platform.provideTo(engine);
         TextTranslation& translation = TextTranslation::of(engine);
         translation.translate = [this](std::string_view term) {
             return localization.translate(term);

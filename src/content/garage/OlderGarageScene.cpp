@@ -162,9 +162,7 @@ void buildTemplates(Scene& scene, SingleKindGarage& garage, bool drone,
 }  // namespace
 
 void buildOlderGarageScene(Scene& scene) {
-    Platform* platform = Platform::find(scene.engine());
-    const bool drone =
-        platform && platform->store && platform->store->getInt(ProgressKeys::OtherThanAttach) == 1;
+    const bool drone = Platform::storeOf(scene.engine()).getInt(ProgressKeys::OtherThanAttach) == 1;
     const GarageVehicles& data = GarageVehicles::shipped();
 
     GameObject& host = scene.createObject("CharacterSelection");

@@ -1,13 +1,13 @@
 #include "content/menus/SplashScene.h"
 
 #include "ads/AdsManager.h"
+#include "ads/SceneLoad.h"
 #include "content/ads/AdsManagerObject.h"
 #include "content/menus/MenuUi.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "foundations/LoadingTime.h"
-#include "foundations/SceneLoad.h"
 
 namespace lv {
 

@@ -67,6 +67,18 @@ int Animator::GetInteger(std::string_view parameter) const {
     return 0;
 }
 
+bool Animator::hasParameter(std::string_view parameter) const {
+    for (const auto& p : parameters_) {
+        if (p.first == parameter) return true;
+    }
+    if (controller_) {
+        for (const auto& p : controller_->parameters) {
+            if (p.first == parameter) return true;
+        }
+    }
+    return false;
+}
+
 void Animator::Play(const std::string& stateName) {
     const int i = controller_ ? controller_->stateIndex(stateName) : -1;
     if (i < 0) {

@@ -30,6 +30,8 @@ public:
     void SetInteger(std::string_view parameter, int value);
     // 0 for a parameter never set nor declared.
     int GetInteger(std::string_view parameter) const;
+    // Declared by the controller or set since the animator started.
+    bool hasParameter(std::string_view parameter) const;
     // Restarts the named state; an unknown name is logged and ignored.
     void Play(const std::string& stateName);
 

@@ -67,6 +67,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
         Log::warn("AudioSource on " + gameObject().name() + " was asked to play no clip");
         return;
     }
+    engine().oneShots().record(oneShot);
     if (oneShots_.capacity() == 0) oneShots_.reserve(kMaxPendingOneShots);
     if (oneShots_.size() == kMaxPendingOneShots) oneShots_.erase(oneShots_.begin());
     oneShots_.push_back(OneShot{std::move(oneShot), volumeScale});

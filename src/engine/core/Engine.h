@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/OneShotJournal.h"
 #include "engine/core/ObjectHandle.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -38,6 +39,7 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     Services& services() { return services_; }
     SceneRegistry& sceneRegistry() { return registry_; }
+    OneShotJournal& oneShots() { return oneShots_; }
 
     void setPhysics(PhysicsWorld* physics) { physics_ = physics; }
     PhysicsWorld* physics() const { return physics_; }
@@ -131,6 +133,7 @@ private:
     Scheduler scheduler_;
     Services services_;
     SceneRegistry registry_;
+    OneShotJournal oneShots_;
     PhysicsWorld* physics_ = nullptr;
     std::function<void()> render_;
     std::vector<std::function<void(Scene&)>> sceneListeners_;

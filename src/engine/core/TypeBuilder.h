@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -135,6 +136,27 @@ public:
         f.get = [get](const Component& c) { return Value(get(static_cast<const C&>(c))); };
         f.set = [set](Component& c, const Value& v) { return set(static_cast<C&>(c), v); };
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // Lets the field registered last be indexed, `name[i]`, as one element of `list`: for
+    // class-wide lists, which a computed field shows whole.
+    template <class E>
+    TypeBuilder& elements(std::span<E> list) {
+        FieldInfo& f = info_.fields.back();
+        f.isList = true;
+        f.size = [list](const Component&) { return list.size(); };
+        f.getAt = [list](const Component&, std::size_t i) -> Value {
+            if (i >= list.size()) return std::monostate{};
+            return ValueTraits<std::remove_cv_t<E>>::to(list[i]);
+        };
+        f.setAt = [list](Component&, std::size_t i, const Value& v) {
+            if (i >= list.size()) return false;
+            std::remove_cv_t<E> e{};
+            if (!ValueTraits<std::remove_cv_t<E>>::from(v, e)) return false;
+            list[i] = e;
+            return true;
+        };
         return *this;
     }
 

@@ -14,7 +14,8 @@ namespace lv {
 class Component;
 
 // A field that the driver and the inspector may read and write. A list field (a std::vector
-// member) is read element by element; `get` of a list field gives its size.
+// member) is read element by element; `get` of a list field gives its size, or for a class-wide
+// list registered as a computed field, the whole list as that field shows it.
 struct FieldInfo {
     std::string name;
     bool isList = false;

@@ -112,3 +112,35 @@ TEST(AudioSource, VolumesStayWithinZeroAndOne) {
     ASSERT_TRUE(s.source->type().findField("volume")->set(*s.source, lv::Value(3)));
     EXPECT_EQ(s.source->volume(), 1.0f);
 }
+
+TEST(OneShotJournal, KeepsNothingUntilSwitchedOnThenTheLatestInOrder) {
+    Speaker s;
+    lv::OneShotJournal& journal = s.f.engine.oneShots();
+    auto click = AudioClip::make("sfx/click", 0.2f);
+    auto horn = AudioClip::make("sfx/horn", 0.9f);
+    std::vector<std::string> heard;
+    auto drain = [&] {
+        heard.clear();
+        journal.drain([&](const AudioClip& clip) { heard.push_back(clip.name); });
+    };
+    // The game as played has no reader: nothing is kept.
+    s.source->PlayOneShot(click);
+    drain();
+    EXPECT_TRUE(heard.empty());
+
+    journal.setRecording(true);
+    s.source->PlayOneShot(click);
+    s.source->PlayOneShot(horn);
+    drain();
+    EXPECT_EQ(heard, (std::vector<std::string>{"sfx/click", "sfx/horn"}));
+    drain();
+    EXPECT_TRUE(heard.empty());
+
+    // A reader that drains late loses the oldest and learns how many.
+    s.source->PlayOneShot(horn);
+    for (std::size_t i = 0; i < lv::OneShotJournal::kCapacity; ++i) s.source->PlayOneShot(click);
+    drain();
+    ASSERT_EQ(heard.size(), lv::OneShotJournal::kCapacity);
+    EXPECT_EQ(heard.front(), "sfx/click");
+    EXPECT_EQ(journal.dropped(), 1u);
+}

@@ -4,10 +4,10 @@
 #include <functional>
 #include <memory>
 
+#include "platform/store/MemoryProgressStore.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/SqliteProgressStore.h"
 #include "platform/store/TestEnv.h"
-#include "support/MemoryProgressStore.h"
 
 namespace lv {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/MemoryProgressStore.h"
+#include "platform/store/MemoryProgressStore.h"
 
 namespace lv {
 

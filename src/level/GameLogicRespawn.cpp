@@ -5,11 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "fieldwork/ContinueResets.h"
-#include "fieldwork/RespawnTexts.h"
-#include "fieldwork/TriggerLEvelFailOnFuel.h"
+#include "level/ContinueResets.h"
 #include "level/GameLogic.h"
 #include "level/LevelCameraViews.h"
+#include "level/RespawnTexts.h"
 #include "platform/Platform.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/store/ProgressKeys.h"
@@ -44,7 +43,7 @@ void GameLogic::RespawnCanvasShow() {
     engine().time().timeScale = 1.0f;
 
     Platform* p = platform();
-    const int offer = p && p->store ? p->store->getInt(ProgressKeys::RespawnPref) : 0;
+    const int offer = Platform::storeOf(*this).getInt(ProgressKeys::RespawnPref);
     if (offer == 2) {
         chooseText(p, RespawnTexts::repairTitle(), TitleOfRespawn);
         chooseText(p, RespawnTexts::repairDescription(), DescriptionOfRespawn);
@@ -71,8 +70,6 @@ void GameLogic::BackToGame() {
         a->OnbannerhidebottomLeft();
         a->OnShowBannerTop();
     }
-    TriggerLEvelFailOnFuel::once3 = false;
-    TriggerLEvelFailOnFuel::once1 = false;
     OnceTimeOfTimer = false;
     OnceTimeOfTimerForCheck = false;
 
@@ -85,16 +82,15 @@ void GameLogic::BackToGame() {
         }
     }
 
-    Platform* p = platform();
-    ProgressStore* store = p ? p->store : nullptr;
-    if (store && store->getInt(ProgressKeys::RespawnPref) == 5) {
+    ProgressStore& store = Platform::storeOf(*this);
+    if (store.getInt(ProgressKeys::RespawnPref) == 5) {
         if (FuelAnim && newAnim) {
             FuelAnim->setController(newAnim);
         } else {
             Log::warn(
                 "GameLogic: no fuel gauge or fresh tank animation; the gauge is not refilled");
         }
-        store->setInt(ProgressKeys::RespawnPref, 50);
+        store.setInt(ProgressKeys::RespawnPref, 50);
     }
 
     setActive(MainCanvas, true, "MainCanvas");
@@ -104,9 +100,9 @@ void GameLogic::BackToGame() {
     setActive(RespawnPanel, false, "RespawnPanel");
     engine().time().timeScale = 1.0f;
 
-    if (store && store->getInt(ProgressKeys::RespawnPref) == 2) {
+    if (store.getInt(ProgressKeys::RespawnPref) == 2) {
         if (DamageImage) DamageImage->setFillAmount(0.0f);
-        store->setInt(ProgressKeys::RespawnPref, 50);
+        store.setInt(ProgressKeys::RespawnPref, 50);
     }
     ContinueResets::runAll();
     OnceBoolOfReswpawn = false;

@@ -1,4 +1,4 @@
-#include "fieldwork/ContinueResets.h"
+#include "level/ContinueResets.h"
 
 #include <array>
 

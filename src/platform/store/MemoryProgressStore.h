@@ -8,8 +8,9 @@
 
 namespace lv {
 
-// The progress store as a plain map, with the same typed reads as the real one. Tests preset
-// keys with setInt / setString and inspect them the same way.
+// The progress store as a plain map, with the same typed reads as the real one: the stand-in of
+// a platform handed over without a store, and the tests' store (they preset keys with setInt /
+// setString and inspect them the same way).
 class MemoryProgressStore final : public ProgressStore {
 public:
     int getInt(const std::string& key) override;

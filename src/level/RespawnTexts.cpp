@@ -1,4 +1,4 @@
-#include "fieldwork/RespawnTexts.h"
+#include "level/RespawnTexts.h"
 
 namespace lv {
 

@@ -1,4 +1,4 @@
-#include "foundations/SceneLoad.h"
+#include "ads/SceneLoad.h"
 
 #include "ads/AdsManager.h"
 #include "engine/core/Engine.h"

@@ -1,0 +1,7 @@
+#include "level/LevelImplement.h"
+
+namespace lv {
+
+bool LevelImplement::onceTime = false;
+
+}  // namespace lv
