@@ -75,7 +75,6 @@ void AudioMixer::update(Engine& engine) {
     sources_.clear();
     engine.findObjectsOfType<AudioSource>(sources_);
     if (device_) SDL_LockAudioDevice(device_);
-    machine_.update(engine);
     for (auto& v : voices_) v.seen = false;
     for (AudioSource* s : sources_) {
         if (!s->enabled()) continue;
@@ -138,7 +137,6 @@ void AudioMixer::mix(float* out, int frames) {
             v.position += v.pitch;
         }
     }
-    machine_.mix(out, frames);
     for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 

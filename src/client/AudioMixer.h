@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "client/MachineSound.h"
 #include "engine/audio/AudioSource.h"
 
 namespace lv {
@@ -33,7 +32,6 @@ public:
 
     // Mixes `frames` stereo frames into `out` (what the device callback runs; public for tests).
     void mix(float* out, int frames);
-    const MachineSound& machine() const { return machine_; }
 
 private:
     struct Voice {
@@ -57,7 +55,6 @@ private:
     std::array<Voice, maxVoices> voices_{};
     std::vector<AudioSource*> sources_;
     std::vector<AudioSource::OneShot> shots_;
-    MachineSound machine_;
 };
 
 }  // namespace lv
