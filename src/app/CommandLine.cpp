@@ -61,6 +61,8 @@ CommandLine CommandLine::parse(int argc, char** argv) {
             c.soak = true;
         } else if (arg == "--help" || arg == "-h") {
             c.help = true;
+        } else if (arg == "--version") {
+            c.version = true;
         } else {
             c.errors.push_back("unknown option " + std::string(arg));
         }
@@ -96,7 +98,10 @@ const char* CommandLine::usage() {
            "drawn\n"
            "                    from --seed; checks rewards, coins, progress and stuck screens; a "
            "last\n"
-           "                    soak line, and exit status 3 when a check failed\n";
+           "                    soak line, and exit status 3 when a check failed\n"
+           "  --version         print the version and quit\n"
+           "The game's data folder is found beside the program or under its share/loamvale, or\n"
+           "where LOAMVALE_DATA_DIR points.\n";
 }
 
 }  // namespace lv

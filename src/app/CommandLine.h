@@ -17,6 +17,7 @@ struct CommandLine {
     std::optional<std::string> autoplay;  // the levels the autopilot plays, e.g. "1-50"
     bool soak = false;                    // the autopilot plays with pauses, restarts and flaky ads
     bool help = false;
+    bool version = false;
     std::vector<std::string> errors;
 
     static CommandLine parse(int argc, char** argv);

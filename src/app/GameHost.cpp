@@ -9,6 +9,7 @@
 #include "engine/ui/TextTranslation.h"
 #include "platform/browser/DesktopBrowser.h"
 #include "platform/browser/RecordingBrowser.h"
+#include "platform/data/ShippedData.h"
 #include "platform/journal/Journal.h"
 #include "platform/localization/ArabicShaper.h"
 #include "platform/localization/FileLocalization.h"
@@ -23,6 +24,7 @@ namespace lv {
 GameHost::GameHost(const HostOptions& options) : options_(options) {
     dataDir_ = DataDirectory::resolve(options.dataDir);
     log_ = std::make_unique<FileLogSink>(dataDir_);
+    Log::info("data folder: " + ShippedData::folder().string());
     settings_ = std::make_unique<Settings>(Settings::load(dataDir_));
     store_ = std::make_unique<SqliteProgressStore>(dataDir_);
     localization_ = std::make_unique<FileLocalization>(

@@ -5,12 +5,14 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/BuildVersion.h"
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
 #include "app/ScriptDriver.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/LevelList.h"
 #include "app/autopilot/Soak.h"
+#include "platform/data/ShippedData.h"
 
 namespace lv {
 
@@ -100,6 +102,15 @@ int runMain(int argc, char** argv, WindowedRun windowed) {
         for (const auto& e : cl.errors) std::fprintf(stderr, "loamvale: %s\n", e.c_str());
         std::fprintf(stderr, "%s", CommandLine::usage());
         return 2;
+    }
+    if (cl.version) {
+        std::printf("loamvale %s\n", buildVersion());
+        return 0;
+    }
+    if (!ShippedData::located().folder) {
+        std::fprintf(stderr, "loamvale: %s\n",
+                     ShippedData::notFoundMessage(ShippedData::located()).c_str());
+        return 1;
     }
     // The autopilot runs its own frames, so it plays without the window.
     const bool window = !cl.headless && windowed != nullptr && !cl.autoplay;

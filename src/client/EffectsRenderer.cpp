@@ -176,9 +176,9 @@ void EffectsRenderer::spawn(ParticleSystem& ps, Emitter& e, Vec3 origin, Vec3 fo
         case ParticleKind::Fire:
             p.velocity = (Vec3::up() + jitter * 0.25f) * (ps.startSpeed * 0.5f);
             p.growth = -ps.startSize * 0.5f / p.life;
-            p.color = {ps.startColor.r, ps.startColor.g * 0.75f, ps.startColor.b * 0.3f,
-                       ps.startColor.a};
+            p.color = ps.startColor;
             p.additive = true;
+            p.flame = true;
             break;
         case ParticleKind::Spray:
             p.velocity = (forward + jitter * 0.2f) * ps.startSpeed;
@@ -250,7 +250,18 @@ void EffectsRenderer::draw(const ViewInfo& view) {
             // Fade in quickly and out slowly, so particles neither pop in nor vanish.
             const float fade = std::min(1.0f, t * 8.0f) * (1.0f - t);
             const float half = std::max(0.01f, p.size) * 0.5f;
-            const Color c = scaled(p.color, p.additive ? fade : 1.0f, p.additive ? 1.0f : fade);
+            Color c = scaled(p.color, p.additive ? fade : 1.0f, p.additive ? 1.0f : fade);
+            if (p.flame) {
+                // A flame's tongue: hot and pale where it leaves the fire, orange in the middle,
+                // dark red at its tip, tinted by the system's colour.
+                const Color hot{1.0f, 0.92f, 0.62f, 1}, mid{1.0f, 0.5f, 0.12f, 1},
+                    tip{0.55f, 0.09f, 0.03f, 1};
+                const Color ramp = t < 0.35f ? Color::lerpUnclamped(hot, mid, t / 0.35f)
+                                             : Color::lerpUnclamped(mid, tip, (t - 0.35f) / 0.65f);
+                const float k = fade * 0.8f;
+                c = Color{ramp.r * p.color.r * k, ramp.g * (0.4f + 0.6f * p.color.g) * k,
+                          ramp.b * (0.4f + 0.6f * p.color.b) * k, 1.0f};
+            }
             quad(p.additive ? additive_ : alpha_, p.position, view.right * half, view.up * half, c);
         }
     }

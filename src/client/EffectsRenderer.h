@@ -41,6 +41,7 @@ private:
         Color color;
         float gravity = 0, drag = 0;
         bool additive = false;
+        bool flame = false;  // coloured by age: white-yellow at the root, red as it dies
     };
     struct Emitter {
         ObjectHandle owner;

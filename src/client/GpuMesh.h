@@ -5,7 +5,7 @@
 namespace lv {
 
 // A mesh in GL buffers, with the vertex layout every client shader reads (0 position, 1 normal,
-// 2 uv).
+// 2 uv, 3 colour and tint share).
 class GpuMesh {
 public:
     explicit GpuMesh(const MeshData& data);
@@ -14,6 +14,7 @@ public:
     ~GpuMesh();
 
     void draw() const;
+    int triangles() const { return count_ / 3; }
     float boundingRadius() const { return radius_; }
 
 private:

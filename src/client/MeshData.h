@@ -7,10 +7,13 @@
 
 namespace lv {
 
+// rgb: the vertex's own colour; a: how much of the material's tint it takes (1 for paint, 0 for
+// tyres, steel and glass that keep their colour whatever the machine is painted).
 struct MeshVertex {
     float position[3];
     float normal[3];
     float uv[2];
+    float color[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 // The primitive shapes on the CPU, in the sizes MeshRenderer promises (box and plane 1 across,

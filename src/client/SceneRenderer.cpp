@@ -54,10 +54,6 @@ SceneRenderer::SceneRenderer(TextureLibrary& textures, EffectsRenderer& effects)
     lit_ = std::make_unique<ShaderProgram>(shaders::litVertex, shaders::litFragment, "lit");
     depth_ = std::make_unique<ShaderProgram>(shaders::depthVertex, shaders::depthFragment, "depth");
     sky_ = std::make_unique<ShaderProgram>(shaders::skyVertex, shaders::skyFragment, "sky");
-    for (int k = 1; k < kMeshKindCount; ++k) {
-        meshes_[static_cast<std::size_t>(k)] =
-            std::make_unique<GpuMesh>(MeshData::build(static_cast<MeshKind>(k)));
-    }
     glGenTextures(1, &shadowTex_);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowMapSize, shadowMapSize, 0,
@@ -88,15 +84,18 @@ void SceneRenderer::collect(Engine& engine) {
     items_.clear();
     engine.findObjectsOfType<MeshRenderer>(renderers_);
     for (MeshRenderer* r : renderers_) {
-        if (!r->enabled() || r->mesh == MeshKind::None) continue;
+        if (!r->enabled() || (r->mesh == MeshKind::None && !r->drawsModel())) continue;
+        const GpuMesh* mesh = library_.meshOf(*r);
+        if (!mesh) continue;
         const Transform& t = r->transform();
         const Vec3 scale = t.lossyScale();
         Item item;
         item.renderer = r;
+        item.mesh = mesh;
         item.model = Mat4::trs(t.position(), t.rotation(), scale);
         item.centre = item.model.position();
         const float s = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-        item.radius = meshes_[static_cast<std::size_t>(r->mesh)]->boundingRadius() * s;
+        item.radius = mesh->boundingRadius() * s;
         const Material& m = r->sharedMaterial ? *r->sharedMaterial : defaultMaterial();
         item.transparent = m.color.a < 0.999f;
         items_.push_back(item);
@@ -104,7 +103,8 @@ void SceneRenderer::collect(Engine& engine) {
 }
 
 void SceneRenderer::draw(Engine& engine, int width, int height) {
-    drawn_ = culled_ = 0;
+    drawn_ = culled_ = drawCalls_ = 0;
+    triangles_ = 0;
     if (!lit_->valid() || width <= 0 || height <= 0) return;
     collect(engine);
     refreshSky(engine);
@@ -252,7 +252,9 @@ void SceneRenderer::shadowPass(const ViewInfo& view, Vec3 toLight) {
             if (!item.renderer->castShadows || item.transparent) continue;
             if (!frustum.intersectsSphere(item.centre, item.radius)) continue;
             glUniformMatrix4fv(uModel, 1, GL_FALSE, item.model.m);
-            meshes_[static_cast<std::size_t>(item.renderer->mesh)]->draw();
+            item.mesh->draw();
+            ++drawCalls_;
+            triangles_ += item.mesh->triangles();
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
@@ -343,8 +345,10 @@ void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight
                     m.mainTextureOffset.y);
         glUniform1i(uReceive, item.renderer->receiveShadows ? 1 : 0);
         local_.bindFor(item.centre, item.radius);
-        meshes_[static_cast<std::size_t>(item.renderer->mesh)]->draw();
+        item.mesh->draw();
         ++drawn_;
+        ++drawCalls_;
+        triangles_ += item.mesh->triangles();
     }
     if (transparent) {
         glDepthMask(GL_TRUE);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/LocalLights.h"
+#include "client/MeshLibrary.h"
 #include "client/SkyLook.h"
 #include "client/ViewInfo.h"
 #include "engine/render/Color.h"
@@ -37,12 +38,17 @@ public:
     void forgetScene() { skyKnown_ = false; }
     int drawnLastFrame() const { return drawn_; }
     int culledLastFrame() const { return culled_; }
+    // Draw calls and triangles of the last frame's meshes (shadow passes included).
+    int drawCallsLastFrame() const { return drawCalls_; }
+    long trianglesLastFrame() const { return triangles_; }
+    MeshLibrary& meshes() { return library_; }
 
     static constexpr int shadowMapSize = 2048;
 
 private:
     struct Item {
         MeshRenderer* renderer;
+        const GpuMesh* mesh;
         Mat4 model;
         Vec3 centre;
         float radius;
@@ -61,7 +67,7 @@ private:
     TextureLibrary& textures_;
     EffectsRenderer& effects_;
     std::unique_ptr<ShaderProgram> lit_, depth_, sky_;
-    std::array<std::unique_ptr<GpuMesh>, kMeshKindCount> meshes_;
+    MeshLibrary library_;
     unsigned shadowFbo_ = 0, shadowTex_ = 0, skyVao_ = 0;
     Mat4 lightViewProj_;
     std::vector<MeshRenderer*> renderers_;
@@ -71,6 +77,8 @@ private:
     LocalLights local_;
     int drawn_ = 0;
     int culled_ = 0;
+    int drawCalls_ = 0;
+    long triangles_ = 0;
     const Material* skyMaterial_ = nullptr;
     Color skyColor_;
     SkyLook skyLook_;

@@ -1,12 +1,14 @@
 #pragma once
 
 // GLSL of the 3D passes. Kept as strings in the binary so the client needs no files to draw.
+// Each is written in what GLSL 3.30 and GLSL ES 3.00 share; ShaderProgram puts the version line
+// (and the precisions ES asks for) in front.
 namespace lv::shaders {
 
-inline constexpr const char* litVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* litVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
@@ -16,7 +18,9 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vLight;
+out vec4 vColor;
 void main() {
+    vColor = aColor;
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
@@ -26,11 +30,11 @@ void main() {
 }
 )";
 
-inline constexpr const char* litFragment = R"(#version 330 core
-in vec3 vWorld;
+inline constexpr const char* litFragment = R"(in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLight;
+in vec4 vColor;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadow;
@@ -78,7 +82,10 @@ float shadowFactor(vec3 n) {
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec4 base = uColor * texture(uTexture, vUv);
+    // The vertex's own colour, taking as much of the material's tint as it asks for (paint
+    // all of it, tyres and steel none).
+    vec3 tint = mix(vec3(1.0), uColor.rgb, vColor.a);
+    vec4 base = vec4(vColor.rgb * tint, uColor.a) * texture(uTexture, vUv);
     float direct = max(dot(n, uToLight), 0.0);
     if (uReceiveShadows == 1 && direct > 0.0) direct *= shadowFactor(n);
     // Sky light from above, bounce from the ground below: shapes read even in shade.
@@ -96,20 +103,17 @@ void main() {
 }
 )";
 
-inline constexpr const char* depthVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* depthVertex = R"(layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uLightViewProj;
 void main() { gl_Position = uLightViewProj * uModel * vec4(aPosition, 1.0); }
 )";
 
-inline constexpr const char* depthFragment = R"(#version 330 core
-void main() {}
+inline constexpr const char* depthFragment = R"(void main() {}
 )";
 
 // A full-screen triangle; the gradient runs by the view ray's height.
-inline constexpr const char* skyVertex = R"(#version 330 core
-out vec2 vNdc;
+inline constexpr const char* skyVertex = R"(out vec2 vNdc;
 void main() {
     vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
     vNdc = p;
@@ -117,8 +121,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* skyFragment = R"(#version 330 core
-in vec2 vNdc;
+inline constexpr const char* skyFragment = R"(in vec2 vNdc;
 uniform mat4 uInvViewProj;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
@@ -162,8 +165,7 @@ void main() {
 
 // Particles and trails: camera-facing geometry built on the CPU, coloured per vertex. Particles
 // are soft discs (uRound), trails plain ribbons.
-inline constexpr const char* effectVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* effectVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uViewProj;
@@ -176,8 +178,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* effectFragment = R"(#version 330 core
-in vec4 vColor;
+inline constexpr const char* effectFragment = R"(in vec4 vColor;
 in vec2 vUv;
 uniform int uRound;
 out vec4 fragColor;

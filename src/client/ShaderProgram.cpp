@@ -1,5 +1,7 @@
 #include "client/ShaderProgram.h"
 
+#include <string_view>
+
 #include "client/Gl.h"
 #include "engine/core/Log.h"
 
@@ -7,9 +9,25 @@ namespace lv {
 
 namespace {
 
+// The version line for this GL, then the precisions GLSL ES wants spelled out. Sources that
+// bring their own version line are taken as they are.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kHeader =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+    "precision highp sampler2DShadow;\n";
+#else
+constexpr const char* kHeader = "#version 330 core\n";
+#endif
+
 GLuint compile(GLenum kind, const char* source, const char* name) {
     GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
+    const bool ownVersion = std::string_view(source).starts_with("#version");
+    const char* parts[2] = {kHeader, source};
+    if (ownVersion) {
+        glShaderSource(s, 1, &source, nullptr);
+    } else {
+        glShaderSource(s, 2, parts, nullptr);
+    }
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -36,6 +54,7 @@ ShaderProgram::ShaderProgram(const char* vertexSource, const char* fragmentSourc
         glBindAttribLocation(program_, 0, "aPosition");
         glBindAttribLocation(program_, 1, "aNormal");
         glBindAttribLocation(program_, 2, "aUv");
+        glBindAttribLocation(program_, 3, "aColor");
         glLinkProgram(program_);
         GLint ok = 0;
         glGetProgramiv(program_, GL_LINK_STATUS, &ok);

@@ -37,7 +37,7 @@ constexpr std::string_view kRestrict = "restrict";
 constexpr float kDamagePerHit = 0.03f;
 constexpr float kPieceBonus = 1.4f;  // points every sprayed piece is worth on top of the step
 constexpr float kFieldDonePercent = 90.0f;
-constexpr int kFireSteps = 500;  // a fire is out once sprayed for more steps than this
+constexpr int kFireSteps = HeliController::fireSteps;
 constexpr int kRepairOffer = 2;
 
 bool matches(const GameObject& o, std::string_view word) {

@@ -115,6 +115,8 @@ public:
         int rotors;
     };
     static constexpr int modelCount = 6;
+    // A fire is out once sprayed for more physics steps than this.
+    static constexpr int fireSteps = 500;
     static const Model& model(int number);
     // Model number of a stored drone index, 0 when the index names no model.
     static int modelOf(int droneIndex);

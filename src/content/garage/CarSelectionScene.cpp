@@ -100,20 +100,10 @@ void buildSpots(Scene& scene, CharacterSlectorNewCombined& garage, const GarageV
 
     GameObject& farmer = scene.createObject("Farmer");
     farmer.transform().setPosition(Vec3{-3.2f, 0, -1.0f});
-    auto part = [&](const char* name, MeshKind mesh, Vec3 at, Vec3 size, Color c) {
-        GameObject& o = scene.createObject(name, &farmer);
-        o.transform().setLocalPosition(at);
-        o.transform().setLocalScale(size);
-        auto& mr = o.addComponent<MeshRenderer>();
-        mr.mesh = mesh;
-        mr.sharedMaterial = std::make_shared<Material>(name, c);
-    };
-    part("FarmerBody", MeshKind::Capsule, Vec3{0, 0.9f, 0}, Vec3{0.5f, 0.6f, 0.4f},
-         Color{0.2f, 0.35f, 0.65f, 1.0f});
-    part("FarmerHead", MeshKind::Sphere, Vec3{0, 1.75f, 0}, Vec3{0.35f, 0.35f, 0.35f},
-         Color{0.9f, 0.7f, 0.55f, 1.0f});
-    part("FarmerHat", MeshKind::Cylinder, Vec3{0, 1.95f, 0}, Vec3{0.6f, 0.04f, 0.6f},
-         Color{0.85f, 0.75f, 0.35f, 1.0f});
+    GameObject& figure = scene.createObject("FarmerModel", &farmer);
+    auto& mr = figure.addComponent<MeshRenderer>();
+    mr.meshName = "farmer";
+    mr.sharedMaterial = std::make_shared<Material>("Farmer", Color{0.2f, 0.35f, 0.65f, 1.0f});
     farmer.setActive(false);
     garage.Farmercharcter = &farmer;
 }

@@ -1,5 +1,6 @@
 #include "content/garage/VehicleModels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -9,39 +10,34 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "scenery/WheelSpin.h"
 
 namespace lv {
 
 namespace {
 
-const Color kTyre{0.08f, 0.08f, 0.08f, 1.0f};
-const Color kGlass{0.55f, 0.75f, 0.85f, 0.6f};
-const Color kSteel{0.55f, 0.56f, 0.58f, 1.0f};
-const Color kRim{0.85f, 0.75f, 0.20f, 1.0f};
-
-GameObject& part(Scene& scene, GameObject& parent, const std::string& name, MeshKind mesh,
-                 Vec3 position, Vec3 scale, Color color, Vec3 euler = Vec3{0, 0, 0}) {
+// A part drawn with a model of the client's geometry kit, painted `color`.
+GameObject& modelPart(Scene& scene, GameObject& parent, const std::string& name,
+                      const std::string& mesh, Vec3 position, Color color,
+                      Vec3 euler = Vec3{0, 0, 0}) {
     GameObject& o = scene.createObject(name, &parent);
     o.transform().setLocalPosition(position);
     o.transform().setLocalEulerAngles(euler);
-    o.transform().setLocalScale(scale);
     auto& r = o.addComponent<MeshRenderer>();
-    r.mesh = mesh;
+    r.meshName = mesh;
     r.sharedMaterial = std::make_shared<Material>(name, color);
     return o;
 }
 
-Color darker(Color c, float f) {
-    return Color{c.r * f, c.g * f, c.b * f, c.a};
-}
-
-// A wheel: a cylinder turned onto the x axis, with a rim.
-void wheel(Scene& scene, GameObject& parent, const std::string& name, Vec3 at, float diameter,
-           float width) {
-    GameObject& tyre = part(scene, parent, name, MeshKind::Cylinder, at,
-                            Vec3{diameter, width * 0.5f, diameter}, kTyre, Vec3{0, 0, 90});
-    part(scene, tyre, name + "Rim", MeshKind::Cylinder, Vec3{0, 0, 0}, Vec3{0.55f, 1.05f, 0.55f},
-         kRim);
+// A wheel on its hub that turns as `machine` rolls; front wheels also steer.
+GameObject& wheel(Scene& scene, GameObject& parent, GameObject& machine, const std::string& name,
+                  const char* mesh, Vec3 hub, float radius, bool steers) {
+    GameObject& w = modelPart(scene, parent, name, mesh, hub, Color::white());
+    WheelSpin& spin = w.addComponent<WheelSpin>();
+    spin.machine = &machine;
+    spin.radius = radius;
+    spin.steers = steers;
+    return w;
 }
 
 }  // namespace
@@ -53,34 +49,19 @@ VehicleModels::Tractor VehicleModels::tractor(Scene& scene, GameObject* parent,
     const float s = 1.0f + 0.08f * static_cast<float>(v.number / 2);
     GameObject& body = scene.createObject(name + "Body", &root);
     body.transform().setLocalScale(Vec3{s, s, s});
-
-    part(scene, body, "Chassis", MeshKind::Box, Vec3{0, 0.9f, 0.1f}, Vec3{1.2f, 0.5f, 3.4f},
-         darker(v.color, 0.6f));
-    part(scene, body, "Hood", MeshKind::Box, Vec3{0, 1.35f, 0.9f}, Vec3{1.1f, 0.8f, 1.9f}, v.color);
-    part(scene, body, "Grille", MeshKind::Box, Vec3{0, 1.3f, 1.86f}, Vec3{0.9f, 0.6f, 0.05f},
-         kSteel);
-    part(scene, body, "Cab", MeshKind::Box, Vec3{0, 2.3f, -0.7f}, Vec3{1.5f, 1.4f, 1.5f}, kGlass);
-    part(scene, body, "Roof", MeshKind::Box, Vec3{0, 3.05f, -0.7f}, Vec3{1.65f, 0.12f, 1.65f},
-         v.color);
-    part(scene, body, "Seat", MeshKind::Box, Vec3{0, 1.85f, -0.9f}, Vec3{0.6f, 0.5f, 0.5f},
-         darker(v.color, 0.4f));
-    part(scene, body, "Fender_L", MeshKind::Box, Vec3{-1.0f, 1.75f, -0.9f}, Vec3{0.7f, 0.12f, 1.9f},
-         v.color);
-    part(scene, body, "Fender_R", MeshKind::Box, Vec3{1.0f, 1.75f, -0.9f}, Vec3{0.7f, 0.12f, 1.9f},
-         v.color);
-    wheel(scene, body, "RearWheel_L", Vec3{-1.0f, 0.85f, -0.9f}, 1.7f, 0.6f);
-    wheel(scene, body, "RearWheel_R", Vec3{1.0f, 0.85f, -0.9f}, 1.7f, 0.6f);
-    wheel(scene, body, "FrontWheel_L", Vec3{-0.85f, 0.5f, 1.3f}, 1.0f, 0.4f);
-    wheel(scene, body, "FrontWheel_R", Vec3{0.85f, 0.5f, 1.3f}, 1.0f, 0.4f);
-    part(scene, body, "Headlight_L", MeshKind::Sphere, Vec3{-0.4f, 1.55f, 1.88f},
-         Vec3{0.2f, 0.2f, 0.08f}, Color{1.0f, 0.95f, 0.7f, 1.0f});
-    part(scene, body, "Headlight_R", MeshKind::Sphere, Vec3{0.4f, 1.55f, 1.88f},
-         Vec3{0.2f, 0.2f, 0.08f}, Color{1.0f, 0.95f, 0.7f, 1.0f});
-    GameObject& pipe = part(scene, body, "Exhaust", MeshKind::Cylinder, Vec3{0.45f, 2.3f, 1.2f},
-                            Vec3{0.12f, 0.55f, 0.12f}, kSteel);
+    modelPart(scene, body, "TractorBody", "tractor.body", Vec3{}, v.color);
+    GameObject& machine = parent ? *parent : root;
+    wheel(scene, body, machine, "RearWheel_L", "wheel.tractor.rear", Vec3{-1.0f, 0.85f, -0.9f},
+          0.85f * s, false);
+    wheel(scene, body, machine, "RearWheel_R", "wheel.tractor.rear", Vec3{1.0f, 0.85f, -0.9f},
+          0.85f * s, false);
+    wheel(scene, body, machine, "FrontWheel_L", "wheel.tractor.front", Vec3{-0.85f, 0.5f, 1.3f},
+          0.5f * s, true);
+    wheel(scene, body, machine, "FrontWheel_R", "wheel.tractor.front", Vec3{0.85f, 0.5f, 1.3f},
+          0.5f * s, true);
 
     GameObject& smoke = scene.createObject(name + "Smoke", &body);
-    smoke.transform().setLocalPosition(pipe.transform().localPosition() + Vec3{0, 0.6f, 0});
+    smoke.transform().setLocalPosition(Vec3{0.38f, 2.7f, 1.45f});
     smoke.transform().setLocalEulerAngles(Vec3{-90, 0, 0});
     auto& ps = smoke.addComponent<ParticleSystem>();
     ps.kind = ParticleKind::Smoke;
@@ -97,36 +78,67 @@ VehicleModels::Tractor VehicleModels::tractor(Scene& scene, GameObject* parent,
 GameObject& VehicleModels::drone(Scene& scene, GameObject* parent, const GarageVehicle& v,
                                  const std::string& name) {
     GameObject& root = scene.createObject(name, parent);
+    const int rotors = std::clamp(v.rotors, 1, 24);
+    // Larger frames carry more rotors; the rotors come first, as the flight code spins the
+    // children of the model's first child.
+    const float radius = 1.0f + 0.08f * static_cast<float>(rotors);
+    GameObject& spinning = scene.createObject("Rotors", &root);
+    spinning.transform().setLocalPosition(Vec3{0, 0.9f, 0});
+    for (int i = 0; i < rotors; ++i) {
+        const float angle =
+            2.0f * Mathf::PI * (static_cast<float>(i) + 0.5f) / static_cast<float>(rotors);
+        const Vec3 tip{std::sin(angle) * radius, 0.52f, std::cos(angle) * radius};
+        GameObject& r = modelPart(scene, spinning, "Rotor" + std::to_string(i + 1), "drone.rotor",
+                                  tip, Color::white(), Vec3{0, 37.0f * static_cast<float>(i), 0});
+        // Neighbours turn opposite ways, as on a real multicopter.
+        if (i % 2) r.transform().setLocalScale(Vec3{-1, 1, 1});
+    }
     GameObject& body = scene.createObject(name + "Body", &root);
     body.transform().setLocalPosition(Vec3{0, 0.9f, 0});
-    const int rotors = std::max(1, v.rotors);
-    // Larger frames carry more rotors.
-    const float radius = 1.0f + 0.08f * static_cast<float>(rotors);
-
-    part(scene, body, "Hub", MeshKind::Box, Vec3{0, 0.35f, 0}, Vec3{0.9f, 0.3f, 0.9f}, v.color);
-    part(scene, body, "Canopy", MeshKind::Sphere, Vec3{0, 0.55f, 0.1f}, Vec3{0.6f, 0.3f, 0.7f},
-         kGlass);
-    part(scene, body, "Tank", MeshKind::Cylinder, Vec3{0, 0.0f, 0}, Vec3{0.55f, 0.22f, 0.55f},
-         Color{0.95f, 0.95f, 0.9f, 1.0f});
-    part(scene, body, "Skid_L", MeshKind::Box, Vec3{-0.45f, -0.35f, 0}, Vec3{0.06f, 0.06f, 1.3f},
-         kSteel);
-    part(scene, body, "Skid_R", MeshKind::Box, Vec3{0.45f, -0.35f, 0}, Vec3{0.06f, 0.06f, 1.3f},
-         kSteel);
-    part(scene, body, "Nozzles", MeshKind::Box, Vec3{0, -0.25f, 0}, Vec3{1.8f, 0.04f, 0.06f},
-         kSteel);
-    for (int i = 0; i < rotors; ++i) {
-        const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(rotors) +
-                            180.0f / static_cast<float>(rotors);
-        const float rad = angle * Mathf::Deg2Rad;
-        const Vec3 tip{std::sin(rad) * radius, 0.4f, std::cos(rad) * radius};
-        const std::string n = "Rotor" + std::to_string(i + 1);
-        part(scene, body, n + "Arm", MeshKind::Box, tip * 0.5f + Vec3{0, 0.2f, 0},
-             Vec3{0.08f, 0.06f, radius}, darker(v.color, 0.5f), Vec3{0, angle, 0});
-        part(scene, body, n + "Motor", MeshKind::Cylinder, tip, Vec3{0.16f, 0.1f, 0.16f}, kSteel);
-        part(scene, body, n + "Blades", MeshKind::Cylinder, tip + Vec3{0, 0.12f, 0},
-             Vec3{0.75f, 0.01f, 0.75f}, Color{0.15f, 0.15f, 0.15f, 0.5f});
-    }
+    modelPart(scene, body, "DroneFrame", "drone.frame." + std::to_string(rotors), Vec3{}, v.color);
     return root;
+}
+
+GameObject* VehicleModels::truck(Scene& scene, GameObject& parent, Color paint,
+                                 const std::string& load, Vec3 rootAt) {
+    GameObject& root = scene.createObject("TruckModel", &parent);
+    root.transform().setLocalPosition(rootAt);
+    modelPart(scene, root, "TruckCab", "truck.cab", Vec3{}, paint);
+    modelPart(scene, root, "TruckBed", "truck.bed", Vec3{}, Color{0.85f, 0.85f, 0.82f, 1});
+    for (float z : {2.3f, -1.6f, -2.9f}) {
+        for (float x : {-1.1f, 1.1f}) {
+            wheel(scene, root, parent, "TruckWheel", "wheel.truck", Vec3{x, 0.52f, z}, 0.52f,
+                  z > 0.0f);
+        }
+    }
+    if (load.empty()) return nullptr;
+    return &modelPart(scene, root, "TruckLoad", load, Vec3{0, 1.55f, -1.2f}, Color::white());
+}
+
+void VehicleModels::combine(Scene& scene, GameObject& parent, Color paint, Vec3 rootAt) {
+    GameObject& root = scene.createObject("CombineModel", &parent);
+    root.transform().setLocalPosition(rootAt);
+    modelPart(scene, root, "CombineBody", "combine.body", Vec3{}, paint);
+    for (float x : {-1.6f, 1.6f}) {
+        wheel(scene, root, parent, "FrontWheel", "wheel.combine.front", Vec3{x, 0.8f, 1.2f}, 0.8f,
+              false);
+        // The combine steers with its rear axle.
+        GameObject& rear = wheel(scene, root, parent, "RearWheel", "wheel.combine.rear",
+                                 Vec3{x * 0.9f, 0.5f, -2.4f}, 0.5f, true);
+        rear.getComponent<WheelSpin>()->maxSteer = -24.0f;
+    }
+}
+
+void VehicleModels::forwarder(Scene& scene, GameObject& parent, Color paint, Vec3 rootAt) {
+    GameObject& root = scene.createObject("ForwarderModel", &parent);
+    root.transform().setLocalPosition(rootAt);
+    modelPart(scene, root, "ForwarderBody", "forestry.body", Vec3{}, paint);
+    for (float z : {1.5f, -0.9f, -2.1f}) {
+        for (float x : {-1.2f, 1.2f}) {
+            wheel(scene, root, parent, "ForwarderWheel", "wheel.forestry", Vec3{x, 0.65f, z}, 0.65f,
+                  z > 0.0f);
+        }
+    }
 }
 
 GameObject& VehicleModels::model(Scene& scene, GameObject* parent, const GarageVehicle& v,

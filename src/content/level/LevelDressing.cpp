@@ -68,10 +68,9 @@ void earlySummer(Scene& scene, GameObject& env) {
     for (int i = 0; i < 24; ++i) {
         const float x = 60.0f + static_cast<float>(i) * 8.0f;
         GameObject& flower =
-            S::shape(scene, env, "SunflowerStem", MeshKind::Cylinder, {x, 1.0f, kNorth + 5},
-                     {0.12f, 2.0f, 0.12f}, Color{0.30f, 0.55f, 0.20f, 1});
-        S::shape(scene, flower, "SunflowerHead", MeshKind::Sphere, {0, 0.55f, 0},
-                 {6.0f, 0.6f, 6.0f}, Color{0.98f, 0.80f, 0.10f, 1});
+            S::model(scene, &env, "Sunflower", "sunflower", {x, 0, kNorth + 5}, Color::white(),
+                     {0, static_cast<float>(i) * 47.0f, 0}, {1.3f, 1.3f, 1.3f});
+        (void)flower;
     }
 }
 
@@ -85,9 +84,8 @@ void harvestTime(Scene& scene, GameObject& env) {
     for (int i = 0; i < 10; ++i) {
         const float x = 180.0f + static_cast<float>(i % 5) * 9.0f;
         const float z = kSouth - 8.0f - static_cast<float>(i / 5) * 9.0f;
-        GameObject& bale = S::shape(scene, env, "HayBale", MeshKind::Cylinder, {x, 0.8f, z},
-                                    {1.6f, 1.2f, 1.6f}, Color{0.85f, 0.74f, 0.40f, 1});
-        bale.transform().setLocalEulerAngles({90, 0, 0});
+        S::model(scene, &env, "HayBale", "haybale", {x, 0, z}, Color{0.9f, 0.78f, 0.42f, 1},
+                 {0, static_cast<float>(i) * 23.0f, 0});
     }
 }
 
@@ -107,8 +105,8 @@ void autumn(Scene& scene, GameObject& env) {
     for (int i = 0; i < 30; ++i) {
         const float x = 200.0f + static_cast<float>(i % 10) * 3.5f;
         const float z = kSouth - 6.0f - static_cast<float>(i / 10) * 3.5f;
-        S::shape(scene, env, "Pumpkin", MeshKind::Sphere, {x, 0.4f, z}, {1.0f, 0.8f, 1.0f},
-                 Color{0.95f, 0.50f, 0.08f, 1});
+        S::model(scene, &env, "Pumpkin", "pumpkin", {x, 0, z}, Color{0.95f, 0.50f, 0.08f, 1},
+                 {0, static_cast<float>(i) * 31.0f, 0});
     }
 }
 
@@ -116,15 +114,13 @@ void autumn(Scene& scene, GameObject& env) {
 void grownFarm(Scene& scene, GameObject& env) {
     for (int i = 0; i < 3; ++i) {
         const float x = 70.0f + static_cast<float>(i) * 9.0f;
-        S::shape(scene, env, "Silo", MeshKind::Cylinder, {x, 9, kNorth + 14}, {7, 18, 7},
-                 Color{0.78f, 0.80f, 0.82f, 1});
-        S::shape(scene, env, "SiloRoof", MeshKind::Cone, {x, 19.5f, kNorth + 14}, {7.4f, 3, 7.4f},
-                 Color{0.55f, 0.57f, 0.60f, 1});
+        S::model(scene, &env, "Silo", "silo", {x, 0, kNorth + 14}, Color{0.78f, 0.80f, 0.82f, 1});
     }
     for (int i = 0; i < 4; ++i) {
-        S::shape(scene, env, "Greenhouse", MeshKind::Box,
-                 {120.0f + static_cast<float>(i) * 16.0f, 2.5f, kNorth + 18}, {12, 5, 24},
-                 Color{0.85f, 0.95f, 0.92f, 0.55f});
+        const float x = 120.0f + static_cast<float>(i) * 16.0f;
+        S::model(scene, &env, "Greenhouse", "greenhouse", {x, 0, kNorth + 18}, Color::white());
+        S::shape(scene, env, "GreenhouseGlass", MeshKind::Box, {x, 2.2f, kNorth + 18},
+                 {12, 4.4f, 24}, Color{0.85f, 0.95f, 0.92f, 0.35f});
     }
     S::building(scene, env, "NewBarn", {210, 0, kNorth + 15}, {18, 10, 22},
                 Color{0.40f, 0.45f, 0.55f, 1}, Color{0.25f, 0.25f, 0.28f, 1}, 90);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "content/garage/GarageVehicles.h"
+#include "content/garage/VehicleModels.h"
 #include "content/scenery/FarmScenery.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -44,20 +46,11 @@ GameObject& buildMenuBackdrop(Scene& scene) {
     GameObject& tractor = scene.createObject("Tractor", &root);
     tractor.transform().setLocalPosition({-1.5f, 0.0f, 2.0f});
     tractor.transform().setLocalEulerAngles({0.0f, 35.0f, 0.0f});
-    shape(scene, tractor, "Body", MeshKind::Box, {0.0f, 1.1f, 0.0f}, {1.6f, 1.0f, 3.0f},
-          {0.80f, 0.15f, 0.12f, 1.0f});
-    shape(scene, tractor, "Cab", MeshKind::Box, {0.0f, 2.1f, -0.6f}, {1.4f, 1.2f, 1.3f},
-          {0.85f, 0.85f, 0.80f, 1.0f});
-    for (int i = 0; i < 4; ++i) {
-        const float x = i % 2 == 0 ? -0.95f : 0.95f;
-        const float z = i < 2 ? 1.0f : -1.0f;
-        const float d = i < 2 ? 0.9f : 1.5f;
-        GameObject& wheel = shape(scene, tractor, "Wheel", MeshKind::Cylinder, {x, d / 2, z},
-                                  {d, 0.25f, d}, {0.1f, 0.1f, 0.1f, 1.0f});
-        wheel.transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
-    }
-    shape(scene, root, "Barn", MeshKind::Box, {7.0f, 2.5f, 14.0f}, {6.0f, 5.0f, 5.0f},
-          {0.62f, 0.16f, 0.12f, 1.0f});
+    GarageVehicle look;
+    look.color = {0.80f, 0.15f, 0.12f, 1.0f};
+    VehicleModels::tractor(scene, &tractor, look, "TractorModel");
+    FarmScenery::model(scene, &root, "Barn", "barn", {9.0f, 0.0f, 16.0f},
+                       {0.62f, 0.16f, 0.12f, 1.0f}, {0.0f, -20.0f, 0.0f}, {0.5f, 0.55f, 0.4f});
 
     // The farm lives while the menu is up: trees behind, a turning windmill, cattle by the
     // fence, birds over the field and clouds drifting past.

@@ -49,22 +49,33 @@ GameObject& FarmScenery::shape(Scene& scene, GameObject* parent, const std::stri
     return o;
 }
 
+GameObject& FarmScenery::model(Scene& scene, GameObject* parent, const std::string& name,
+                               const std::string& meshName, Vec3 position, Color color, Vec3 euler,
+                               Vec3 scale) {
+    GameObject& o = scene.createObject(name, parent);
+    o.transform().setLocalPosition(position);
+    o.transform().setLocalEulerAngles(euler);
+    o.transform().setLocalScale(scale);
+    auto& r = o.addComponent<MeshRenderer>();
+    r.meshName = meshName;
+    r.sharedMaterial = std::make_shared<Material>(name, color);
+    return o;
+}
+
 GameObject& FarmScenery::tree(Scene& scene, GameObject& parent, Vec3 position, float height,
                               Color crown, bool conifer) {
-    GameObject& t = scene.createObject(conifer ? "Conifer" : "Tree", &parent);
-    t.transform().setLocalPosition(position);
-    const float trunk = height * 0.4f;
-    shape(scene, t, "Trunk", MeshKind::Cylinder, {0, trunk / 2, 0}, {0.35f, trunk, 0.35f},
-          Color{0.36f, 0.25f, 0.15f, 1});
-    if (conifer) {
-        shape(scene, t, "Needles", MeshKind::Cone, {0, trunk + height * 0.3f, 0},
-              {height * 0.45f, height * 0.6f, height * 0.45f}, crown);
-    } else {
-        const float d = height * 0.6f;
-        shape(scene, t, "Crown", MeshKind::Sphere, {0, trunk + d * 0.4f, 0}, {d, d * 0.9f, d},
-              crown);
-    }
-    return t;
+    // Broadleaf woods mix three species, picked from the spot: the same tree stands there on
+    // every visit.
+    const int pick = static_cast<int>(std::fabs(position.x * 7.0f + position.z * 13.0f)) % 5;
+    const char* species = conifer     ? "tree.conifer"
+                          : pick == 3 ? "tree.birch"
+                          : pick == 4 ? "tree.poplar"
+                                      : "tree.broadleaf";
+    const float modelHeight = conifer ? 10.0f : pick == 3 ? 9.0f : pick == 4 ? 12.0f : 8.0f;
+    const float s = height / modelHeight;
+    const float yaw = std::fmod(position.x * 37.0f + position.z * 11.0f, 360.0f);
+    return model(scene, &parent, conifer ? "Conifer" : "Tree", species, position, crown,
+                 {0, yaw, 0}, {s, s, s});
 }
 
 void FarmScenery::treeRow(Scene& scene, GameObject& parent, Vec3 from, Vec3 to, float spacing,
@@ -81,22 +92,19 @@ void FarmScenery::treeRow(Scene& scene, GameObject& parent, Vec3 from, Vec3 to, 
 }
 
 void FarmScenery::fence(Scene& scene, GameObject& parent, Vec3 from, Vec3 to) {
-    const Color wood{0.55f, 0.42f, 0.28f, 1};
     const Vec3 span = to - from;
     const float length = span.length();
-    const int posts = std::max(1, static_cast<int>(length / 3.0f));
-    GameObject& f = scene.createObject("Fence", &parent);
-    for (int i = 0; i <= posts; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(posts);
-        shape(scene, f, "FencePost", MeshKind::Box, from + span * t + Vec3{0, 0.6f, 0},
-              {0.15f, 1.2f, 0.15f}, wood);
-    }
+    const int sections = std::max(1, static_cast<int>(std::round(length / 3.0f)));
     const float yaw = std::atan2(span.x, span.z) * 180.0f / kPi;
-    for (float h : {0.5f, 1.0f}) {
-        GameObject& rail = shape(scene, f, "FenceRail", MeshKind::Box,
-                                 from + span * 0.5f + Vec3{0, h, 0}, {0.08f, 0.12f, length}, wood);
-        rail.transform().setLocalEulerAngles({0, yaw, 0});
+    // Sections of three metres, stretched a little to fit the run exactly.
+    const float stretch = length / (3.0f * static_cast<float>(sections));
+    GameObject& f = scene.createObject("Fence", &parent);
+    for (int i = 0; i < sections; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(sections);
+        model(scene, &f, "FenceSection", "fence.section", from + span * t,
+              Color{0.55f, 0.42f, 0.28f, 1}, {0, yaw, 0}, {1, 1, stretch});
     }
+    model(scene, &f, "FencePost", "fence.post", to, Color{0.55f, 0.42f, 0.28f, 1}, {0, yaw, 0});
 }
 
 GameObject& FarmScenery::strip(Scene& scene, GameObject& parent, const std::string& name,
@@ -106,51 +114,34 @@ GameObject& FarmScenery::strip(Scene& scene, GameObject& parent, const std::stri
 
 GameObject& FarmScenery::building(Scene& scene, GameObject& parent, const std::string& name,
                                   Vec3 position, Vec3 size, Color walls, Color roof, float yaw) {
-    GameObject& b = scene.createObject(name, &parent);
-    b.transform().setLocalPosition(position);
-    b.transform().setLocalEulerAngles({0, yaw, 0});
-    shape(scene, b, name + "Walls", MeshKind::Box, {0, size.y / 2, 0}, size, walls);
-    // A ridge roof: a box turned on its edge, half sunk into the walls.
-    const float side = std::sqrt(size.x * size.x / 2.0f);
-    GameObject& r = shape(scene, b, name + "Roof", MeshKind::Box, {0, size.y, 0},
-                          {side, side, size.z * 1.05f}, roof);
-    r.transform().setLocalEulerAngles({0, 0, 45});
+    (void)roof;  // the models carry their own slate roofs
+    // A long low building is a barn, the rest are houses; each model is scaled to the size.
+    const bool barn = size.z > size.x * 1.2f || size.y >= 9.0f;
+    const Vec3 modelSize = barn ? Vec3{14, 7, 18} : Vec3{12, 6, 9};
+    const Vec3 scale{size.x / modelSize.x, size.y / modelSize.y, size.z / modelSize.z};
+    GameObject& b = model(scene, &parent, name, barn ? "barn" : "farmhouse", position, walls,
+                          {0, yaw, 0}, scale);
     return b;
 }
 
 GameObject& FarmScenery::windmill(Scene& scene, GameObject& parent, Vec3 position) {
-    GameObject& mill = scene.createObject("Windmill", &parent);
-    mill.transform().setLocalPosition(position);
-    shape(scene, mill, "WindmillTower", MeshKind::Cylinder, {0, 6, 0}, {2.2f, 12, 2.2f},
-          Color{0.85f, 0.83f, 0.78f, 1});
-    shape(scene, mill, "WindmillCap", MeshKind::Cone, {0, 13, 0}, {2.8f, 2.2f, 2.8f},
-          Color{0.45f, 0.2f, 0.15f, 1});
+    GameObject& mill = model(scene, &parent, "Windmill", "windmill.tower", position,
+                             Color{0.85f, 0.83f, 0.78f, 1});
     GameObject& hub = scene.createObject("WindmillHub", &mill);
-    hub.transform().setLocalPosition({0, 11.5f, -1.4f});
+    hub.transform().setLocalPosition({0, 11.5f, -1.7f});
     auto& spin = hub.addComponent<RotationAllAxis>();
     spin.zAxis = 1.0f;
     spin.speed = 40.0f;
     for (int i = 0; i < 4; ++i) {
-        GameObject& arm = scene.createObject("WindmillSail", &hub);
-        arm.transform().setLocalEulerAngles({0, 0, 90.0f * static_cast<float>(i)});
-        shape(scene, arm, "Sail", MeshKind::Box, {0, 3.2f, 0}, {1.1f, 6.0f, 0.1f},
-              Color{0.95f, 0.93f, 0.88f, 1});
+        model(scene, &hub, "WindmillSail", "windmill.sail", {}, Color::white(),
+              {0, 0, 90.0f * static_cast<float>(i)});
     }
     return mill;
 }
 
 GameObject& FarmScenery::cow(Scene& scene, GameObject& parent, const std::string& name, Vec3 a,
                              Vec3 b, Color hide) {
-    GameObject& c = scene.createObject(name, &parent);
-    c.transform().setLocalPosition(a);
-    shape(scene, c, "Body", MeshKind::Box, {0, 1.0f, 0}, {0.9f, 0.9f, 1.9f}, hide);
-    shape(scene, c, "Head", MeshKind::Box, {0, 1.3f, 1.15f}, {0.5f, 0.5f, 0.6f}, hide);
-    for (int i = 0; i < 4; ++i) {
-        const float x = i % 2 == 0 ? -0.3f : 0.3f;
-        const float z = i < 2 ? 0.7f : -0.7f;
-        shape(scene, c, "Leg", MeshKind::Box, {x, 0.3f, z}, {0.18f, 0.6f, 0.18f},
-              Color{0.2f, 0.17f, 0.15f, 1});
-    }
+    GameObject& c = model(scene, &parent, name, "cow", a, hide);
     Animator& animator = c.addComponent<Animator>();
     animator.setController(stateController("Cattle", randomwalk::kParameter));
     PathMover& path = c.addComponent<PathMover>();
@@ -184,10 +175,8 @@ void FarmScenery::birds(Scene& scene, GameObject& parent, Vec3 centre, float rad
                                          std::sin(angle) * r});
         }
         bird.transform().setPosition(loop.front());
-        shape(scene, bird, "BirdBody", MeshKind::Sphere, {}, {0.35f, 0.3f, 0.6f},
-              Color{0.15f, 0.15f, 0.18f, 1});
-        shape(scene, bird, "BirdWings", MeshKind::Box, {}, {1.4f, 0.05f, 0.3f},
-              Color{0.2f, 0.2f, 0.22f, 1});
+        model(scene, &bird, "BirdBody", "bird", {}, Color{0.15f, 0.15f, 0.18f, 1}, {},
+              {1.5f, 1.5f, 1.5f});
         bird.addComponent<Animator>().setController(controller);
         PathMover& path = bird.addComponent<PathMover>();
         path.points = loop;
@@ -207,10 +196,7 @@ GameObject& FarmScenery::clouds(Scene& scene, GameObject& parent, Vec3 corner, f
     sky.transform().setLocalPosition(corner);
     GameObject& cloud = scene.createObject("Cloud", &sky);
     cloud.transform().setLocalPosition({0, height, 0});
-    const Color white{0.97f, 0.97f, 1.0f, 0.9f};
-    shape(scene, cloud, "Puff", MeshKind::Sphere, {0, 0, 0}, {22, 8, 14}, white);
-    shape(scene, cloud, "Puff", MeshKind::Sphere, {10, -1, 3}, {14, 6, 10}, white);
-    shape(scene, cloud, "Puff", MeshKind::Sphere, {-9, -1, -2}, {15, 6, 11}, white);
+    model(scene, &cloud, "Puff", "cloud", {}, Color{0.97f, 0.97f, 1.0f, 1});
     cloud.addComponent<cloud_self>().speed = 0.03f;
     // The template waits switched off; the spawner shows copies of it.
     cloud.setActive(false);

@@ -22,6 +22,11 @@ struct FarmScenery {
     // The same, at the scene's root when `parent` is null.
     static GameObject& shape(Scene& scene, GameObject* parent, const std::string& name,
                              MeshKind mesh, Vec3 position, Vec3 size, Color color);
+    // A model of the client's by name (a tree, a cow, a barn), painted `color`, at scale
+    // `scale` (models are made in metres).
+    static GameObject& model(Scene& scene, GameObject* parent, const std::string& name,
+                             const std::string& meshName, Vec3 position, Color color,
+                             Vec3 euler = {}, Vec3 scale = Vec3::one());
     // A broadleaf tree (trunk and round crown) or a conifer (trunk and cone), `height` tall.
     static GameObject& tree(Scene& scene, GameObject& parent, Vec3 position, float height,
                             Color crown, bool conifer = false);

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "platform/data/ShippedData.h"
 
 namespace lv {
 
@@ -48,7 +49,7 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 }  // namespace
 
 fs::path Settings::shippedDefaults() {
-    return fs::path(LOAMVALE_DATA_SOURCE_DIR) / kFileName;
+    return ShippedData::folder() / kFileName;
 }
 
 Settings Settings::load(const fs::path& dataDir) {

@@ -22,7 +22,7 @@ public:
     static Settings load(const std::filesystem::path& dataDir);
     static Settings load(const std::filesystem::path& dataDir,
                          const std::filesystem::path& defaultsFile);
-    // Where the defaults of the source tree live.
+    // The defaults the game ships with, in its data folder (ShippedData).
     static std::filesystem::path shippedDefaults();
 
     // Overlays the file's values; a missing, unreadable or malformed file changes nothing and

@@ -44,13 +44,13 @@ void yard(Scene& scene, GameLogic& logic) {
     BoxCollider& standBox = stand.addComponent<BoxCollider>();
     standBox.isTrigger = true;
     standBox.size = {3, 1, 3};
-    LayoutKit::look(LayoutKit::object(scene, "CultivatorStand", &stand, {4, 0.3f, 0}),
-                    MeshKind::Box, Color{0.45f, 0.35f, 0.25f, 1}, {2, 0.6f, 2});
+    LayoutKit::model(LayoutKit::object(scene, "CultivatorStand", &stand, {4, 0, 0}), "stand",
+                     Color::white());
     LayoutKit::volume(scene, "cultivatorr", &stand, {0, 1.5f, 0}, {6, 3, 8}, "cultivator");
 
     logic.CultivatorToOnOff->transform().setPosition({0, 0.5f, 14});
-    LayoutKit::look(*logic.CultivatorToOnOff, MeshKind::Box, Color{0.8f, 0.3f, 0.1f, 1},
-                    {4.6f, 0.8f, 1.5f});
+    LayoutKit::model(*logic.CultivatorToOnOff, "implement.cultivator", Color{0.8f, 0.3f, 0.1f, 1},
+                     {0, -0.5f, 0.7f}, {1.5f, 1, 1});
 }
 
 void field(Scene& scene, GameLogic& logic) {
@@ -128,7 +128,7 @@ void animals(Scene& scene) {
         path.points = {perch + Vec3{0, 8, 6}, perch + Vec3{-20, 15, 30}};
         path.speed = 6.0f;
         crow.addComponent<BIRDSCONTROLLER>().IdletoFlyOnPlayer = true;
-        LayoutKit::look(crow, MeshKind::Sphere, Color::black(), {0.4f, 0.4f, 0.6f});
+        LayoutKit::model(crow, "bird", Color{0.08f, 0.08f, 0.1f, 1});
     }
 
     GameObject& cow = LayoutKit::object(scene, "Cattle", nullptr, {-16, 1, 16});
@@ -144,7 +144,7 @@ void animals(Scene& scene) {
     walker.Current = &path;
     walker.CurrentAnimat = &walk;
     walker.WaitingTime = 4.0f;
-    LayoutKit::look(cow, MeshKind::Box, Color{0.35f, 0.25f, 0.2f, 1}, {1, 1.6f, 2.2f});
+    LayoutKit::model(cow, "cow", Color{0.35f, 0.25f, 0.2f, 1}, {0, -1, 0});
 }
 
 void offer(Scene& scene, const char* name, GameObject* parent, Vec3 position, Vec3 size,
@@ -187,7 +187,8 @@ void implement(Scene& scene, GameObject& tractor, Component& arrow) {
     GameObject& hinge = LayoutKit::object(scene, "Hinge", &holder, {0, 0.4f, 0.8f});
     logic.RotationOfmachine = &hinge;
     GameObject& model = LayoutKit::object(scene, "ImplementModel", &hinge, {0, 0, 0.8f});
-    LayoutKit::look(model, MeshKind::Box, Color{0.8f, 0.3f, 0.1f, 1}, {4.6f, 0.8f, 1.5f});
+    LayoutKit::model(model, "implement.cultivator", Color{0.8f, 0.3f, 0.1f, 1}, {0, -1.0f, 0.7f},
+                     {1.5f, 1, 1});
     model.setActive(false);
     logic.HalObj = &model;
     GameObject& spinner = LayoutKit::object(scene, "Tines", &model, {0, -0.3f, 0});

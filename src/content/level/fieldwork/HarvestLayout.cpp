@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/garage/VehicleModels.h"
 #include "content/level/fieldwork/LayoutKit.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationCurve.h"
@@ -23,6 +24,7 @@
 #include "fieldwork/HarvesterTest.h"
 #include "fieldwork/ScriptForDropping.h"
 #include "level/GameLogic.h"
+#include "scenery/SwingWhileActive.h"
 
 namespace lv {
 
@@ -69,7 +71,7 @@ void crops(Scene& scene, GameLogic& logic, const Field& f, HarvesterTest& kit) {
     mark.sharedMaterial = std::make_shared<Material>("FieldEntrance", Color{1, 0.85f, 0.1f, 0.7f});
 
     auto cutting = cuttingController();
-    auto stalk = std::make_shared<Material>("Corn", Color{0.85f, 0.75f, 0.3f, 1});
+    auto stalk = std::make_shared<Material>("Corn", Color::white());
     GameObject& all = scene.createObject("Crops");
     for (int lane = 0; lane < f.lanes; ++lane) {
         const float middle = HarvestLayout::laneX(lane, f.lanes);
@@ -82,10 +84,13 @@ void crops(Scene& scene, GameLogic& logic, const Field& f, HarvesterTest& kit) {
                 Animator& cut = plant.addComponent<Animator>();
                 cut.setController(cutting);
                 cut.setEnabled(false);  // the machine starts it
+                // A square metre of wheat standing on the ground; it folds over at its foot
+                // when the header takes it.
                 GameObject& look = scene.createObject("Stalk", &plant);
-                look.transform().setLocalScale({0.3f, 1.5f, 0.3f});
+                look.transform().setLocalPosition({0, -0.75f, 0});
+                look.transform().setLocalEulerAngles({0, 90.0f * static_cast<float>(row % 4), 0});
                 MeshRenderer& r = look.addComponent<MeshRenderer>();
-                r.mesh = MeshKind::Cylinder;
+                r.meshName = "crop.wheat";
                 r.sharedMaterial = stalk;
                 kit.TotalCropsAll.push_back(&plant);
             }
@@ -96,9 +101,9 @@ void crops(Scene& scene, GameLogic& logic, const Field& f, HarvesterTest& kit) {
 void truck(Scene& scene, GameLogic& logic, const Field& f, HarvesterTest& kit) {
     GameObject& truck = LayoutKit::volume(scene, "Truck", nullptr, f.truck + Vec3{2.5f, 1.5f, 0},
                                           {2.5f, 3, 7}, "Truck", true);
-    LayoutKit::look(truck, MeshKind::Box, Color{0.2f, 0.35f, 0.7f, 1}, {2.5f, 3, 7});
-    GameObject& load = LayoutKit::object(scene, "GrainLoad", &truck, {0, 1.6f, 0});
-    LayoutKit::look(load, MeshKind::Box, Color{0.9f, 0.8f, 0.35f, 1}, {2.2f, 0.6f, 6.5f});
+    VehicleModels::truck(scene, truck, Color{0.2f, 0.35f, 0.7f, 1}, "", {0, -1.5f, 0});
+    GameObject& load = LayoutKit::object(scene, "GrainLoad", &truck, {0, 0.05f, -1.2f});
+    LayoutKit::model(load, "load.grain", Color::white());
     load.setActive(false);
     kit.grainCubefill = &load;
 
@@ -124,6 +129,7 @@ GameObject& baleTemplate(Scene& scene, HarvesterTest& kit) {
     GameObject& bale = LayoutKit::object(scene, "Bale", nullptr, {0, -20, 0});
     MeshRenderer& r = bale.addComponent<MeshRenderer>();
     r.mesh = MeshKind::Cylinder;
+    r.meshName = "haybale";
     r.sharedMaterial = std::make_shared<Material>("BaleWheat", Color{0.95f, 0.85f, 0.45f, 1});
     bale.setActive(false);
     kit.fORoTHERcORNlIKE = std::make_shared<Material>("BaleCorn", Color{0.75f, 0.65f, 0.3f, 1});
@@ -144,32 +150,13 @@ GameObject& dropButton(Scene& scene, GameLogic& logic) {
     return drop;
 }
 
-// The combine's own body, so that the player sees what they drive: hull, cab, grain tank, header
-// and wheels, standing on the ground 0.6 below the machine's middle and facing +z.
+// The combine's own body, so that the player sees what they drive: the garage kit's hull, cab,
+// grain tank and wheels standing on the ground 0.6 below the machine's middle, facing +z, with
+// the header in front.
 void combineBody(Scene& scene, GameObject& harvester) {
-    const Color paint{0.2f, 0.55f, 0.2f, 1};
-    const Color tyre{0.08f, 0.08f, 0.08f, 1};
-    auto part = [&scene, &harvester](const char* name, Vec3 at, MeshKind mesh, Color tint,
-                                     Vec3 size) {
-        GameObject& o = LayoutKit::object(scene, name, &harvester, at);
-        LayoutKit::look(o, mesh, tint, size);
-        return &o;
-    };
-    part("CombineHull", {0, 1.0f, -0.5f}, MeshKind::Box, paint, {3.0f, 2.4f, 5.0f});
-    part("CombineCab", {0, 2.8f, 1.3f}, MeshKind::Box, Color{0.55f, 0.75f, 0.85f, 0.7f},
-         {1.8f, 1.3f, 1.6f});
-    part("GrainTank", {0, 2.7f, -1.4f}, MeshKind::Box, Color{0.85f, 0.75f, 0.2f, 1},
-         {2.6f, 1.1f, 2.4f});
-    part("Header", {0, -0.2f, 3.6f}, MeshKind::Box, Color{0.85f, 0.75f, 0.2f, 1},
-         {4.4f, 0.5f, 1.2f});
-    const Vec3 wheels[] = {
-        {-1.7f, 0.2f, 1.2f}, {1.7f, 0.2f, 1.2f}, {-1.5f, -0.1f, -2.4f}, {1.5f, -0.1f, -2.4f}};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const float diameter = i < 2 ? 1.6f : 1.0f;
-        GameObject* w = part(i < 2 ? "FrontWheel" : "RearWheel", wheels[i], MeshKind::Cylinder,
-                             tyre, {diameter, 0.3f, diameter});
-        w->transform().setLocalEulerAngles({0, 0, 90});
-    }
+    VehicleModels::combine(scene, harvester, Color{0.2f, 0.55f, 0.2f, 1}, {0, -0.6f, 0});
+    GameObject& header = LayoutKit::object(scene, "Header", &harvester, {0, -0.25f, 3.7f});
+    LayoutKit::model(header, "combine.header", Color::white());
 }
 
 // The kit on one machine: the cutter box in front, the reel, the bale chute and the pipe.
@@ -182,7 +169,7 @@ HarvesterTest& machine(Scene& scene, GameObject& harvester, const HarvesterTest&
     HarvesterTest& h = harvester.addComponent<HarvesterTest>(kit);
 
     GameObject& reel = LayoutKit::object(scene, "Reel", &harvester, {0, 0.8f, 3.6f});
-    LayoutKit::look(reel, MeshKind::Cylinder, Color{0.9f, 0.2f, 0.1f, 1}, {0.6f, 2.2f, 0.6f});
+    LayoutKit::model(reel, "combine.reel", Color::white());
     auto spin = std::make_shared<AnimationClip>("ReelTurn", 1.0f, true);
     spin->addCurve("", AnimProperty::LocalEulerX, AnimationCurve::linear(0.0f, 0.0f, 1.0f, 360.0f));
     auto reelController = std::make_shared<AnimatorController>();
@@ -204,6 +191,15 @@ HarvesterTest& machine(Scene& scene, GameObject& harvester, const HarvesterTest&
     mouth.size = {1, 1, 1};
     mouth.center = {3.0f, 1.0f, 0};
     pipe.addComponent<ScriptForDropping>();
+
+    // The auger on top of the grain tank: folded back along the machine, swung out over the
+    // truck while the grain runs.
+    GameObject& auger = LayoutKit::object(scene, "Auger", &harvester, {1.2f, 2.6f, -1.5f});
+    LayoutKit::model(auger, "combine.auger", Color{0.2f, 0.55f, 0.2f, 1});
+    SwingWhileActive& swing = auger.addComponent<SwingWhileActive>();
+    swing.watch = kit.DropingSeedEffect;
+    swing.restYaw = 90.0f;
+    swing.activeYaw = 0.0f;
     return h;
 }
 

@@ -42,3 +42,18 @@ MeshRenderer& LayoutKit::look(GameObject& object, MeshKind mesh, Color tint, Vec
 }
 
 }  // namespace lv
+
+namespace lv {
+
+MeshRenderer& LayoutKit::model(GameObject& object, const std::string& meshName, Color tint,
+                               Vec3 offset, Vec3 scale) {
+    GameObject& shape = object.scene().createObject(object.name() + "Model", &object);
+    shape.transform().setLocalPosition(offset);
+    shape.transform().setLocalScale(scale);
+    MeshRenderer& renderer = shape.addComponent<MeshRenderer>();
+    renderer.meshName = meshName;
+    renderer.sharedMaterial = std::make_shared<Material>(object.name(), tint);
+    return renderer;
+}
+
+}  // namespace lv

@@ -22,6 +22,10 @@ public:
                               Vec3 size, std::string tag = {}, bool solid = false);
     static MeshRenderer& look(GameObject& object, MeshKind mesh, Color tint,
                               Vec3 scale = {1, 1, 1});
+    // The same with a model by name, placed `offset` from the object (models stand on their
+    // own ground, so a machine's middle sits above its model's origin).
+    static MeshRenderer& model(GameObject& object, const std::string& meshName, Color tint,
+                               Vec3 offset = {}, Vec3 scale = {1, 1, 1});
 };
 
 }  // namespace lv

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "content/garage/GarageVehicles.h"
+#include "content/garage/VehicleModels.h"
 #include "content/scenery/FarmScenery.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationCurve.h"
@@ -24,6 +26,7 @@
 #include "flight/HeliControllerButton.h"
 #include "level/GameLogic.h"
 #include "platform/vehicle/VehicleCamera.h"
+#include "scenery/FireLook.h"
 
 namespace lv {
 
@@ -55,18 +58,17 @@ GameObject& flatVolume(Scene& scene, const std::string& name, GameObject* parent
     return o;
 }
 
+// The garage's model of drone `number`, standing on the pad under the body's collider.
 GameObject& droneModel(Scene& scene, GameObject& heli, int number, int rotors, Color color) {
-    GameObject& model = scene.createObject("Drone" + std::to_string(number), &heli);
-    // The rotors must be the model's first child.
-    GameObject& rotorParent = scene.createObject("Rotors", &model);
-    for (int i = 0; i < rotors; ++i) {
-        const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(rotors);
-        GameObject& arm = scene.createObject("Rotor" + std::to_string(i + 1), &rotorParent);
-        arm.transform().setLocalEulerAngles(Vec3{0.0f, angle, 0.0f});
-        shape(scene, "Blade", &arm, MeshKind::Box, Vec3{0.0f, 0.3f, 0.8f}, Vec3{0.08f, 0.02f, 0.7f},
-              Color::black());
-    }
-    shape(scene, "Frame", &model, MeshKind::Box, Vec3{}, Vec3{1.2f, 0.3f, 1.2f}, color);
+    GarageVehicle look;
+    const std::vector<GarageVehicle>& garage = GarageVehicles::shipped().vehicles;
+    const std::size_t slot = static_cast<std::size_t>(number - 1) * 2 + 1;
+    if (slot < garage.size() && garage[slot].drone) look = garage[slot];
+    look.drone = true;
+    look.rotors = rotors;
+    look.color = color;
+    GameObject& model = VehicleModels::drone(scene, &heli, look, "Drone" + std::to_string(number));
+    model.transform().setLocalPosition(Vec3{0.0f, -0.75f, 0.0f});
     model.setActive(false);
     return model;
 }
@@ -140,11 +142,14 @@ void sprayField(Scene& scene) {
     }
 }
 
-void fires(Scene& scene) {
+// Three burning sheds. The flames stand on the roof, where the drone can see them, with embers
+// flying and smoke rising above; they die down as the spraying goes on.
+void fires(Scene& scene, HeliController& heli) {
     const Vec3 places[] = {{-15.0f, 0.0f, 30.0f}, {0.0f, 0.0f, 45.0f}, {15.0f, 0.0f, 30.0f}};
+    const int* counters[] = {&heli.Counter1, &heli.Counter2, &heli.Counter3};
     int n = 0;
     for (const Vec3& at : places) {
-        GameObject& fire = scene.createObject("fire" + std::to_string(++n));
+        GameObject& fire = scene.createObject("fire" + std::to_string(n + 1));
         fire.transform().setPosition(at);
         BoxCollider& box = fire.addComponent<BoxCollider>();
         box.isTrigger = true;
@@ -152,13 +157,46 @@ void fires(Scene& scene) {
         box.center = Vec3{0.0f, 12.0f, 0.0f};
         // The flames must be the first child: the helicopter puts them out there.
         GameObject& flames = scene.createObject("Flames", &fire);
+        flames.transform().setLocalPosition(Vec3{0.0f, 4.3f, 0.0f});
         ParticleSystem& p = flames.addComponent<ParticleSystem>();
-        p.startColor = Color{1.0f, 0.45f, 0.05f, 1.0f};
-        p.startSpeed = 3.0f;
-        p.startLifetime = 1.2f;
-        p.emissionRate = 60.0f;
-        shape(scene, "Shed", &fire, MeshKind::Box, Vec3{0.0f, 1.5f, 0.0f}, Vec3{4.0f, 3.0f, 4.0f},
-              Color{0.35f, 0.2f, 0.12f, 1.0f});
+        p.kind = ParticleKind::Fire;
+        p.startColor = Color{1.0f, 0.6f, 0.15f, 1.0f};
+        p.startSpeed = 4.5f;
+        p.startSize = 2.6f;
+        p.startLifetime = 1.1f;
+        p.emissionRate = 70.0f;
+        p.maxParticles = 160;
+        GameObject& sparks = scene.createObject("Embers", &fire);
+        sparks.transform().setLocalPosition(Vec3{0.0f, 4.0f, 0.0f});
+        ParticleSystem& e = sparks.addComponent<ParticleSystem>();
+        e.kind = ParticleKind::Fire;
+        e.startColor = Color{1.0f, 0.8f, 0.3f, 1.0f};
+        e.startSpeed = 9.0f;
+        e.startSize = 0.18f;
+        e.startLifetime = 2.2f;
+        e.emissionRate = 14.0f;
+        e.maxParticles = 60;
+        GameObject& plume = scene.createObject("FireSmoke", &fire);
+        plume.transform().setLocalPosition(Vec3{0.0f, 6.0f, 0.0f});
+        ParticleSystem& sm = plume.addComponent<ParticleSystem>();
+        sm.kind = ParticleKind::Smoke;
+        sm.startColor = Color{0.22f, 0.2f, 0.2f, 0.55f};
+        sm.startSpeed = 8.0f;
+        sm.startSize = 2.2f;
+        sm.startLifetime = 4.5f;
+        sm.emissionRate = 10.0f;
+        sm.maxParticles = 60;
+        FireLook& look = fire.addComponent<FireLook>();
+        look.flames = &p;
+        look.embers = &e;
+        look.smoke = &sm;
+        look.sprayedSteps = counters[n];
+        look.outAfter = HeliController::fireSteps;
+        // A small shed, its roof burnt through where the flames come out.
+        FarmScenery::model(scene, &fire, "Shed", "farmhouse", Vec3{}, Color{0.55f, 0.4f, 0.28f, 1},
+                           Vec3{0.0f, 20.0f * static_cast<float>(n), 0.0f},
+                           Vec3{4.0f / 12.0f, 3.0f / 6.0f, 4.0f / 9.0f});
+        ++n;
     }
 }
 
@@ -173,7 +211,8 @@ void obstacles(Scene& scene) {
     for (float x : {-22.0f, 22.0f}) {
         GameObject& pole =
             shape(scene, "restrict", nullptr, MeshKind::Cylinder, Vec3{x, 6.0f, 10.0f},
-                  Vec3{0.5f, 12.0f, 0.5f}, Color{0.5f, 0.5f, 0.55f, 1.0f});
+                  Vec3{0.5f, 12.0f, 0.5f}, Color{0.9f, 0.2f, 0.1f, 1.0f});
+        pole.getComponent<MeshRenderer>()->meshName = "pole.unit";
         pole.addComponent<BoxCollider>();
         pole.addComponent<Animator>().setController(controller);
     }
@@ -266,7 +305,7 @@ void addFlightObjects(Scene& scene, GameLogic& logic, bool withFires) {
     }
     h.CultivatedTexture = logic.CultivatedTexture;
     if (withFires) {
-        fires(scene);
+        fires(scene, h);
     } else {
         sprayField(scene);
     }

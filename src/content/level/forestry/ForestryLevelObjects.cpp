@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "content/garage/VehicleModels.h"
 #include "content/level/forestry/ForestryPieces.h"
+#include "content/scenery/FarmScenery.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Animator.h"
@@ -39,6 +41,12 @@ const Vec3 kTreeAt{0.0f, 0.0f, 44.0f};
 constexpr int kLogs = 4;
 constexpr float kLogLength = 2.0f;
 
+// Draws a shape sized by its object's scale with a model of the primitive's size instead.
+GameObject& drawAs(GameObject& o, const char* meshName) {
+    o.getComponent<MeshRenderer>()->meshName = meshName;
+    return o;
+}
+
 struct Arm {
     GameObject* machine = nullptr;
     CutterController* cutter = nullptr;
@@ -53,23 +61,21 @@ Arm machine(Scene& scene, GameLogic& logic) {
     VehicleController& vehicle = m.addComponent<VehicleController>();
     vehicle.applyPreset(VehicleKind::Forestry);
     vehicle.isPlayerVehicle = true;
-    shape(scene, "Body", &m, MeshKind::Box, Vec3{}, Vec3{2.6f, 2.0f, 5.0f}, kMachine);
+    VehicleModels::forwarder(scene, m, kMachine, Vec3{0.0f, -1.1f, 0.0f});
 
     // Turret -> main arm -> second joint -> cutting head: each part turns what hangs from it.
     GameObject& turret = scene.createObject("Turret", &m);
     turret.transform().setLocalPosition(Vec3{0.0f, 1.2f, 0.5f});
-    shape(scene, "TurretCab", &turret, MeshKind::Box, Vec3{}, Vec3{1.6f, 0.8f, 1.6f}, kMachine);
+    FarmScenery::model(scene, &turret, "TurretCab", "crane.turret", Vec3{}, kMachine);
     GameObject& arm = scene.createObject("MainArm", &turret);
     arm.transform().setLocalPosition(Vec3{0.0f, 0.6f, 0.6f});
-    shape(scene, "MainArmBeam", &arm, MeshKind::Box, Vec3{0.0f, 0.0f, 1.75f},
-          Vec3{0.3f, 0.3f, 3.5f}, kSteel);
+    FarmScenery::model(scene, &arm, "MainArmBeam", "crane.boom", Vec3{}, kMachine);
     GameObject& joint = scene.createObject("SecondJoint", &arm);
     joint.transform().setLocalPosition(Vec3{0.0f, 0.0f, 3.5f});
-    shape(scene, "SecondArmBeam", &joint, MeshKind::Box, Vec3{0.0f, 0.0f, 1.0f},
-          Vec3{0.25f, 0.25f, 2.0f}, kSteel);
+    FarmScenery::model(scene, &joint, "SecondArmBeam", "crane.stick", Vec3{}, kMachine);
     GameObject& head = scene.createObject("ChainMachine", &joint);
     head.transform().setLocalPosition(Vec3{0.0f, 0.0f, 2.0f});
-    shape(scene, "ChainSaw", &head, MeshKind::Box, Vec3{}, Vec3{0.6f, 0.6f, 0.4f}, kSteel);
+    FarmScenery::model(scene, &head, "ChainSaw", "crane.sawhead", Vec3{}, kSteel);
 
     CutterController& cutter = m.addComponent<CutterController>();
     cutter.MainRotatingBody = &turret;
@@ -106,10 +112,12 @@ void trees(Scene& scene) {
     GameObject& tree = scene.createObject("CuttableTree");
     tree.transform().setPosition(kTreeAt);
     volume(scene, "Trunk_Base", &tree, Vec3{0.0f, 1.5f, 0.0f}, Vec3{1.5f, 3.0f, 1.5f});
-    shape(scene, "Trunk", &tree, MeshKind::Cylinder, Vec3{0.0f, 4.0f, 0.0f},
-          Vec3{0.75f, 8.0f, 0.75f}, kBark);
-    shape(scene, "Crown", &tree, MeshKind::Sphere, Vec3{0.0f, 9.0f, 0.0f}, Vec3{4.0f, 4.0f, 4.0f},
-          kLeaves);
+    drawAs(shape(scene, "Trunk", &tree, MeshKind::Cylinder, Vec3{0.0f, 4.5f, 0.0f},
+                 Vec3{0.75f, 4.5f, 0.75f}, kBark),
+           "log.unit");
+    drawAs(shape(scene, "Crown", &tree, MeshKind::Sphere, Vec3{0.0f, 10.0f, 0.0f},
+                 Vec3{5.0f, 5.0f, 5.0f}, kLeaves),
+           "crown.unit");
     // The rest of the wood, to look at only.
     const Vec3 others[] = {{-9.0f, 0.0f, 50.0f}, {8.0f, 0.0f, 54.0f},  {-12.0f, 0.0f, 36.0f},
                            {11.0f, 0.0f, 38.0f}, {-4.0f, 0.0f, 60.0f}, {15.0f, 0.0f, 62.0f}};
@@ -117,10 +125,12 @@ void trees(Scene& scene) {
     for (const Vec3& at : others) {
         GameObject& t = scene.createObject("Tree" + std::to_string(++n));
         t.transform().setPosition(at);
-        shape(scene, "Trunk", &t, MeshKind::Cylinder, Vec3{0.0f, 4.0f, 0.0f},
-              Vec3{0.7f, 8.0f, 0.7f}, kBark);
-        shape(scene, "Crown", &t, MeshKind::Sphere, Vec3{0.0f, 9.0f, 0.0f}, Vec3{4.0f, 4.0f, 4.0f},
-              kLeaves);
+        drawAs(shape(scene, "Trunk", &t, MeshKind::Cylinder, Vec3{0.0f, 4.5f, 0.0f},
+                     Vec3{0.7f, 4.5f, 0.7f}, kBark),
+               "log.unit");
+        drawAs(shape(scene, "Crown", &t, MeshKind::Sphere, Vec3{0.0f, 10.0f, 0.0f},
+                     Vec3{5.0f, 5.0f, 5.0f}, kLeaves),
+               "crown.unit");
     }
     // Where the machine stands with its head at the tree's base (the arm as built).
     GameObject& spot = scene.createObject("ForestryWorkSpot");
@@ -170,9 +180,11 @@ RespawnIt& woodCutting(Scene& scene, GameLogic& logic) {
         const float height = kLogLength * (static_cast<float>(i) + 0.5f);
         real[i] = &shape(scene, "Log" + n + "Real", &cutting, MeshKind::Cylinder,
                          Vec3{0.0f, height, 0.0f}, Vec3{0.7f, kLogLength, 0.7f}, kBark);
+        drawAs(*real[i], "log.unit");
         // Waiting out of sight, weightless and without a shape, until its event drops it.
         GameObject& log = shape(scene, "Log" + n, nullptr, MeshKind::Cylinder,
                                 Vec3{0.0f, -30.0f, 0.0f}, Vec3{0.7f, kLogLength, 0.7f}, kBark);
+        drawAs(log, "log.unit");
         log.addComponent<BoxCollider>().setEnabled(false);
         Rigidbody& body = log.addComponent<Rigidbody>();
         body.mass = 150.0f;

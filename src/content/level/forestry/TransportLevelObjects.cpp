@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/garage/VehicleModels.h"
 #include "content/level/forestry/ForestryPieces.h"
+#include "content/scenery/FarmScenery.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -38,9 +40,7 @@ GameObject& truck(Scene& scene, GameLogic& logic) {
     vehicle.isPlayerVehicle = true;
     t.addComponent<TransportTruck>().gamemangager = &logic;
     t.addComponent<LoadRestart>().EffectPArticle = scene.find("PickupEffect", true);
-    shape(scene, "Cab", &t, MeshKind::Box, Vec3{0.0f, 0.2f, 2.6f}, Vec3{2.5f, 2.2f, 1.8f}, kTruck);
-    shape(scene, "Load", &t, MeshKind::Box, Vec3{0.0f, 0.3f, -1.0f}, Vec3{2.5f, 2.4f, 5.0f},
-          kTruck);
+    VehicleModels::truck(scene, t, kTruck, "load.logs", Vec3{0.0f, -1.3f, 0.0f});
     t.setActive(false);
     for (GameObject*& v : logic.AllTractor) v = &t;
     return t;
@@ -57,6 +57,8 @@ void road(Scene& scene) {
             GameObject& cone = shape(scene, "Cone", &parent, MeshKind::Cone,
                                      Vec3{side, 0.5f, 15.0f + 13.0f * static_cast<float>(i)},
                                      Vec3{0.6f, 1.0f, 0.6f}, kCone);
+            // Drawn as a road cone; the primitive's size stays the cone's collider.
+            cone.getComponent<MeshRenderer>()->meshName = "roadcone";
             cone.addComponent<BoxCollider>();
             cone.addComponent<Rigidbody>().mass = 5.0f;
         }
@@ -70,25 +72,36 @@ void road(Scene& scene) {
     GameObject& fuel =
         volume(scene, "FuelCan", &parent, Vec3{2.0f, 1.0f, 60.0f}, Vec3{1.5f, 2.0f, 1.5f});
     fuel.setTag("fUEL");
-    shape(scene, "FuelCanLook", &fuel, MeshKind::Box, Vec3{}, Vec3{0.6f, 0.8f, 0.4f},
-          Color{0.8f, 0.1f, 0.1f, 1.0f});
+    FarmScenery::model(scene, &fuel, "FuelCanLook", "jerrycan", Vec3{0.0f, -0.4f, 0.0f},
+                       Color{0.8f, 0.1f, 0.1f, 1.0f});
     for (int i = 0; i < 3; ++i) {
         GameObject& coin = volume(scene, "Coin" + std::to_string(i + 1), &parent,
                                   Vec3{-2.0f, 1.0f, 25.0f + 30.0f * static_cast<float>(i)},
                                   Vec3{1.5f, 2.0f, 1.5f});
         coin.setTag("coins");
-        shape(scene, "CoinLook", &coin, MeshKind::Cylinder, Vec3{}, Vec3{0.6f, 0.1f, 0.6f},
-              kPickup);
+        FarmScenery::model(scene, &coin, "CoinLook", "coin", Vec3{}, kPickup);
     }
     GameObject& finish =
         volume(scene, "lastdrive", nullptr, Vec3{0.0f, 1.5f, kRoadLength}, Vec3{8.0f, 3.0f, 8.0f});
     finish.setTag("lastdrive");
-    shape(scene, "FinishFlag", &finish, MeshKind::Cylinder, Vec3{4.5f, 1.5f, 0.0f},
-          Vec3{0.2f, 6.0f, 0.2f}, kFinish);
+    FarmScenery::model(scene, &finish, "FinishFlag", "flag", Vec3{4.5f, -1.5f, 0.0f}, kFinish);
 }
 
-// Two headlights on the cab's front, dipped a little, so the road ahead reads at night.
+// Two headlights on the cab's front, dipped a little, so the road ahead reads at night, and two
+// working lights on the cab roof that light the verges.
 void headlights(Scene& scene, GameObject& truck) {
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject& lamp = scene.createObject("WorkLight", &truck);
+        lamp.transform().setLocalPosition(Vec3{side * 0.9f, 1.8f, 3.2f});
+        lamp.transform().setLocalEulerAngles(Vec3{30.0f, side * 35.0f, 0.0f});
+        Light& l = lamp.addComponent<Light>();
+        l.lightType = LightType::Spot;
+        l.color = Color{1.0f, 0.9f, 0.7f, 1.0f};
+        l.range = 22.0f;
+        l.spotAngle = 80.0f;
+        l.intensity = 1.2f;
+        l.shadows = false;
+    }
     for (float side : {-0.9f, 0.9f}) {
         GameObject& lamp = scene.createObject("Headlight", &truck);
         lamp.transform().setLocalPosition(Vec3{side, -0.3f, 3.6f});

@@ -45,7 +45,7 @@ GameObject& walker(Scene& scene, Tutorial& t) {
     walking.offsetFromVehicle = kFromTractor;
     body.addComponent<TutorialThird>().tutorial = &t;
     body.addComponent<TutorialColliderForPlayer>();
-    LayoutKit::look(body, MeshKind::Capsule, Color{0.2f, 0.35f, 0.8f, 1}, {0.7f, 1.8f, 0.7f});
+    LayoutKit::model(body, "farmer", Color{0.2f, 0.35f, 0.8f, 1}, {0.0f, -0.9f, 0.0f});
     t.ThirdPErsonController = &body;
 
     GameObject& camera = scene.createObject("ThirdPersonCamera", &rig);

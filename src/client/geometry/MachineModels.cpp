@@ -1,0 +1,471 @@
+// The machines: tractor, combine, forestry machine, trucks, drones, their wheels, implements and
+// moving parts. Painted parts take the machine's colour from its material; the rest keep theirs.
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+#include "client/geometry/MeshBuilder.h"
+#include "client/geometry/ModelCatalog.h"
+
+namespace lv::models {
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr Color kRubber{0.07f, 0.07f, 0.075f, 1};
+constexpr Color kSteel{0.55f, 0.56f, 0.58f, 1};
+constexpr Color kDarkSteel{0.22f, 0.23f, 0.25f, 1};
+constexpr Color kGlass{0.10f, 0.16f, 0.20f, 1};
+constexpr Color kLamp{1.0f, 0.95f, 0.78f, 1};
+constexpr Color kRimYellow{0.86f, 0.72f, 0.16f, 1};
+constexpr Color kAmber{1.0f, 0.55f, 0.08f, 1};
+constexpr Color kRed{0.8f, 0.08f, 0.06f, 1};
+
+Color shade(float f) {
+    return Color{f, f, f, 1};
+}
+
+// An arc of points round `centre` in the y-z plane at height offset x.
+std::vector<Vec3> arc(Vec3 centre, float radius, float fromDeg, float toDeg, int steps) {
+    std::vector<Vec3> p;
+    for (int i = 0; i <= steps; ++i) {
+        const float a =
+            (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(steps)) *
+            kPi / 180.0f;
+        p.push_back(centre + Vec3{0, std::sin(a) * radius, std::cos(a) * radius});
+    }
+    return p;
+}
+
+// A mudguard over a wheel at `hub`: a curved strip following the tyre.
+void fender(MeshBuilder& b, Vec3 hub, float radius, float width) {
+    b.extrude({{0, -width / 2}, {0.05f, -width / 2}, {0.05f, width / 2}, {0, width / 2}},
+              arc(hub, radius, 10, 170, 10), Vec3::right());
+}
+
+// A cab: posts, roof and tinted glass all round, its floor at `floorY`.
+void cab(MeshBuilder& b, Vec3 centre, Vec3 size, float floorY) {
+    const float top = floorY + size.y;
+    const float hx = size.x / 2, hz = size.z / 2;
+    b.paint(shade(0.25f));
+    for (float x : {-hx, hx}) {
+        for (float z : {-hz, hz}) {
+            b.box({centre.x + x, floorY + size.y / 2, centre.z + z}, {0.08f, size.y, 0.08f}, 0.02f);
+        }
+    }
+    b.paint(shade(1.0f));
+    b.box({centre.x, top + 0.06f, centre.z}, {size.x + 0.2f, 0.14f, size.z + 0.25f}, 0.05f);
+    b.colour(kGlass);
+    b.panel({centre.x, floorY + size.y / 2, centre.z + hz}, {size.x - 0.08f, size.y - 0.05f});
+    b.panel({centre.x, floorY + size.y / 2, centre.z - hz}, {size.x - 0.08f, size.y - 0.05f});
+    b.at({centre.x - hx, floorY + size.y / 2, centre.z}, {0, 90, 0});
+    b.panel({}, {size.z - 0.08f, size.y - 0.05f});
+    b.at({centre.x + hx, floorY + size.y / 2, centre.z}, {0, 90, 0});
+    b.panel({}, {size.z - 0.08f, size.y - 0.05f});
+    b.at({});
+    // A seat and a wheel inside, seen through the glass.
+    b.colour(shade(0.12f))
+        .box({centre.x, floorY + 0.35f, centre.z - 0.15f}, {0.5f, 0.5f, 0.45f}, 0.06f);
+    b.colour(kDarkSteel)
+        .cylinder({centre.x, floorY + 0.45f, centre.z + hz - 0.35f},
+                  {centre.x, floorY + 0.85f, centre.z + hz - 0.45f}, 0.03f, 6);
+    b.at({centre.x, floorY + 0.87f, centre.z + hz - 0.46f}, {-60, 0, 0});
+    b.lathe({{0.18f, -0.015f}, {0.2f, 0}, {0.18f, 0.015f}}, 12);
+    b.at({});
+}
+
+void tractorBody(MeshBuilder& b) {
+    b.paint(shade(0.35f)).box({0, 0.85f, 0.25f}, {0.85f, 0.45f, 3.3f}, 0.06f);
+    b.paint(shade(1.0f)).box({0, 1.35f, 0.95f}, {1.0f, 0.78f, 1.9f}, 0.14f);
+    // The grille, with slats, and the lamps beside it.
+    b.colour(kDarkSteel).panel({0, 1.3f, 1.91f}, {0.78f, 0.55f}, 0.02f);
+    b.colour(kSteel);
+    for (int i = 0; i < 5; ++i) {
+        b.box({0, 1.08f + 0.11f * static_cast<float>(i), 1.925f}, {0.74f, 0.025f, 0.02f});
+    }
+    b.colour(kLamp);
+    for (float x : {-0.36f, 0.36f}) b.ellipsoid({x, 1.58f, 1.88f}, {0.16f, 0.12f, 0.06f}, 10, 6);
+    b.colour(kDarkSteel).box({0, 0.72f, 2.05f}, {0.95f, 0.38f, 0.32f}, 0.04f);
+    // Cab on its deck, fenders over the big wheels.
+    b.paint(shade(0.8f)).box({0, 1.55f, -0.75f}, {1.35f, 0.28f, 1.7f}, 0.04f);
+    cab(b, {0, 0, -0.72f}, {1.4f, 1.3f, 1.45f}, 1.69f);
+    b.paint(shade(1.0f));
+    fender(b, {-1.0f, 0.85f, -0.9f}, 0.98f, 0.68f);
+    fender(b, {1.0f, 0.85f, -0.9f}, 0.98f, 0.68f);
+    b.colour(kSteel).tube({{0.38f, 1.65f, 1.55f}, {0.38f, 2.5f, 1.55f}, {0.38f, 2.62f, 1.48f}},
+                          0.055f, 8);
+    b.colour(kAmber).ellipsoid({0.55f, 3.12f, -0.2f}, {0.14f, 0.14f, 0.14f}, 8, 6);
+    b.colour(kDarkSteel);
+    for (float x : {-0.75f, 0.75f}) b.box({x, 1.2f, -0.05f}, {0.25f, 0.04f, 0.3f});
+    // The hitch at the back.
+    b.colour(kDarkSteel).box({0, 0.75f, -1.55f}, {0.9f, 0.12f, 0.25f});
+    b.occludeBelow(0.2f, 1.3f, 0.35f);
+}
+
+void combineBody(MeshBuilder& b) {
+    // Hull standing on the ground (y = 0), front towards +z, feeder down to the header.
+    b.paint(shade(1.0f)).box({0, 2.1f, -0.6f}, {2.9f, 2.3f, 5.0f}, 0.18f);
+    b.paint(shade(0.45f)).box({0, 0.95f, -0.4f}, {2.2f, 0.5f, 4.8f}, 0.06f);
+    b.paint(shade(0.9f)).box({0, 1.1f, 2.35f}, {1.4f, 0.9f, 1.9f}, 0.08f);  // feeder
+    cab(b, {0, 0, 1.45f}, {1.7f, 1.35f, 1.5f}, 3.1f);
+    b.paint(shade(0.95f)).box({0, 3.2f, 0.5f}, {1.9f, 0.2f, 0.7f}, 0.05f);
+    // Grain tank with its opening.
+    b.colour(Color{0.86f, 0.74f, 0.22f, 1}, MeshBuilder::Tint::Fixed)
+        .box({0, 3.75f, -1.5f}, {2.6f, 1.1f, 2.4f}, 0.12f);
+    b.colour(kDarkSteel).box({0, 4.32f, -1.5f}, {2.2f, 0.04f, 2.0f});
+    b.colour(kSteel).tube({{1.1f, 2.6f, -3.2f}, {1.1f, 3.8f, -3.2f}}, 0.08f, 8);
+    b.colour(kLamp);
+    for (float x : {-0.6f, 0.6f}) b.ellipsoid({x, 4.35f, 2.25f}, {0.18f, 0.12f, 0.08f}, 8, 6);
+    b.colour(kAmber).ellipsoid({-0.7f, 4.6f, 0.9f}, {0.16f, 0.16f, 0.16f}, 8, 6);
+    b.colour(kDarkSteel).box({0, 1.5f, -3.2f}, {2.0f, 1.2f, 0.4f}, 0.05f);  // straw chopper
+    b.occludeBelow(0.3f, 2.0f, 0.35f);
+}
+
+void combineHeader(MeshBuilder& b) {
+    // A wide cutter table: floor, back wall, end dividers and the knife bar; origin at its middle.
+    b.colour(Color{0.86f, 0.74f, 0.22f, 1});
+    b.box({0, -0.15f, 0}, {4.6f, 0.12f, 1.3f}, 0.03f);
+    b.box({0, 0.25f, -0.6f}, {4.6f, 0.9f, 0.1f}, 0.03f);
+    for (float x : {-2.3f, 2.3f}) {
+        b.extrude({{-0.05f, 0}, {0.05f, 0}, {0.05f, 0.7f}, {-0.05f, 0.45f}},
+                  {{x, -0.2f, -0.6f}, {x, -0.2f, 0.85f}});
+        b.cone({x, -0.15f, 0.85f}, 0.1f, 0.01f, 6);
+    }
+    b.colour(kSteel).box({0, -0.2f, 0.68f}, {4.5f, 0.04f, 0.08f});
+    b.colour(kDarkSteel).cylinder({-2.2f, 0.05f, -0.15f}, {2.2f, 0.05f, -0.15f}, 0.22f, 12);
+    b.colour(kSteel);
+    for (int i = 0; i < 16; ++i) {
+        const float x = -2.1f + 0.28f * static_cast<float>(i);
+        b.cone({x, -0.18f, 0.7f}, 0.04f, 0.12f, 4);
+    }
+}
+
+void combineReel(MeshBuilder& b) {
+    // The reel turns about x: a shaft, spiders and six bats with tines.
+    b.colour(kRed);
+    b.cylinder({-2.1f, 0, 0}, {2.1f, 0, 0}, 0.06f, 8);
+    for (float x : {-2.0f, 0.0f, 2.0f}) {
+        for (int k = 0; k < 6; ++k) {
+            const float a = static_cast<float>(k) * kPi / 3.0f;
+            b.cylinder({x, 0, 0}, {x, std::sin(a) * 0.55f, std::cos(a) * 0.55f}, 0.025f, 5, false);
+        }
+    }
+    b.colour(Color{0.9f, 0.85f, 0.75f, 1});
+    for (int k = 0; k < 6; ++k) {
+        const float a = static_cast<float>(k) * kPi / 3.0f;
+        const Vec3 at{0, std::sin(a) * 0.55f, std::cos(a) * 0.55f};
+        b.cylinder(at + Vec3{-2.1f, 0, 0}, at + Vec3{2.1f, 0, 0}, 0.035f, 6);
+    }
+}
+
+void auger(MeshBuilder& b) {
+    // The unloading pipe, hinged at its root and reaching out along +x, spout turned down.
+    b.paint(shade(0.9f)).tube({{0, 0, 0}, {1.5f, 0.5f, 0}, {4.2f, 0.9f, 0}}, 0.17f, 10);
+    b.colour(kDarkSteel).tube({{4.2f, 0.9f, 0}, {4.45f, 0.75f, 0}, {4.5f, 0.4f, 0}}, 0.15f, 10);
+}
+
+void forestryBody(MeshBuilder& b) {
+    b.paint(shade(1.0f)).box({0, 1.15f, 0.2f}, {2.3f, 0.9f, 4.6f}, 0.12f);
+    b.paint(shade(0.4f)).box({0, 0.7f, 0.2f}, {1.6f, 0.4f, 4.4f}, 0.05f);
+    cab(b, {0, 0, 1.75f}, {1.5f, 1.4f, 1.3f}, 1.6f);
+    b.paint(shade(0.85f)).box({0, 1.95f, -1.3f}, {1.9f, 0.7f, 1.6f}, 0.12f);  // engine hood
+    b.colour(kDarkSteel);
+    for (float x : {-1.0f, 1.0f}) b.box({x, 2.1f, -0.3f}, {0.08f, 1.2f, 0.08f});
+    b.box({0, 2.7f, -0.3f}, {2.1f, 0.08f, 0.08f});  // the log stakes' cross bar
+    b.colour(kSteel).tube({{-0.7f, 2.3f, -1.8f}, {-0.7f, 3.1f, -1.8f}}, 0.06f, 8);
+    b.colour(kLamp);
+    for (float x : {-0.5f, 0.5f}) b.ellipsoid({x, 3.1f, 1.95f}, {0.15f, 0.1f, 0.06f}, 8, 6);
+    b.occludeBelow(0.3f, 1.4f, 0.35f);
+}
+
+// A crane section of `length` along +z from its joint, box-section steel.
+void craneSection(MeshBuilder& b, float length, float thickness) {
+    b.paint(shade(1.0f)).box({0, 0, length / 2}, {thickness, thickness * 1.3f, length}, 0.04f);
+    b.colour(kDarkSteel)
+        .cylinder({-thickness * 0.7f, 0, 0}, {thickness * 0.7f, 0, 0}, thickness * 0.45f, 10);
+    b.colour(kSteel).cylinder({0, thickness * 0.8f, length * 0.15f},
+                              {0, thickness * 0.7f, length * 0.7f}, 0.05f, 6);
+}
+
+void sawHead(MeshBuilder& b) {
+    b.colour(Color{0.95f, 0.55f, 0.08f, 1}, MeshBuilder::Tint::Fixed)
+        .box({0, 0, 0}, {0.5f, 0.9f, 0.4f}, 0.06f);
+    b.colour(kDarkSteel);
+    for (float side : {-1.0f, 1.0f}) {
+        b.tube({{0, 0.2f, 0.15f}, {side * 0.45f, 0.25f, 0.45f}, {side * 0.2f, 0.3f, 0.7f}}, 0.04f,
+               6);
+    }
+    b.colour(kSteel).box({0, -0.5f, 0.3f}, {0.05f, 0.08f, 0.7f});  // the bar
+    b.colour(kDarkSteel).cylinder({-0.1f, -0.48f, 0}, {0.1f, -0.48f, 0}, 0.1f, 10);
+}
+
+void truckCab(MeshBuilder& b) {
+    b.paint(shade(1.0f)).box({0, 1.9f, 2.6f}, {2.4f, 2.2f, 1.9f}, 0.2f);
+    b.colour(kGlass).at({0, 2.35f, 3.56f}, {-8, 0, 0}).panel({}, {2.1f, 0.9f});
+    b.at({-1.21f, 2.35f, 2.8f}, {0, 90, 0}).panel({}, {1.0f, 0.8f});
+    b.at({1.21f, 2.35f, 2.8f}, {0, 90, 0}).panel({}, {1.0f, 0.8f});
+    b.at({});
+    b.colour(kDarkSteel).box({0, 1.2f, 3.56f}, {1.6f, 0.5f, 0.04f});   // grille
+    b.colour(kSteel).box({0, 0.7f, 3.6f}, {2.4f, 0.3f, 0.2f}, 0.05f);  // bumper
+    b.colour(kLamp);
+    for (float x : {-0.9f, 0.9f}) b.ellipsoid({x, 1.0f, 3.56f}, {0.3f, 0.2f, 0.08f}, 10, 6);
+    b.colour(kAmber);
+    for (float x : {-0.8f, -0.3f, 0.3f, 0.8f})
+        b.ellipsoid({x, 3.05f, 3.2f}, {0.12f, 0.08f, 0.08f}, 6, 4);
+    b.colour(kDarkSteel);
+    for (float x : {-1.35f, 1.35f}) {
+        b.box({x, 2.3f, 3.45f}, {0.06f, 0.35f, 0.2f});
+        b.box({x * 0.98f, 1.0f, 2.6f}, {0.08f, 0.2f, 0.5f});
+    }
+    b.colour(kDarkSteel).box({0, 0.85f, -0.3f}, {1.1f, 0.3f, 7.4f});  // chassis
+    b.colour(kSteel).tube({{1.1f, 1.5f, 1.55f}, {1.1f, 3.6f, 1.55f}}, 0.08f, 8);
+    // Mudguards over the axles.
+    b.paint(shade(0.3f));
+    for (float z : {2.3f, -1.6f, -2.9f}) {
+        for (float x : {-1.1f, 1.1f}) fender(b, {x, 0.55f, z}, 0.62f, 0.4f);
+    }
+    b.colour(kRed);
+    for (float x : {-1.05f, 1.05f}) b.box({x, 1.0f, -3.98f}, {0.3f, 0.15f, 0.05f});
+    b.occludeBelow(0.2f, 1.5f, 0.3f);
+}
+
+void truckBed(MeshBuilder& b) {
+    // An open box body behind the cab: floor, low sides and a tail board.
+    b.paint(shade(0.75f)).box({0, 1.2f, -1.2f}, {2.5f, 0.15f, 5.2f}, 0.03f);
+    b.paint(shade(0.9f));
+    for (float x : {-1.22f, 1.22f}) b.box({x, 1.75f, -1.2f}, {0.06f, 1.0f, 5.2f}, 0.02f);
+    b.box({0, 1.75f, -3.78f}, {2.5f, 1.0f, 0.06f}, 0.02f);
+    b.box({0, 1.9f, 1.38f}, {2.5f, 1.3f, 0.06f}, 0.02f);
+    b.colour(kDarkSteel);
+    for (int i = 0; i < 6; ++i) {
+        const float z = 1.2f - static_cast<float>(i) * 1.0f;
+        for (float x : {-1.26f, 1.26f}) b.box({x, 1.75f, z}, {0.04f, 1.0f, 0.08f});
+    }
+}
+
+void grainLoad(MeshBuilder& b) {
+    // A heaped load: a low mound with a rounded top.
+    b.colour(Color{0.92f, 0.78f, 0.36f, 1});
+    b.box({0, 0, 0}, {2.3f, 0.5f, 5.0f}, 0.2f);
+    b.ellipsoid({0, 0.25f, 0}, {2.1f, 0.5f, 4.6f}, 14, 6);
+}
+
+void logLoad(MeshBuilder& b) {
+    for (int i = 0; i < 7; ++i) {
+        const float x = -0.8f + 0.4f * static_cast<float>(i % 4) + (i >= 4 ? 0.2f : 0.0f);
+        const float y = i >= 4 ? 0.38f : 0.0f;
+        b.colour(Color{0.42f, 0.30f, 0.18f, 1})
+            .cylinder({x, y, -2.4f}, {x, y, 2.4f}, 0.2f, 10, false);
+        b.colour(Color{0.82f, 0.68f, 0.45f, 1});
+        for (float z : {-2.4f, 2.4f}) {
+            b.at({x, y, z}, {90, 0, 0}).lathe({{0.2f, -0.001f}, {0.0f, 0.0f}}, 10, false);
+            b.at({});
+        }
+    }
+}
+
+void log(MeshBuilder& b) {
+    // One log along z, 1.5 m: bark and cut ends with rings.
+    b.colour(Color{0.40f, 0.28f, 0.17f, 1})
+        .cylinder({0, 0, -0.75f}, {0, 0, 0.75f}, 0.2f, 10, false);
+    for (float z : {-0.75f, 0.75f}) {
+        b.colour(Color{0.85f, 0.70f, 0.46f, 1});
+        b.at({0, 0, z}, {z > 0 ? 90.0f : -90.0f, 0, 0})
+            .lathe({{0.2f, 0}, {0.0f, 0.001f}}, 10, false);
+        b.at({});
+    }
+}
+
+void cultivator(MeshBuilder& b) {
+    // A frame behind the tractor with three rows of spring tines and a crumbler roller.
+    b.paint(shade(1.0f));
+    for (float z : {0.0f, -0.6f, -1.2f}) b.box({0, 0.75f, z}, {3.0f, 0.14f, 0.14f}, 0.02f);
+    for (float x : {-1.4f, 0.0f, 1.4f}) b.box({x, 0.75f, -0.6f}, {0.14f, 0.14f, 1.4f}, 0.02f);
+    b.paint(shade(0.8f)).box({0, 1.1f, 0.3f}, {0.2f, 0.6f, 0.2f});
+    b.colour(kDarkSteel);
+    for (int row = 0; row < 3; ++row) {
+        for (int i = 0; i < 9; ++i) {
+            const float x = -1.35f + 0.34f * static_cast<float>(i) + (row % 2 ? 0.17f : 0.0f);
+            const float z = -0.6f * static_cast<float>(row);
+            b.tube({{x, 0.72f, z}, {x, 0.3f, z + 0.1f}, {x, 0.05f, z + 0.3f}}, 0.025f, 5);
+        }
+    }
+    b.colour(kSteel).cylinder({-1.5f, 0.2f, -1.7f}, {1.5f, 0.2f, -1.7f}, 0.2f, 12);
+}
+
+void plough(MeshBuilder& b) {
+    // Four mouldboard bodies staggered along a diagonal beam.
+    b.paint(shade(1.0f)).box({0.4f, 0.85f, -1.3f}, {0.16f, 0.16f, 3.0f}, 0.02f);
+    b.box({0, 1.0f, 0.1f}, {1.0f, 0.3f, 0.2f}, 0.04f);
+    for (int i = 0; i < 4; ++i) {
+        const float z = -0.2f - 0.8f * static_cast<float>(i);
+        const float x = 0.4f + 0.35f * static_cast<float>(i) - 0.5f;
+        b.paint(shade(0.6f)).box({x, 0.5f, z}, {0.1f, 0.7f, 0.1f});
+        b.colour(Color{0.75f, 0.77f, 0.8f, 1});
+        b.at({x + 0.15f, 0.2f, z + 0.1f}, {0, -30, 10});
+        b.extrude({{-0.2f, 0.0f}, {0.2f, 0.0f}, {0.3f, 0.35f}, {-0.1f, 0.4f}},
+                  {{0, 0, -0.25f}, {0, 0, 0.25f}});
+        b.at({});
+    }
+}
+
+void sprayer(MeshBuilder& b) {
+    b.colour(Color{0.92f, 0.92f, 0.9f, 1})
+        .lathe(
+            {{0.0f, 0.55f}, {0.5f, 0.6f}, {0.6f, 1.0f}, {0.6f, 1.6f}, {0.45f, 1.9f}, {0.0f, 1.95f}},
+            16);
+    b.paint(shade(1.0f)).box({0, 0.5f, 0}, {1.2f, 0.12f, 1.4f}, 0.02f);
+    b.colour(kDarkSteel).box({0, 0.9f, -0.8f}, {7.0f, 0.08f, 0.08f});
+    b.colour(kSteel);
+    for (int i = 0; i < 15; ++i) {
+        const float x = -3.4f + 0.485f * static_cast<float>(i);
+        b.cylinder({x, 0.88f, -0.8f}, {x, 0.72f, -0.8f}, 0.02f, 4);
+    }
+}
+
+// A multicopter frame with `rotors` arms: centre body with canopy, spray tank, nozzles on a boom
+// and landing gear. The rotors themselves are separate, to turn.
+void droneFrame(MeshBuilder& b, int rotors) {
+    const float radius = 1.0f + 0.08f * static_cast<float>(rotors);
+    b.paint(shade(1.0f)).box({0, 0.35f, 0}, {0.9f, 0.3f, 0.9f}, 0.12f);
+    b.paint(shade(0.85f)).ellipsoid({0, 0.55f, 0.1f}, {0.6f, 0.3f, 0.7f}, 14, 8);
+    b.colour(Color{0.93f, 0.93f, 0.9f, 1})
+        .lathe({{0.0f, -0.2f}, {0.24f, -0.15f}, {0.28f, 0.0f}, {0.24f, 0.15f}, {0.0f, 0.2f}}, 14);
+    for (int i = 0; i < rotors; ++i) {
+        const float angle =
+            2.0f * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(rotors);
+        const Vec3 tip{std::sin(angle) * radius, 0.4f, std::cos(angle) * radius};
+        b.paint(shade(0.4f)).tube({{tip.x * 0.2f, 0.38f, tip.z * 0.2f}, tip}, 0.035f, 6);
+        b.colour(kDarkSteel).cylinder(tip - Vec3{0, 0.06f, 0}, tip + Vec3{0, 0.08f, 0}, 0.07f, 10);
+    }
+    b.colour(kSteel);
+    for (float x : {-0.45f, 0.45f}) {
+        b.tube({{x, -0.38f, -0.65f}, {x, -0.38f, 0.65f}}, 0.025f, 6);
+        b.tube({{x * 0.6f, 0.2f, 0.25f}, {x, -0.38f, 0.3f}}, 0.02f, 5);
+        b.tube({{x * 0.6f, 0.2f, -0.25f}, {x, -0.38f, -0.3f}}, 0.02f, 5);
+    }
+    b.colour(kDarkSteel).tube({{-0.9f, -0.25f, 0}, {0.9f, -0.25f, 0}}, 0.02f, 5);
+    b.colour(Color{0.2f, 0.6f, 0.9f, 1});
+    for (int i = 0; i < 6; ++i) {
+        const float x = -0.8f + 0.32f * static_cast<float>(i);
+        b.cone({x, -0.33f, 0}, 0.03f, 0.08f, 5);
+    }
+    b.colour(kLamp).ellipsoid({0, 0.35f, 0.46f}, {0.12f, 0.06f, 0.04f}, 6, 4);
+}
+
+void rotor(MeshBuilder& b) {
+    b.colour(kDarkSteel).cylinder({0, -0.02f, 0}, {0, 0.04f, 0}, 0.04f, 8);
+    b.colour(shade(0.12f));
+    b.blade(0.38f, 0.07f, 0.04f, 10.0f);
+    b.at({}, {0, 180, 0}).blade(0.38f, 0.07f, 0.04f, 10.0f);
+    b.at({});
+}
+
+bool starts(std::string_view name, std::string_view prefix) {
+    return name.substr(0, prefix.size()) == prefix;
+}
+
+}  // namespace
+
+bool machine(std::string_view name, MeshData& out) {
+    MeshBuilder b;
+    if (name == "tractor.body") {
+        tractorBody(b);
+    } else if (name == "wheel.tractor.rear") {
+        b.colour(kRubber).tyre(0.85f, 0.6f, 16, kRimYellow);
+    } else if (name == "wheel.tractor.front") {
+        b.colour(kRubber).tyre(0.5f, 0.38f, 12, kRimYellow);
+    } else if (name == "wheel.combine.front") {
+        b.colour(kRubber).tyre(0.8f, 0.65f, 16, kSteel);
+    } else if (name == "wheel.combine.rear") {
+        b.colour(kRubber).tyre(0.5f, 0.4f, 12, kSteel);
+    } else if (name == "wheel.truck") {
+        b.colour(kRubber).tyre(0.52f, 0.38f, 20, kSteel);
+    } else if (name == "wheel.forestry") {
+        b.colour(kRubber).tyre(0.65f, 0.6f, 14, kDarkSteel);
+    } else if (name == "combine.body") {
+        combineBody(b);
+    } else if (name == "combine.header") {
+        combineHeader(b);
+    } else if (name == "combine.reel") {
+        combineReel(b);
+    } else if (name == "combine.auger") {
+        auger(b);
+    } else if (name == "forestry.body") {
+        forestryBody(b);
+    } else if (name == "crane.turret") {
+        b.colour(kDarkSteel).lathe({{0.75f, -0.7f}, {0.75f, -0.5f}, {0.5f, -0.45f}}, 16);
+        b.paint(shade(1.0f)).lathe({{0.42f, -0.45f}, {0.35f, 0.5f}}, 14);
+        b.paint(shade(0.8f)).box({0, 0.55f, 0.15f}, {0.7f, 0.35f, 0.9f}, 0.08f);
+    } else if (name == "crane.boom") {
+        craneSection(b, 3.5f, 0.3f);
+    } else if (name == "crane.stick") {
+        craneSection(b, 2.0f, 0.22f);
+    } else if (name == "crane.sawhead") {
+        sawHead(b);
+    } else if (name == "log") {
+        log(b);
+    } else if (name == "truck.cab") {
+        truckCab(b);
+    } else if (name == "truck.bed") {
+        truckBed(b);
+    } else if (name == "load.grain") {
+        grainLoad(b);
+    } else if (name == "load.logs") {
+        logLoad(b);
+    } else if (name == "implement.cultivator") {
+        cultivator(b);
+    } else if (name == "implement.plough") {
+        plough(b);
+    } else if (name == "implement.sprayer") {
+        sprayer(b);
+    } else if (name == "drone.rotor") {
+        rotor(b);
+    } else if (starts(name, "drone.frame.")) {
+        int rotors = 0;
+        const std::string_view count = name.substr(12);
+        const auto [end, error] =
+            std::from_chars(count.data(), count.data() + count.size(), rotors);
+        if (error != std::errc{} || end != count.data() + count.size() || rotors < 1 || rotors > 24)
+            return false;
+        droneFrame(b, rotors);
+    } else {
+        return false;
+    }
+    out = b.finish();
+    return true;
+}
+
+void machineNames(std::vector<std::string>& out) {
+    for (const char* n : {"tractor.body",
+                          "wheel.tractor.rear",
+                          "wheel.tractor.front",
+                          "wheel.combine.front",
+                          "wheel.combine.rear",
+                          "wheel.truck",
+                          "wheel.forestry",
+                          "combine.body",
+                          "combine.header",
+                          "combine.reel",
+                          "combine.auger",
+                          "forestry.body",
+                          "crane.boom",
+                          "crane.stick",
+                          "crane.sawhead",
+                          "log",
+                          "truck.cab",
+                          "truck.bed",
+                          "load.grain",
+                          "load.logs",
+                          "implement.cultivator",
+                          "implement.plough",
+                          "implement.sprayer",
+                          "drone.rotor",
+                          "drone.frame.4",
+                          "drone.frame.8",
+                          "drone.frame.13"}) {
+        out.emplace_back(n);
+    }
+}
+
+}  // namespace lv::models

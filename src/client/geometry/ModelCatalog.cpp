@@ -1,0 +1,22 @@
+#include "client/geometry/ModelCatalog.h"
+
+namespace lv {
+
+bool ModelCatalog::build(std::string_view name, MeshData& out) {
+    out = MeshData{};
+    if (models::machine(name, out) || models::nature(name, out) || models::building(name, out)) {
+        return !out.vertices.empty();
+    }
+    out = MeshData{};
+    return false;
+}
+
+std::vector<std::string> ModelCatalog::names() {
+    std::vector<std::string> all;
+    models::machineNames(all);
+    models::natureNames(all);
+    models::buildingNames(all);
+    return all;
+}
+
+}  // namespace lv

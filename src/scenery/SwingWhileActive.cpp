@@ -1,0 +1,32 @@
+#include "scenery/SwingWhileActive.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/math/Quat.h"
+
+namespace lv {
+
+LV_REFLECT(SwingWhileActive)
+
+void SwingWhileActive::reflect(TypeBuilder<SwingWhileActive>& t) {
+    t.field("watch", &SwingWhileActive::watch)
+        .field("restYaw", &SwingWhileActive::restYaw)
+        .field("activeYaw", &SwingWhileActive::activeYaw)
+        .field("degreesPerSecond", &SwingWhileActive::degreesPerSecond);
+}
+
+void SwingWhileActive::update() {
+    if (!placed_) {
+        yaw_ = restYaw;
+        placed_ = true;
+    }
+    const float target = watch && watch->activeInHierarchy() ? activeYaw : restYaw;
+    const float step = degreesPerSecond * engine().time().deltaTime;
+    yaw_ = yaw_ < target ? std::min(target, yaw_ + step) : std::max(target, yaw_ - step);
+    transform().setLocalRotation(Quat::fromEuler(0.0f, yaw_, 0.0f));
+}
+
+}  // namespace lv
