@@ -155,17 +155,30 @@ UiPictures::Named UiPictures::pictureFor(std::string_view sprite) {
     if (name == "guide_character") n.picture = Picture::Guide;
     if (name == "hint_follow_arrow") n.picture = Picture::HintArrow;
     if (name == "walk_joystick" || name == "TiltMarker") n.picture = Picture::Joystick;
-    if (name == "walk_to_tractor") n.picture = Picture::WalkToTractor;
     return n;
 }
 
 bool UiPictures::isSurface(std::string_view sprite) {
-    for (std::string_view s :
-         {"ui/dialog", "ui/tutorial_panel", "ui/tutorial_panel_flipped", "daily/card",
-          "daily/card_ready", "daily/card_claimed", "daily/frame", "ui/fade", "ui/loading",
-          "splash/background", "menu/daily_button", "menu/daily_button_grey", "ui/toggle_back",
-          "levels/background", "levels/button", "shop/offer", "start/fields", "ads/native_frame",
-          "ads/native_image"}) {
+    for (std::string_view s : {"ui/dialog",
+                               "ui/tutorial_panel",
+                               "ui/tutorial_panel_flipped",
+                               "daily/card",
+                               "daily/card_ready",
+                               "daily/card_claimed",
+                               "daily/frame",
+                               "ui/fade",
+                               "ui/loading",
+                               "splash/background",
+                               "menu/daily_button",
+                               "menu/daily_button_grey",
+                               "ui/toggle_back",
+                               "ui/walk_to_tractor",
+                               "levels/background",
+                               "levels/button",
+                               "shop/offer",
+                               "start/fields",
+                               "ads/native_frame",
+                               "ads/native_image"}) {
         if (sprite == s) return true;
     }
     return sprite.starts_with("levels/row_");

@@ -11,7 +11,7 @@
 namespace lv {
 namespace {
 
-class WheelSpinTest : public test::ClientFixture {
+class PrizeWheelDrawTest : public test::ClientFixture {
 protected:
     // The share of the disc's square whose colour moved by more than a little between frames.
     static double changed(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b,
@@ -33,7 +33,7 @@ protected:
 
 // The wheel turns on screen while it spins: its slices move under a still pointer, frame to
 // frame, and it comes to rest.
-TEST_F(WheelSpinTest, TheWheelsPixelsChangeWhileItSpinsAndSettleWhenItStops) {
+TEST_F(PrizeWheelDrawTest, TheWheelsPixelsChangeWhileItSpinsAndSettleWhenItStops) {
     ASSERT_TRUE(host->open("MainMenu"));
     for (int i = 0; i < 5; ++i) client->frame(1.0f / 60.0f);
     auto* menu = host->engine().findObjectOfType<MainMenuController>();
