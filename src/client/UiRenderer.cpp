@@ -9,6 +9,7 @@
 #include "client/ButtonCaptions.h"
 #include "client/ButtonIcons.h"
 #include "client/LabelCache.h"
+#include "client/TextFit.h"
 #include "client/TextureLibrary.h"
 #include "client/UiPictures.h"
 #include "engine/core/Engine.h"
@@ -619,6 +620,14 @@ void UiRenderer::drawText(const Text& text, const Rect& r, Context& ctx, float d
         style.visualRightToLeft = hasArabic(text.text);
         if (style.align == TextAlign::Left) style.align = TextAlign::Right;
     }
+    // Words that would spill out of their box (a longer language, a narrow window) shrink to fit.
+    const int wanted = style.pixelSize;
+    style.pixelSize = TextFit::pixelSize(wanted, {r.width, r.height}, [&](int px) {
+        TextStyle s = style;
+        s.pixelSize = px;
+        const LabelCache::Label& l = labels_.get(text.text, s);
+        return Vec2{static_cast<float>(l.width), static_cast<float>(l.height)};
+    });
     const LabelCache::Label& label = labels_.get(text.text, style);
     if (!label.texture) return;
     const ImVec2 a = topLeft(r, ctx.screen.y), b = bottomRight(r, ctx.screen.y);
