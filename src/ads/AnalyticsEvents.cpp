@@ -1,6 +1,7 @@
 #include "ads/AnalyticsEvents.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "platform/Platform.h"
 #include "platform/analytics/Analytics.h"
@@ -20,7 +21,8 @@ std::string AnalyticsEvents::levelFailed(int level) {
 void AnalyticsEvents::log(const Component& from, const std::string& name) {
     Platform* p = Platform::find(from.engine());
     if (!p || !p->analytics) {
-        Log::info("no analytics service: event " + name + " dropped");
+        Log::debug(std::string(from.gameObject().name()) + ": no analytics service, event " + name +
+                   " skipped");
         return;
     }
     p->analytics->logEvent(name);

@@ -10,7 +10,7 @@ namespace lv {
 
 LV_REFLECT(AnalyticsInitializationProcess)
 void AnalyticsInitializationProcess::reflect(TypeBuilder<AnalyticsInitializationProcess>& t) {
-    t.op("OnInit", &AnalyticsInitializationProcess::OnInit);
+    t.op(LV_MEMBER(AnalyticsInitializationProcess, OnInit));
 }
 
 void AnalyticsInitializationProcess::start() {

@@ -16,17 +16,17 @@ namespace lv {
 
 LV_REFLECT(NativeAdsMAnager)
 void NativeAdsMAnager::reflect(TypeBuilder<NativeAdsMAnager>& t) {
-    t.field("NativePanelgo", &NativeAdsMAnager::NativePanelgo)
-        .field("imagemainbody", &NativeAdsMAnager::imagemainbody)
-        .field("imageicon", &NativeAdsMAnager::imageicon)
-        .field("imageadchoice", &NativeAdsMAnager::imageadchoice)
-        .field("headlinetxt", &NativeAdsMAnager::headlinetxt)
-        .field("bodytxt", &NativeAdsMAnager::bodytxt)
-        .field("CallToActionText", &NativeAdsMAnager::CallToActionText)
-        .field("icon", &NativeAdsMAnager::icon)
-        .field("adchoicebtnobjectgo", &NativeAdsMAnager::adchoicebtnobjectgo)
-        .field("calltoactionbtnobjectgo", &NativeAdsMAnager::calltoactionbtnobjectgo)
-        .field("unifiedNativeAdLoaded", &NativeAdsMAnager::unifiedNativeAdLoaded);
+    t.field(LV_MEMBER(NativeAdsMAnager, NativePanelgo))
+        .field(LV_MEMBER(NativeAdsMAnager, imagemainbody))
+        .field(LV_MEMBER(NativeAdsMAnager, imageicon))
+        .field(LV_MEMBER(NativeAdsMAnager, imageadchoice))
+        .field(LV_MEMBER(NativeAdsMAnager, headlinetxt))
+        .field(LV_MEMBER(NativeAdsMAnager, bodytxt))
+        .field(LV_MEMBER(NativeAdsMAnager, CallToActionText))
+        .field(LV_MEMBER(NativeAdsMAnager, icon))
+        .field(LV_MEMBER(NativeAdsMAnager, adchoicebtnobjectgo))
+        .field(LV_MEMBER(NativeAdsMAnager, calltoactionbtnobjectgo))
+        .field(LV_MEMBER(NativeAdsMAnager, unifiedNativeAdLoaded));
     t.property(
         "nativeAd",
         [](const NativeAdsMAnager& m) { return m.nativeAd ? m.nativeAd->headline : std::string(); },

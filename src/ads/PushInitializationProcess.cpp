@@ -13,7 +13,7 @@ std::string PushInitializationProcess::lastOpenedBody;
 
 LV_REFLECT(PushInitializationProcess)
 void PushInitializationProcess::reflect(TypeBuilder<PushInitializationProcess>& t) {
-    t.op("OnPushInit", &PushInitializationProcess::OnPushInit);
+    t.op(LV_MEMBER(PushInitializationProcess, OnPushInit));
     t.property(
         "lastOpenedBody", [](const PushInitializationProcess&) { return lastOpenedBody; },
         [](PushInitializationProcess&, const Value&) { return false; });

@@ -1,5 +1,6 @@
 #include "ads/SceneLoad.h"
 
+#include "ads/AdsCalls.h"
 #include "ads/AdsManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeBuilder.h"
@@ -9,24 +10,14 @@ namespace lv {
 LV_REFLECT(SceneLoad)
 
 void SceneLoad::reflect(TypeBuilder<SceneLoad>& t) {
-    t.op("InitilizeAdaptivebanner", &SceneLoad::InitilizeAdaptivebanner)
-        .op("DelayBanner", &SceneLoad::DelayBanner)
-        .op("ShowInterstailAd", &SceneLoad::ShowInterstailAd)
-        .op("SceneDelay", &SceneLoad::SceneDelay);
+    t.op(LV_MEMBER(SceneLoad, InitilizeAdaptivebanner))
+        .op(LV_MEMBER(SceneLoad, DelayBanner))
+        .op(LV_MEMBER(SceneLoad, ShowInterstailAd))
+        .op(LV_MEMBER(SceneLoad, SceneDelay));
 }
-
-namespace {
-
-AdsManager* ads(const char* step) {
-    if (!AdsManager::instance)
-        Log::warn(std::string("splash: no ad manager for ") + step + "; skipped");
-    return AdsManager::instance;
-}
-
-}  // namespace
 
 void SceneLoad::awake() {
-    if (AdsManager* a = ads("Onbannerhidetop")) a->Onbannerhidetop();
+    AdsCalls::call("splash", &AdsManager::Onbannerhidetop);
     invoke("InitilizeAdaptivebanner", 0.3f);
     invoke("InitilizeAdaptivebanner", 0.5f);
     invoke("SceneDelay", 1.0f);
@@ -35,19 +26,19 @@ void SceneLoad::awake() {
 }
 
 void SceneLoad::onDestroy() {
-    if (AdsManager* a = AdsManager::instance) a->HideAdaptiveBanner();
+    AdsCalls::call("splash", &AdsManager::HideAdaptiveBanner);
 }
 
 void SceneLoad::InitilizeAdaptivebanner() {
-    if (AdsManager* a = ads("RequestAdaptiveBannerTop")) a->RequestAdaptiveBannerTop();
+    AdsCalls::call("splash", &AdsManager::RequestAdaptiveBannerTop);
 }
 
 void SceneLoad::DelayBanner() {
-    if (AdsManager* a = ads("ShowAdaptiveBanner")) a->ShowAdaptiveBanner();
+    AdsCalls::call("splash", &AdsManager::ShowAdaptiveBanner);
 }
 
 void SceneLoad::ShowInterstailAd() {
-    if (AdsManager* a = ads("OnShowInterstitialtwo")) a->OnShowInterstitialtwo();
+    AdsCalls::call("splash", &AdsManager::OnShowInterstitialtwo);
 }
 
 void SceneLoad::SceneDelay() {

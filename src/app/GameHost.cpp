@@ -15,6 +15,7 @@
 #include "platform/localization/FileLocalization.h"
 #include "platform/log/DataDirectory.h"
 #include "platform/log/FileLogSink.h"
+#include "platform/notices/Toast.h"
 #include "platform/notices/ToastQueue.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/SqliteProgressStore.h"
@@ -39,6 +40,13 @@ GameHost::GameHost(const HostOptions& options) : options_(options) {
         journal->record("notices", shown.text);
         if (print) std::printf("notice: %s\n", shown.text.c_str());
     });
+    if (store_->sharedWithAnotherCopy()) {
+        // On screen and on the terminal alike: the log file may be the other copy's as well.
+        static constexpr char kShared[] =
+            "Another copy of the game is open on this save. Progress made here will not be kept.";
+        std::fprintf(stderr, "loamvale: %s\n", kShared);
+        notices_->enqueue(kShared, Toast::LENGTH_LONG);
+    }
     if (options.headless) {
         browser_ = std::make_unique<RecordingBrowser>(*journal_);
     } else {

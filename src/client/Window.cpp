@@ -2,16 +2,25 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "engine/core/Log.h"
 
 namespace lv {
 
-std::unique_ptr<Window> Window::open(const WindowSettings& settings, bool hidden,
-                                     std::string& error) {
+std::unique_ptr<Window> Window::open(const WindowSettings& asked, bool hidden, std::string& error) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
+    // A shown window never outgrows the desktop. A hidden one, or one on SDL's offscreen driver
+    // (screenshots, tests), draws into its own buffer at the size asked: that driver's "desktop"
+    // is a made-up 1024x768.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool offscreen = driver != nullptr && std::string_view(driver) == "offscreen";
+    SDL_DisplayMode desktop{};
+    const bool known = !hidden && !offscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0;
+    const WindowSettings settings = asked.fittedTo(known ? desktop.w : 0, known ? desktop.h : 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -11,13 +11,13 @@ LV_REFLECT(CutterControllerHold)
 
 void CutterControllerHold::reflect(TypeBuilder<CutterControllerHold>& t) {
     using H = CutterControllerHold;
-    t.field("Target", &H::Target)
-        .field("Operation", &H::Operation)
-        .field("repeatSeconds", &H::repeatSeconds)
-        .field("held", &H::held)
-        .op("Press", &H::Press)
-        .op("PointerDown", &H::PointerDown)
-        .op("PointerUp", &H::PointerUp);
+    t.field(LV_MEMBER(H, Target))
+        .field(LV_MEMBER(H, Operation))
+        .field(LV_MEMBER(H, repeatSeconds))
+        .field(LV_MEMBER(H, held))
+        .op(LV_MEMBER(H, Press))
+        .op(LV_MEMBER(H, PointerDown))
+        .op(LV_MEMBER(H, PointerUp));
 }
 
 void CutterControllerHold::Press() {

@@ -23,39 +23,11 @@
 
 namespace lv {
 
-void FieldWorkSteps::showMessage(GameLogic& logic, std::size_t index) {
-    if (!logic.GameState) {
-        Log::warn("field work: the level has no objective label");
-        return;
-    }
-    if (index >= logic.MsgToShow.size()) {
-        Log::warn("field work: the level has no objective message " + std::to_string(index));
-        return;
-    }
-    logic.GameState->text = logic.MsgToShow[index];
-}
-
-void FieldWorkSteps::holdLevel(GameLogic& logic, std::size_t index) {
-    logic.OnceTimeOfTimer = true;
-    setEngine(logic.engine(), false);
-    setActive(logic.objectivePanel, true);
-    setFuelGaugeSpeed(logic, 0.0f);
-    showMessage(logic, index);
-}
-
-void FieldWorkSteps::setFuelGaugeSpeed(GameLogic& logic, float speed) {
-    if (logic.FuelAnim) logic.FuelAnim->speed = speed;
-}
-
 void FieldWorkSteps::replayFade(GameObject* fade) {
     // Switching it off and on restarts its animation from the first frame.
     if (!fade) return;
     fade->setActive(false);
     fade->setActive(true);
-}
-
-void FieldWorkSteps::playOneShot(GameLogic& logic, const std::shared_ptr<AudioClip>& clip) {
-    if (logic.AudioSrce && clip) logic.AudioSrce->PlayOneShot(clip);
 }
 
 void FieldWorkSteps::setActive(GameObject* object, bool active) {
@@ -72,12 +44,6 @@ VehicleController* FieldWorkSteps::playerVehicle(Engine& engine) {
     Platform* p = Platform::find(engine);
     VehicleService* service = p && p->vehicles ? p->vehicles : VehicleService::of(engine);
     return service ? service->activePlayerVehicle() : nullptr;
-}
-
-void FieldWorkSteps::setEngine(Engine& engine, bool on) {
-    Platform* p = Platform::find(engine);
-    VehicleService* service = p && p->vehicles ? p->vehicles : VehicleService::of(engine);
-    if (service) service->setEngineOn(on);
 }
 
 GameObject& FieldWorkSteps::machineOf(GameObject& object) {

@@ -17,6 +17,7 @@
 #include "level/ContinueResets.h"
 #include "level/GameLogic.h"
 #include "platform/Platform.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -34,27 +35,27 @@ const bool continueClears = ContinueResets::add([] { HarvesterTest::oncetime2 = 
 
 void HarvesterTest::reflect(TypeBuilder<HarvesterTest>& t) {
     using H = HarvesterTest;
-    t.field("animRotate", &H::animRotate)
-        .field("blockOfGrass", &H::blockOfGrass)
-        .field("PositionOfGrassPack", &H::PositionOfGrassPack)
+    t.field(LV_MEMBER(H, animRotate))
+        .field(LV_MEMBER(H, blockOfGrass))
+        .field(LV_MEMBER(H, PositionOfGrassPack))
         .property(
             "fORoTHERcORNlIKE",
             [](const H& h) {
                 return h.fORoTHERcORNlIKE ? h.fORoTHERcORNlIKE->name : std::string();
             },
             [](H&, const Value&) { return false; })
-        .field("LastDrive", &H::LastDrive)
-        .field("DropButton", &H::DropButton)
-        .field("DropingSeedEffect", &H::DropingSeedEffect)
-        .field("grainCubefill", &H::grainCubefill)
-        .field("MainCanvasOfGame", &H::MainCanvasOfGame)
-        .field("GuideArrow", &H::GuideArrow)
-        .field("TotalCropsAll", &H::TotalCropsAll)
-        .field("gamemangager", &H::gamemangager)
-        .field("onceTime", &H::onceTime)
-        .field("Count", &H::Count)
-        .field("Count2", &H::Count2)
-        .field("PercentageProgress", &H::PercentageProgress)
+        .field(LV_MEMBER(H, LastDrive))
+        .field(LV_MEMBER(H, DropButton))
+        .field(LV_MEMBER(H, DropingSeedEffect))
+        .field(LV_MEMBER(H, grainCubefill))
+        .field(LV_MEMBER(H, MainCanvasOfGame))
+        .field(LV_MEMBER(H, GuideArrow))
+        .field(LV_MEMBER(H, TotalCropsAll))
+        .field(LV_MEMBER(H, gamemangager))
+        .field(LV_MEMBER(H, onceTime))
+        .field(LV_MEMBER(H, Count))
+        .field(LV_MEMBER(H, Count2))
+        .field(LV_MEMBER(H, PercentageProgress))
         .property(
             "InTiggerOfDropSeed", [](const H&) { return InTiggerOfDropSeed; },
             [](H&, const Value& v) { return valueToBool(v, InTiggerOfDropSeed); })
@@ -65,9 +66,9 @@ void HarvesterTest::reflect(TypeBuilder<HarvesterTest>& t) {
             "eventbool", [](const H&) { return FlagListText::format(eventbool); },
             [](H&, const Value& v) { return FlagListText::parse(v, eventbool); })
         .elements(std::span<bool>(eventbool));
-    t.op("StartDropiing", &H::StartDropiing)
-        .op("StopDropiing", &H::StopDropiing)
-        .op("FieldWorkDone", &H::FieldWorkDone);
+    t.op(LV_MEMBER(H, StartDropiing))
+        .op(LV_MEMBER(H, StopDropiing))
+        .op(LV_MEMBER(H, FieldWorkDone));
 }
 
 void HarvesterTest::start() {
@@ -147,12 +148,12 @@ void HarvesterTest::dropBale() {
 
 void HarvesterTest::harvestDone() {
     GameLogic& g = *gamemangager;
-    FieldWorkSteps::playOneShot(g, g.EventHapeningclip);
+    g.playOneShot(g.EventHapeningclip);
     if (g.ProgressBar) g.ProgressBar->setFillAmount(1.0f);
     eventbool[0] = true;
     FieldWorkSteps::replayFade(g.FadeInFadeOut);
     FieldWorkSteps::setActive(DropButton, true);
-    FieldWorkSteps::holdLevel(g, 1);
+    g.holdLevel(1);
     for (GameObject* plant : TotalCropsAll) FieldWorkSteps::setActive(plant, false);
     onceTime = true;
     FieldWorkSteps::setActive(GuideArrow, true);
@@ -164,7 +165,8 @@ void HarvesterTest::onCollisionEnter(const Collision& collision) {
     if (!damage) return;
     damage->setFillAmount(damage->fillAmount() + damagePerHit);
     if (damage->fillAmount() >= 1.0f && !oncetime2) {
-        Platform::storeOf(*this).setInt(ProgressKeys::RespawnPref, 2);
+        Platform::storeOf(*this).setInt(ProgressKeys::RespawnPref,
+                                        ProgressCodes::RespawnPref::repair);
         gamemangager->RespawnCanvasShow();
         oncetime2 = true;
     }
@@ -185,9 +187,9 @@ void HarvesterTest::StartDropiing() {
     }
     // Not at the truck yet, or nothing harvested: the objective says where to go.
     FieldWorkSteps::setActive(g.objectivePanel, true);
-    FieldWorkSteps::showMessage(g, 2);
-    FieldWorkSteps::setFuelGaugeSpeed(g, 0.0f);
-    FieldWorkSteps::setEngine(engine(), false);
+    g.showMessage(2);
+    g.setFuelGaugeSpeed(0.0f);
+    g.setVehicleEngine(false);
 }
 
 void HarvesterTest::StopDropiing() {
@@ -198,7 +200,7 @@ void HarvesterTest::StopDropiing() {
     FieldWorkSteps::setActive(DropingSeedEffect, false);
     FieldWorkSteps::replayFade(g.FadeInFadeOut);
     FieldWorkSteps::setActive(DropButton, false);
-    FieldWorkSteps::holdLevel(g, 3);
+    g.holdLevel(3);
     FieldWorkSteps::setActive(LastDrive, true);
     setFrozen(false);
     g.AutoParkFun();
@@ -210,7 +212,7 @@ void HarvesterTest::FieldWorkDone() {
     eventbool[0] = true;
     FieldWorkSteps::setActive(DropButton, false);
     FieldWorkSteps::replayFade(g.FadeInFadeOut);
-    FieldWorkSteps::holdLevel(g, 1);
+    g.holdLevel(1);
     FieldWorkSteps::setActive(GuideArrow, true);
     FieldWorkSteps::setActive(LastDrive, true);
 }

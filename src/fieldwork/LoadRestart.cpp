@@ -18,8 +18,8 @@ namespace lv {
 LV_REFLECT(LoadRestart)
 
 void LoadRestart::reflect(TypeBuilder<LoadRestart>& t) {
-    t.field("EffectPArticle", &LoadRestart::EffectPArticle)
-        .field("EffectPArticleTemp", &LoadRestart::EffectPArticleTemp);
+    t.field(LV_MEMBER(LoadRestart, EffectPArticle))
+        .field(LV_MEMBER(LoadRestart, EffectPArticleTemp));
 }
 
 void LoadRestart::stopHere() {

@@ -16,10 +16,10 @@ namespace lv {
 LV_REFLECT(OfferOnEnter)
 
 void OfferOnEnter::reflect(TypeBuilder<OfferOnEnter>& t) {
-    t.field("Panel", &OfferOnEnter::Panel)
-        .field("TakenKey", &OfferOnEnter::TakenKey)
-        .field("Hook", &OfferOnEnter::Hook)
-        .field("shown", &OfferOnEnter::shown);
+    t.field(LV_MEMBER(OfferOnEnter, Panel))
+        .field(LV_MEMBER(OfferOnEnter, TakenKey))
+        .field(LV_MEMBER(OfferOnEnter, Hook))
+        .field(LV_MEMBER(OfferOnEnter, shown));
 }
 
 void OfferOnEnter::onTriggerEnter(GameObject& other) {

@@ -10,7 +10,7 @@ namespace lv {
 LV_REFLECT(RespawnCountdown)
 
 void RespawnCountdown::reflect(TypeBuilder<RespawnCountdown>& t) {
-    t.op("LevelFAilAfterREspawnGameLogic", &RespawnCountdown::LevelFAilAfterREspawnGameLogic);
+    t.op(LV_MEMBER(RespawnCountdown, LevelFAilAfterREspawnGameLogic));
 }
 
 void RespawnCountdown::LevelFAilAfterREspawnGameLogic() {

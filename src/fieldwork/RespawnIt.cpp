@@ -22,24 +22,24 @@ LV_REFLECT(RespawnIt)
 
 void RespawnIt::reflect(TypeBuilder<RespawnIt>& t) {
     using R = RespawnIt;
-    t.field("FirstBase", &R::FirstBase)
-        .field("SecondBase", &R::SecondBase)
-        .field("thirdBase", &R::thirdBase)
-        .field("FourthBase", &R::FourthBase)
-        .field("FirstBaseReal", &R::FirstBaseReal)
-        .field("SecondBaseReal", &R::SecondBaseReal)
-        .field("thirdBaseReal", &R::thirdBaseReal)
-        .field("FourthBaseReal", &R::FourthBaseReal)
-        .field("AnimationButton", &R::AnimationButton)
-        .field("gamemangager", &R::gamemangager)
-        .op("PlayAnimation", &R::PlayAnimation)
-        .op("PlatyDelay", &R::PlatyDelay)
-        .op("FirstBaseFun", &R::FirstBaseFun)
-        .op("SecondBaseFun", &R::SecondBaseFun)
-        .op("ThirdBaseFun", &R::ThirdBaseFun)
-        .op("FourthBaseFun", &R::FourthBaseFun)
-        .op("Complete", &R::Complete)
-        .op("CompleteDelay", &R::CompleteDelay);
+    t.field(LV_MEMBER(R, FirstBase))
+        .field(LV_MEMBER(R, SecondBase))
+        .field(LV_MEMBER(R, thirdBase))
+        .field(LV_MEMBER(R, FourthBase))
+        .field(LV_MEMBER(R, FirstBaseReal))
+        .field(LV_MEMBER(R, SecondBaseReal))
+        .field(LV_MEMBER(R, thirdBaseReal))
+        .field(LV_MEMBER(R, FourthBaseReal))
+        .field(LV_MEMBER(R, AnimationButton))
+        .field(LV_MEMBER(R, gamemangager))
+        .op(LV_MEMBER(R, PlayAnimation))
+        .op(LV_MEMBER(R, PlatyDelay))
+        .op(LV_MEMBER(R, FirstBaseFun))
+        .op(LV_MEMBER(R, SecondBaseFun))
+        .op(LV_MEMBER(R, ThirdBaseFun))
+        .op(LV_MEMBER(R, FourthBaseFun))
+        .op(LV_MEMBER(R, Complete))
+        .op(LV_MEMBER(R, CompleteDelay));
 }
 
 void RespawnIt::PlayAnimation() {

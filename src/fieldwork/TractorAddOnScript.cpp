@@ -13,6 +13,7 @@
 #include "level/ContinueResets.h"
 #include "level/GameLogic.h"
 #include "platform/Platform.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 #include "scenery/BIRDSCONTROLLER.h"
@@ -29,8 +30,8 @@ const bool continueClears = ContinueResets::add([] { TractorAddOnScript::oncetim
 
 void TractorAddOnScript::reflect(TypeBuilder<TractorAddOnScript>& t) {
     using T = TractorAddOnScript;
-    t.field("combinerCode", &T::combinerCode)
-        .field("gamelogic", &T::gamelogic)
+    t.field(LV_MEMBER(T, combinerCode))
+        .field(LV_MEMBER(T, gamelogic))
         .property(
             "oncetime2", [](const T&) { return oncetime2; },
             [](T&, const Value& v) { return valueToBool(v, oncetime2); });
@@ -57,7 +58,8 @@ void TractorAddOnScript::onTriggerEnter(GameObject& other) {
         if (BIRDSCONTROLLER* bird = other.getComponent<BIRDSCONTROLLER>()) bird->Fly();
     } else if (other.name() == VolumeNames::autoAttach && other.activeInHierarchy()) {
         const int level = FieldWorkSteps::level(engine());
-        if (Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::AttachDettach, level)) == 2)
+        if (Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::AttachDettach, level)) ==
+            ProgressCodes::yes)
             return;
         gamelogic->ForDelayDFunAutoDeattach();
         // Out at once as well: the tractor's other volumes may still report it this step.
@@ -71,7 +73,8 @@ void TractorAddOnScript::onCollisionEnter(const Collision& collision) {
     if (Image* damage = gamelogic->DamageImage) {
         damage->setFillAmount(damage->fillAmount() + damagePerHit);
         if (damage->fillAmount() >= 1.0f && !oncetime2) {
-            Platform::storeOf(*this).setInt(ProgressKeys::RespawnPref, 2);
+            Platform::storeOf(*this).setInt(ProgressKeys::RespawnPref,
+                                            ProgressCodes::RespawnPref::repair);
             gamelogic->RespawnCanvasShow();
             oncetime2 = true;
             gamelogic->ReasonOfLevelFailed = 2;

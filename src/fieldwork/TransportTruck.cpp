@@ -10,6 +10,7 @@
 #include "level/ContinueResets.h"
 #include "level/GameLogic.h"
 #include "platform/Platform.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 constexpr std::string_view kLastDrive = "lastdrive";
 constexpr float kDamagePerHit = 0.03f;
-constexpr int kRepairOffer = 2;
 
 const bool kResetRegistered = ContinueResets::add([] { TransportTruck::oncetime2 = false; });
 
@@ -31,11 +31,11 @@ LV_REFLECT(TransportTruck)
 
 void TransportTruck::reflect(TypeBuilder<TransportTruck>& t) {
     using T = TransportTruck;
-    t.field("gamemangager", &T::gamemangager)
+    t.field(LV_MEMBER(T, gamemangager))
         .property(
             "oncetime2", [](const T&) { return oncetime2; },
             [](T&, const Value& v) { return valueToBool(v, oncetime2); })
-        .op("DelayAutoParkMsg", &T::DelayAutoParkMsg);
+        .op(LV_MEMBER(T, DelayAutoParkMsg));
 }
 
 void TransportTruck::start() {
@@ -64,7 +64,8 @@ void TransportTruck::onCollisionEnter(const Collision& collision) {
     Image& damage = *gamemangager->DamageImage;
     damage.setFillAmount(damage.fillAmount() + kDamagePerHit);
     if (damage.fillAmount() >= 1.0f && !oncetime2) {
-        Platform::storeOf(*this).setInt(ProgressKeys::RespawnPref, kRepairOffer);
+        Platform::storeOf(*this).setInt(ProgressKeys::RespawnPref,
+                                        ProgressCodes::RespawnPref::repair);
         gamemangager->RespawnCanvasShow();
         oncetime2 = true;
     }

@@ -26,17 +26,17 @@ LV_REFLECT(TreeCode)
 
 void TreeCode::reflect(TypeBuilder<TreeCode>& t) {
     using T = TreeCode;
-    t.field("ChainMAchine", &T::ChainMAchine)
-        .field("CurrentTree", &T::CurrentTree)
-        .field("VehicleControl", &T::VehicleControl)
-        .field("MachineControl", &T::MachineControl)
-        .field("VehicleControlRect", &T::VehicleControlRect)
-        .field("MachineControlRect", &T::MachineControlRect)
-        .field("GLCode", &T::GLCode)
-        .field("AnimationButton", &T::AnimationButton)
-        .field("InTreeAreaOnce", &T::InTreeAreaOnce)
-        .op("VehicleControlActive", &T::VehicleControlActive)
-        .op("MAchineControllerREct", &T::MAchineControllerREct);
+    t.field(LV_MEMBER(T, ChainMAchine))
+        .field(LV_MEMBER(T, CurrentTree))
+        .field(LV_MEMBER(T, VehicleControl))
+        .field(LV_MEMBER(T, MachineControl))
+        .field(LV_MEMBER(T, VehicleControlRect))
+        .field(LV_MEMBER(T, MachineControlRect))
+        .field(LV_MEMBER(T, GLCode))
+        .field(LV_MEMBER(T, AnimationButton))
+        .field(LV_MEMBER(T, InTreeAreaOnce))
+        .op(LV_MEMBER(T, VehicleControlActive))
+        .op(LV_MEMBER(T, MAchineControllerREct));
 }
 
 void TreeCode::VehicleControlActive() {

@@ -11,6 +11,7 @@
 #include "level/ContinueResets.h"
 #include "level/GameLogic.h"
 #include "platform/Platform.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -33,34 +34,34 @@ const bool continueClears = ContinueResets::add([] {
 
 void TriggerLEvelFailOnFuel::reflect(TypeBuilder<TriggerLEvelFailOnFuel>& t) {
     using T = TriggerLEvelFailOnFuel;
-    t.field("GL", &T::GL)
+    t.field(LV_MEMBER(T, GL))
         .property(
             "once1", [](const T&) { return once1; },
             [](T&, const Value& v) { return valueToBool(v, once1); })
         .property(
             "once3", [](const T&) { return once3; },
             [](T&, const Value& v) { return valueToBool(v, once3); })
-        .field("numberoftimes", &T::numberoftimes)
-        .field("respawncheck", &T::respawncheck)
-        .field("FillImg", &T::FillImg)
-        .field("PercentageREspawn", &T::PercentageREspawn)
+        .field(LV_MEMBER(T, numberoftimes))
+        .field(LV_MEMBER(T, respawncheck))
+        .field(LV_MEMBER(T, FillImg))
+        .field(LV_MEMBER(T, PercentageREspawn))
         .property(
             "rewardedAd", [](const T& c) { return c.flow_.rewardedAd() != nullptr; },
             [](T&, const Value&) { return false; })
-        .field("TempString", &T::TempString)
-        .field("GiveReward", &T::GiveReward)
-        .field("isRewardedAd", &T::isRewardedAd)
-        .op("LevelOverCallOfGameLogic", &T::LevelOverCallOfGameLogic)
-        .op("LevelFAilAfterREspawnGameLogic", &T::LevelFAilAfterREspawnGameLogic)
-        .op("FailItPleasse", &T::FailItPleasse)
-        .op("levelFailerAfterCompTime", &T::levelFailerAfterCompTime)
-        .op("ShowRewardedAd", &T::ShowRewardedAd)
-        .op("RewardVideoAction", &T::RewardVideoAction)
-        .op("ShowRewardedWithFallback", &T::ShowRewardedWithFallback)
-        .op("CreateAndLoadRewardedAd", &T::CreateAndLoadRewardedAd)
-        .op("ShowPrimaryRewardedVideo", &T::ShowPrimaryRewardedVideo)
-        .op("ShowFallbackRewardedVideo", &T::ShowFallbackRewardedVideo)
-        .op("HandleUserEarnedReward", &T::HandleUserEarnedReward);
+        .field(LV_MEMBER(T, TempString))
+        .field(LV_MEMBER(T, GiveReward))
+        .field(LV_MEMBER(T, isRewardedAd))
+        .op(LV_MEMBER(T, LevelOverCallOfGameLogic))
+        .op(LV_MEMBER(T, LevelFAilAfterREspawnGameLogic))
+        .op(LV_MEMBER(T, FailItPleasse))
+        .op(LV_MEMBER(T, levelFailerAfterCompTime))
+        .op(LV_MEMBER(T, ShowRewardedAd))
+        .op(LV_MEMBER(T, RewardVideoAction))
+        .op(LV_MEMBER(T, ShowRewardedWithFallback))
+        .op(LV_MEMBER(T, CreateAndLoadRewardedAd))
+        .op(LV_MEMBER(T, ShowPrimaryRewardedVideo))
+        .op(LV_MEMBER(T, ShowFallbackRewardedVideo))
+        .op(LV_MEMBER(T, HandleUserEarnedReward));
 }
 
 RewardedVideoFlow::Config TriggerLEvelFailOnFuel::flowConfig() {
@@ -120,14 +121,14 @@ void TriggerLEvelFailOnFuel::update() {
 void TriggerLEvelFailOnFuel::LevelOverCallOfGameLogic() {
     if (once1) return;
     ProgressStore& store = Platform::storeOf(*this);
-    store.setInt(ProgressKeys::RespawnPref, 5);
+    store.setInt(ProgressKeys::RespawnPref, ProgressCodes::RespawnPref::refuel);
     if (GL) {
         GL->RespawnCanvasShow();
     } else {
         Log::warn("TriggerLEvelFailOnFuel: no GameLogic; the fuel offer is not shown");
     }
     once1 = true;
-    store.setInt(ProgressKeys::RespawnPref, 5);
+    store.setInt(ProgressKeys::RespawnPref, ProgressCodes::RespawnPref::refuel);
 }
 
 void TriggerLEvelFailOnFuel::LevelFAilAfterREspawnGameLogic() {

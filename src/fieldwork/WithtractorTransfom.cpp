@@ -8,7 +8,7 @@ namespace lv {
 LV_REFLECT(WithtractorTransfom)
 
 void WithtractorTransfom::reflect(TypeBuilder<WithtractorTransfom>& t) {
-    t.field("Tractor", &WithtractorTransfom::Tractor);
+    t.field(LV_MEMBER(WithtractorTransfom, Tractor));
 }
 
 void WithtractorTransfom::update() {

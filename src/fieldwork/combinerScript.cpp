@@ -30,15 +30,15 @@ std::array<bool, 4> combinerScript::eventbool{};
 
 void combinerScript::reflect(TypeBuilder<combinerScript>& t) {
     using C = combinerScript;
-    t.field("tutorialCode", &C::tutorialCode)
-        .field("ArrowguideScript", &C::ArrowguideScript)
-        .field("AllBox", &C::AllBox)
-        .field("startRotationOfMachine", &C::startRotationOfMachine)
-        .field("ValueOfXRotation", &C::ValueOfXRotation)
-        .field("IsMachineAttached", &C::IsMachineAttached)
-        .field("HalObj", &C::HalObj)
-        .field("fadeInFadeOut", &C::fadeInFadeOut)
-        .field("isrotate", &C::isrotate)
+    t.field(LV_MEMBER(C, tutorialCode))
+        .field(LV_MEMBER(C, ArrowguideScript))
+        .field(LV_MEMBER(C, AllBox))
+        .field(LV_MEMBER(C, startRotationOfMachine))
+        .field(LV_MEMBER(C, ValueOfXRotation))
+        .field(LV_MEMBER(C, IsMachineAttached))
+        .field(LV_MEMBER(C, HalObj))
+        .field(LV_MEMBER(C, fadeInFadeOut))
+        .field(LV_MEMBER(C, isrotate))
         .property(
             "onceTime", [](const C&) { return onceTime; },
             [](C&, const Value& v) { return valueToBool(v, onceTime); })
@@ -46,28 +46,28 @@ void combinerScript::reflect(TypeBuilder<combinerScript>& t) {
             "eventbool", [](const C&) { return FlagListText::format(eventbool); },
             [](C&, const Value& v) { return FlagListText::parse(v, eventbool); })
         .elements(std::span<bool>(eventbool))
-        .field("onceTimeDeattach", &C::onceTimeDeattach)
-        .field("onceTimeAttachTut", &C::onceTimeAttachTut)
-        .field("onceTimeDEAttachTut", &C::onceTimeDEAttachTut)
-        .field("RotationOfmachine", &C::RotationOfmachine)
-        .field("counterOfProgress", &C::counterOfProgress)
-        .field("PercentageProgress", &C::PercentageProgress)
-        .field("gamemangager", &C::gamemangager)
-        .field("rs", &C::rs)
-        .field("InAttachTriggerStayBool", &C::InAttachTriggerStayBool)
-        .field("InDEAttachTriggerStayBool", &C::InDEAttachTriggerStayBool)
-        .field("TempCultivatorColider", &C::TempCultivatorColider)
-        .field("Sphere", &C::Sphere)
-        .field("lINEENAblw", &C::lINEENAblw)
-        .field("BxOfEnter", &C::BxOfEnter);
-    t.op("DelayOFArrowOn", &C::DelayOFArrowOn)
-        .op("rotate", &C::rotate)
-        .op("AttachSpecificObj", &C::AttachSpecificObj)
-        .op("DeAttachSpecificObj", &C::DeAttachSpecificObj)
-        .op("AttachCultivatorFunInCombiner", &C::AttachCultivatorFunInCombiner)
-        .op("DettahCultivatorFinInCombiner", &C::DettahCultivatorFinInCombiner)
-        .op("AttachCultivatorFunInCombinerAuto", &C::AttachCultivatorFunInCombinerAuto)
-        .op("DettahCultivatorFinInCombinerAuto", &C::DettahCultivatorFinInCombinerAuto);
+        .field(LV_MEMBER(C, onceTimeDeattach))
+        .field(LV_MEMBER(C, onceTimeAttachTut))
+        .field(LV_MEMBER(C, onceTimeDEAttachTut))
+        .field(LV_MEMBER(C, RotationOfmachine))
+        .field(LV_MEMBER(C, counterOfProgress))
+        .field(LV_MEMBER(C, PercentageProgress))
+        .field(LV_MEMBER(C, gamemangager))
+        .field(LV_MEMBER(C, rs))
+        .field(LV_MEMBER(C, InAttachTriggerStayBool))
+        .field(LV_MEMBER(C, InDEAttachTriggerStayBool))
+        .field(LV_MEMBER(C, TempCultivatorColider))
+        .field(LV_MEMBER(C, Sphere))
+        .field(LV_MEMBER(C, lINEENAblw))
+        .field(LV_MEMBER(C, BxOfEnter));
+    t.op(LV_MEMBER(C, DelayOFArrowOn))
+        .op(LV_MEMBER(C, rotate))
+        .op(LV_MEMBER(C, AttachSpecificObj))
+        .op(LV_MEMBER(C, DeAttachSpecificObj))
+        .op(LV_MEMBER(C, AttachCultivatorFunInCombiner))
+        .op(LV_MEMBER(C, DettahCultivatorFinInCombiner))
+        .op(LV_MEMBER(C, AttachCultivatorFunInCombinerAuto))
+        .op(LV_MEMBER(C, DettahCultivatorFinInCombinerAuto));
 }
 
 void combinerScript::start() {
@@ -176,7 +176,7 @@ void combinerScript::countFieldPiece(GameObject& piece) {
 
 void combinerScript::fieldDone() {
     GameLogic& g = *gamemangager;
-    FieldWorkSteps::playOneShot(g, g.EventHapeningclip);
+    g.playOneShot(g.EventHapeningclip);
     eventbool[1] = true;
     if (tutorialRunning()) {
         FieldWorkSteps::setActive(TutorialLink::object(tutorialCode, "DeattachytutorialObj"), true);
@@ -202,7 +202,7 @@ void combinerScript::fieldDone() {
         lINEENAblw->time = 0.1f;
     }
 
-    FieldWorkSteps::holdLevel(g, 2);
+    g.holdLevel(2);
     g.AutoParkFun();
 }
 
@@ -241,14 +241,14 @@ void combinerScript::AttachCultivatorFunInCombiner() {
     // Once on the tractor (or parked again for good) a second press changes nothing.
     if (!InAttachTriggerStayBool || IsMachineAttached || onceTimeDeattach || !gamemangager) return;
     GameLogic& g = *gamemangager;
-    FieldWorkSteps::playOneShot(g, g.AttachSoundClip);
+    g.playOneShot(g.AttachSoundClip);
     eventbool[0] = true;
 
     FieldWorkSteps::setActive(g.CultivatorToOnOff, false);
     FieldWorkSteps::setActive(g.FieldIndication, true);
     if (!AllBox.empty() && AllBox.back()) AllBox.back()->setEnabled(true);
     FieldWorkSteps::replayFade(g.FadeInFadeOut);
-    FieldWorkSteps::showMessage(g, 1);
+    g.showMessage(1);
 
     FieldWorkSteps::setActive(HalObj, true);
     FieldWorkSteps::setActive(TempCultivatorColider, false);
@@ -272,7 +272,7 @@ void combinerScript::DettahCultivatorFinInCombiner() {
         }
         vehicle->setSpeed(0.0f);
     }
-    FieldWorkSteps::playOneShot(g, g.DeAttachSoundClip);
+    g.playOneShot(g.DeAttachSoundClip);
     eventbool[2] = true;
 
     FieldWorkSteps::setActive(g.CultivatorToOnOff, true);
@@ -281,7 +281,7 @@ void combinerScript::DettahCultivatorFinInCombiner() {
     FieldWorkSteps::setActive(HalObj, false);
     FieldWorkSteps::replayFade(g.FadeInFadeOut);
 
-    FieldWorkSteps::holdLevel(g, 3);
+    g.holdLevel(3);
     FieldWorkSteps::setActive(g.LastDes, true);
 
     if (g.SceneObjToAttach) {

@@ -9,13 +9,13 @@ namespace lv {
 LV_REFLECT(DroneController)
 
 void DroneController::reflect(TypeBuilder<DroneController>& t) {
-    t.field("speed", &DroneController::speed)
-        .op("UPMovUP", &DroneController::UPMovUP)
-        .op("DownMovUp", &DroneController::DownMovUp)
-        .op("LeftMovUP", &DroneController::LeftMovUP)
-        .op("RightMovUp", &DroneController::RightMovUp)
-        .op("forwardUP", &DroneController::forwardUP)
-        .op("ReverseUP", &DroneController::ReverseUP);
+    t.field(LV_MEMBER(DroneController, speed))
+        .op(LV_MEMBER(DroneController, UPMovUP))
+        .op(LV_MEMBER(DroneController, DownMovUp))
+        .op(LV_MEMBER(DroneController, LeftMovUP))
+        .op(LV_MEMBER(DroneController, RightMovUp))
+        .op(LV_MEMBER(DroneController, forwardUP))
+        .op(LV_MEMBER(DroneController, ReverseUP));
 }
 
 Rigidbody* DroneController::body() {

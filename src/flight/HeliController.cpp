@@ -19,9 +19,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundations/VehicleNumbers.h"
 #include "level/ContinueResets.h"
 #include "level/GameLogic.h"
 #include "platform/Platform.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 #include "platform/vehicle/VehicleService.h"
@@ -38,7 +40,6 @@ constexpr float kDamagePerHit = 0.03f;
 constexpr float kPieceBonus = 1.4f;  // points every sprayed piece is worth on top of the step
 constexpr float kFieldDonePercent = 90.0f;
 constexpr int kFireSteps = HeliController::fireSteps;
-constexpr int kRepairOffer = 2;
 
 bool matches(const GameObject& o, std::string_view word) {
     return o.name() == word || o.tag() == word;
@@ -70,7 +71,7 @@ const HeliController::Model& HeliController::model(int number) {
 
 int HeliController::modelOf(int droneIndex) {
     if (droneIndex < 1 || droneIndex > 2 * modelCount) return 0;
-    return (droneIndex + 1) / 2;
+    return VehicleNumbers::droneModel(droneIndex);
 }
 
 void HeliController::awake() {
@@ -325,7 +326,8 @@ void HeliController::onCollisionEnter(const Collision& collision) {
     if (!gl || !gl->DamageImage) return;
     gl->DamageImage->setFillAmount(gl->DamageImage->fillAmount() + kDamagePerHit);
     if (gl->DamageImage->fillAmount() >= 1.0f && !oncetime2) {
-        Platform::storeOf(*this).setInt(ProgressKeys::RespawnPref, kRepairOffer);
+        Platform::storeOf(*this).setInt(ProgressKeys::RespawnPref,
+                                        ProgressCodes::RespawnPref::repair);
         gl->RespawnCanvasShow();
         oncetime2 = true;
     }

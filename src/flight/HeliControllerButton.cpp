@@ -10,14 +10,14 @@ LV_REFLECT(HeliControllerButton)
 
 void HeliControllerButton::reflect(TypeBuilder<HeliControllerButton>& t) {
     using B = HeliControllerButton;
-    t.field("Target", &B::Target)
-        .field("DownOperation", &B::DownOperation)
-        .field("UpOperation", &B::UpOperation)
-        .field("holdSeconds", &B::holdSeconds)
-        .op("Press", &B::Press)
-        .op("PointerDown", &B::PointerDown)
-        .op("PointerUp", &B::PointerUp)
-        .op("Release", &B::Release);
+    t.field(LV_MEMBER(B, Target))
+        .field(LV_MEMBER(B, DownOperation))
+        .field(LV_MEMBER(B, UpOperation))
+        .field(LV_MEMBER(B, holdSeconds))
+        .op(LV_MEMBER(B, Press))
+        .op(LV_MEMBER(B, PointerDown))
+        .op(LV_MEMBER(B, PointerUp))
+        .op(LV_MEMBER(B, Release));
 }
 
 void HeliControllerButton::send(const std::string& op) {

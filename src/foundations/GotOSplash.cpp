@@ -16,7 +16,7 @@ constexpr char kSplashScene[] = "Splash";
 LV_REFLECT(GotOSplash)
 
 void GotOSplash::reflect(TypeBuilder<GotOSplash>& t) {
-    t.field("ffakeSplash", &GotOSplash::ffakeSplash).op("UpdateScene", &GotOSplash::UpdateScene);
+    t.field(LV_MEMBER(GotOSplash, ffakeSplash)).op(LV_MEMBER(GotOSplash, UpdateScene));
 }
 
 void GotOSplash::awake() {

@@ -12,10 +12,10 @@ namespace lv {
 LV_REFLECT(LoadingTime)
 
 void LoadingTime::reflect(TypeBuilder<LoadingTime>& t) {
-    t.field("LoadingPlus", &LoadingTime::LoadingPlus)
-        .field("Speed", &LoadingTime::Speed)
-        .field("LoadingText", &LoadingTime::LoadingText)
-        .field("temp", &LoadingTime::temp);
+    t.field(LV_MEMBER(LoadingTime, LoadingPlus))
+        .field(LV_MEMBER(LoadingTime, Speed))
+        .field(LV_MEMBER(LoadingTime, LoadingText))
+        .field(LV_MEMBER(LoadingTime, temp));
 }
 
 void LoadingTime::awake() {

@@ -4,6 +4,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/Toggle.h"
 #include "platform/Platform.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -12,9 +13,9 @@ namespace lv {
 LV_REFLECT(MusicLogicToogic)
 
 void MusicLogicToogic::reflect(TypeBuilder<MusicLogicToogic>& t) {
-    t.field("MusicOnOff", &MusicLogicToogic::MusicOnOff)
-        .field("MusicSource", &MusicLogicToogic::MusicSource)
-        .op("ONOffToggleFun", &MusicLogicToogic::ONOffToggleFun);
+    t.field(LV_MEMBER(MusicLogicToogic, MusicOnOff))
+        .field(LV_MEMBER(MusicLogicToogic, MusicSource))
+        .op(LV_MEMBER(MusicLogicToogic, ONOffToggleFun));
 }
 
 void MusicLogicToogic::ONOffToggleFun() {
@@ -23,7 +24,8 @@ void MusicLogicToogic::ONOffToggleFun() {
         return;
     }
     const bool on = MusicOnOff->isOn();
-    Platform::storeOf(*this).setInt(ProgressKeys::MusicOnOff, on ? 1 : 2);
+    Platform::storeOf(*this).setInt(ProgressKeys::MusicOnOff, on ? ProgressCodes::MusicOnOff::on
+                                                                 : ProgressCodes::MusicOnOff::off);
     if (MusicSource) {
         MusicSource->setVolume(on ? 1.0f : 0.0f);
     } else {

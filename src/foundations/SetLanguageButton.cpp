@@ -11,9 +11,9 @@ namespace lv {
 LV_REFLECT(SetLanguageButton)
 
 void SetLanguageButton::reflect(TypeBuilder<SetLanguageButton>& t) {
-    t.field("Language", &SetLanguageButton::Language)
-        .field("toggleLanguage", &SetLanguageButton::toggleLanguage)
-        .op("SetLanguageNow", &SetLanguageButton::SetLanguageNow);
+    t.field(LV_MEMBER(SetLanguageButton, Language))
+        .field(LV_MEMBER(SetLanguageButton, toggleLanguage))
+        .op(LV_MEMBER(SetLanguageButton, SetLanguageNow));
 }
 
 void SetLanguageButton::awake() {

@@ -10,7 +10,7 @@ namespace lv {
 LV_REFLECT(localizeterm)
 
 void localizeterm::reflect(TypeBuilder<localizeterm>& t) {
-    t.field("locaaa", &localizeterm::locaaa);
+    t.field(LV_MEMBER(localizeterm, locaaa));
 }
 
 void localizeterm::awake() {

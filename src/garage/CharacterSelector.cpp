@@ -1,5 +1,6 @@
 #include "garage/CharacterSelector.h"
 
+#include "ads/AdsCalls.h"
 #include "ads/AdsManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "platform/Platform.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -15,14 +17,15 @@ namespace lv {
 LV_REFLECT_DERIVED(CharacterSelector, SingleKindGarage)
 
 void CharacterSelector::reflect(TypeBuilder<CharacterSelector>& t) {
-    t.field("BlackScreen", &CharacterSelector::BlackScreen)
-        .field("IsItDrone", &CharacterSelector::IsItDrone)
-        .op("WatchRewardedVideo", &CharacterSelector::WatchRewardedVideo);
+    t.field(LV_MEMBER(CharacterSelector, BlackScreen))
+        .field(LV_MEMBER(CharacterSelector, IsItDrone))
+        .op(LV_MEMBER(CharacterSelector, WatchRewardedVideo));
 }
 
 void CharacterSelector::awake() {
     ProgressStore& store = Platform::storeOf(*this);
-    IsItDrone = store.getInt(ProgressKeys::OtherThanAttach) == 1;
+    IsItDrone = store.getInt(ProgressKeys::OtherThanAttach) ==
+                ProgressCodes::OtherThanAttach::droneOrDirect;
     // The screen opens on the recommended tractor. Drone levels are served by the drone-only
     // garage, so this screen always shows its tractors.
     computeRecommendation();
@@ -36,7 +39,8 @@ std::string CharacterSelector::ownershipKey(int n) const {
 void CharacterSelector::applyUnlockAll() {
     ProgressStore& store = Platform::storeOf(*this);
     if (store.getInt(ProgressKeys::UnlockAllCars) != 3) return;
-    for (int n = 0; n <= 5; ++n) store.setInt(numberedKey(ProgressKeys::gadi, n), 2);
+    for (int n = 0; n <= 5; ++n)
+        store.setInt(numberedKey(ProgressKeys::gadi, n), ProgressCodes::yes);
 }
 
 void CharacterSelector::storeChoice() {
@@ -65,7 +69,7 @@ void CharacterSelector::placeModel(GameObject& model, const GameObject&) {
 }
 
 void CharacterSelector::WatchRewardedVideo() {
-    if (AdsManager* ads = AdsManager::instance) {
+    if (AdsManager* ads = AdsCalls::current("garage")) {
         ads->ShowRewardedWithFallback();
     } else {
         Log::warn("garage: no ad manager for the rewarded video");

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "platform/Platform.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -12,7 +13,7 @@ namespace lv {
 LV_REFLECT_DERIVED(CharacterSelector1, SingleKindGarage)
 
 void CharacterSelector1::reflect(TypeBuilder<CharacterSelector1>& t) {
-    t.field("ScaleFactor", &CharacterSelector1::ScaleFactor);
+    t.field(LV_MEMBER(CharacterSelector1, ScaleFactor));
 }
 
 std::string CharacterSelector1::ownershipKey(int n) const {
@@ -23,7 +24,7 @@ void CharacterSelector1::applyUnlockAll() {
     ProgressStore& store = Platform::storeOf(*this);
     if (store.getInt(ProgressKeys::UnlockAllCarsdrone) == 3) {
         for (int n = 0; n < static_cast<int>(CarSpecs.size()); ++n) {
-            store.setInt(numberedKey(ProgressKeys::gadidrone, n), 2);
+            store.setInt(numberedKey(ProgressKeys::gadidrone, n), ProgressCodes::yes);
         }
     }
     store.setInt(ProgressKeys::checkpoint, 0);

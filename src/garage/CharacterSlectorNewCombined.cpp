@@ -1,5 +1,6 @@
 #include "garage/CharacterSlectorNewCombined.h"
 
+#include "ads/AdsCalls.h"
 #include "ads/AdsManager.h"
 #include "ads/AnalyticsEvents.h"
 #include "engine/audio/AudioSource.h"
@@ -11,11 +12,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "foundations/LevelTable.h"
-#include "garage/GarageServices.h"
+#include "foundations/VehicleNumbers.h"
 #include "garage/GarageTexts.h"
 #include "platform/Platform.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/notices/ShowNotice.h"
+#include "platform/store/CoinSum.h"
+#include "platform/store/ProgressBatch.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 #include "scenery/UpDownMovment.h"
@@ -35,58 +39,54 @@ RewardedVideoFlow::Config garageVideo() {
     return c;
 }
 
-bool isDrone(int vehicle) {
-    return vehicle % 2 != 0;
-}
-
 }  // namespace
 
 LV_REFLECT(CharacterSlectorNewCombined)
 
 void CharacterSlectorNewCombined::reflect(TypeBuilder<CharacterSlectorNewCombined>& t) {
     using C = CharacterSlectorNewCombined;
-    t.field("charcter", &C::charcter)
-        .field("EndMarker", &C::EndMarker)
-        .field("CarSpec", &C::CarSpec)
-        .field("PricesInt", &C::PricesInt)
-        .field("SmokeOfTractor", &C::SmokeOfTractor)
-        .field("Cam", &C::Cam)
-        .field("Speed", &C::Speed)
-        .field("Farmercharcter", &C::Farmercharcter)
-        .field("NextButtonGO", &C::NextButtonGO)
-        .field("lockButton", &C::lockButton)
-        .field("PriceTag", &C::PriceTag)
-        .field("PriceText", &C::PriceText)
-        .field("coinss", &C::coinss)
-        .field("LoadingPanel", &C::LoadingPanel)
-        .field("PanelOfLowCoins", &C::PanelOfLowCoins)
-        .field("soundsource", &C::soundsource)
-        .field("GarageCanvas", &C::GarageCanvas)
-        .field("TractorObjects", &C::TractorObjects)
-        .field("RecomandationTractor", &C::RecomandationTractor)
-        .field("TexTOfRecomendation", &C::TexTOfRecomendation)
-        .field("REcomendedIndexValue", &C::REcomendedIndexValue)
-        .field("IsItDrone", &C::IsItDrone)
-        .field("CurrentIndex", &C::CurrentIndex)
-        .field("LengthOfChar", &C::LengthOfChar)
-        .field("RecomendedIndex", &C::RecomendedIndex)
-        .field("OnceTimeToastShow", &C::OnceTimeToastShow)
-        .field("RealText", &C::RealText)
-        .field("StringTemp", &C::StringTemp)
-        .field("toast_show", &C::toast_show)
-        .field("lockedIndexTractor", &C::lockedIndexTractor)
-        .field("lockedIndexDrone", &C::lockedIndexDrone)
-        .field("AllUnlockedTractor", &C::AllUnlockedTractor)
-        .field("AllUnlockedDrone", &C::AllUnlockedDrone)
-        .field("minTounlockTractor", &C::minTounlockTractor)
-        .field("minTounlockDrone", &C::minTounlockDrone)
-        .field("RecomendedOwned", &C::RecomendedOwned)
-        .field("CoinAddedRussian", &C::CoinAddedRussian)
-        .field("CoinAddedSpanish", &C::CoinAddedSpanish)
-        .field("CoinAddedChinese", &C::CoinAddedChinese)
-        .field("CoinAddedPortagese", &C::CoinAddedPortagese)
-        .field("CoinAddedHindi", &C::CoinAddedHindi)
-        .field("CoinAddedFrench", &C::CoinAddedFrench)
+    t.field(LV_MEMBER(C, charcter))
+        .field(LV_MEMBER(C, EndMarker))
+        .field(LV_MEMBER(C, CarSpec))
+        .field(LV_MEMBER(C, PricesInt))
+        .field(LV_MEMBER(C, SmokeOfTractor))
+        .field(LV_MEMBER(C, Cam))
+        .field(LV_MEMBER(C, Speed))
+        .field(LV_MEMBER(C, Farmercharcter))
+        .field(LV_MEMBER(C, NextButtonGO))
+        .field(LV_MEMBER(C, lockButton))
+        .field(LV_MEMBER(C, PriceTag))
+        .field(LV_MEMBER(C, PriceText))
+        .field(LV_MEMBER(C, coinss))
+        .field(LV_MEMBER(C, LoadingPanel))
+        .field(LV_MEMBER(C, PanelOfLowCoins))
+        .field(LV_MEMBER(C, soundsource))
+        .field(LV_MEMBER(C, GarageCanvas))
+        .field(LV_MEMBER(C, TractorObjects))
+        .field(LV_MEMBER(C, RecomandationTractor))
+        .field(LV_MEMBER(C, TexTOfRecomendation))
+        .field(LV_MEMBER(C, REcomendedIndexValue))
+        .field(LV_MEMBER(C, IsItDrone))
+        .field(LV_MEMBER(C, CurrentIndex))
+        .field(LV_MEMBER(C, LengthOfChar))
+        .field(LV_MEMBER(C, RecomendedIndex))
+        .field(LV_MEMBER(C, OnceTimeToastShow))
+        .field(LV_MEMBER(C, RealText))
+        .field(LV_MEMBER(C, StringTemp))
+        .field(LV_MEMBER(C, toast_show))
+        .field(LV_MEMBER(C, lockedIndexTractor))
+        .field(LV_MEMBER(C, lockedIndexDrone))
+        .field(LV_MEMBER(C, AllUnlockedTractor))
+        .field(LV_MEMBER(C, AllUnlockedDrone))
+        .field(LV_MEMBER(C, minTounlockTractor))
+        .field(LV_MEMBER(C, minTounlockDrone))
+        .field(LV_MEMBER(C, RecomendedOwned))
+        .field(LV_MEMBER(C, CoinAddedRussian))
+        .field(LV_MEMBER(C, CoinAddedSpanish))
+        .field(LV_MEMBER(C, CoinAddedChinese))
+        .field(LV_MEMBER(C, CoinAddedPortagese))
+        .field(LV_MEMBER(C, CoinAddedHindi))
+        .field(LV_MEMBER(C, CoinAddedFrench))
         // The ad object itself cannot cross the driver; its state can.
         .property(
             "rewardedAd",
@@ -96,34 +96,34 @@ void CharacterSlectorNewCombined::reflect(TypeBuilder<CharacterSlectorNewCombine
                                                              : "loading");
             },
             [](C&, const Value&) { return false; })
-        .op("Next", &C::Next)
-        .op("Previous", &C::Previous)
-        .op("LockButtonPressToUnlock", &C::LockButtonPressToUnlock)
-        .op("OpenLowNumberOfCoinPanelClose", &C::OpenLowNumberOfCoinPanelClose)
-        .op("WatchRewardedVideo", &C::WatchRewardedVideo)
-        .op("NextRace", &C::NextRace)
-        .op("back", &C::back)
-        .op("FinishResultOfRewardMainMenu", &C::FinishResultOfRewardMainMenu)
-        .op("DeleteALL", &C::DeleteALL)
-        .op("UnlockCheckIndex", &C::UnlockCheckIndex)
-        .op("CheckSpecsOfVehicle", &C::CheckSpecsOfVehicle)
-        .op("SmokeAndVibrate", &C::SmokeAndVibrate)
-        .op("OpenShop", &C::OpenShop)
-        .op("OpenLowNumberOfCoinPanel", &C::OpenLowNumberOfCoinPanel)
-        .op("CheckDroneAndTractorLevel", &C::CheckDroneAndTractorLevel)
-        .op("SceneDelay4", &C::SceneDelay4)
-        .op("RecomendedLogic", &C::RecomendedLogic)
-        .op("TractorRecomandation", &C::TractorRecomandation)
-        .op("REcomendedFunYes", &C::REcomendedFunYes)
-        .op("LoadingAndNextEqual", &C::LoadingAndNextEqual)
-        .op("LoadingAndNext", &C::LoadingAndNext)
-        .op("DelayLevelOpen", &C::DelayLevelOpen)
-        .op("TractorRecomandationClose", &C::TractorRecomandationClose)
-        .op("ShowRewardedWithFallback", &C::ShowRewardedWithFallback)
-        .op("CreateAndLoadRewardedAd", &C::CreateAndLoadRewardedAd)
-        .op("ShowPrimaryRewardedVideo", &C::ShowPrimaryRewardedVideo)
-        .op("ShowFallbackRewardedVideo", &C::ShowFallbackRewardedVideo)
-        .op("HandleUserEarnedReward", &C::HandleUserEarnedReward);
+        .op(LV_MEMBER(C, Next))
+        .op(LV_MEMBER(C, Previous))
+        .op(LV_MEMBER(C, LockButtonPressToUnlock))
+        .op(LV_MEMBER(C, OpenLowNumberOfCoinPanelClose))
+        .op(LV_MEMBER(C, WatchRewardedVideo))
+        .op(LV_MEMBER(C, NextRace))
+        .op(LV_MEMBER(C, back))
+        .op(LV_MEMBER(C, FinishResultOfRewardMainMenu))
+        .op(LV_MEMBER(C, DeleteALL))
+        .op(LV_MEMBER(C, UnlockCheckIndex))
+        .op(LV_MEMBER(C, CheckSpecsOfVehicle))
+        .op(LV_MEMBER(C, SmokeAndVibrate))
+        .op(LV_MEMBER(C, OpenShop))
+        .op(LV_MEMBER(C, OpenLowNumberOfCoinPanel))
+        .op(LV_MEMBER(C, CheckDroneAndTractorLevel))
+        .op(LV_MEMBER(C, SceneDelay4))
+        .op(LV_MEMBER(C, RecomendedLogic))
+        .op(LV_MEMBER(C, TractorRecomandation))
+        .op(LV_MEMBER(C, REcomendedFunYes))
+        .op(LV_MEMBER(C, LoadingAndNextEqual))
+        .op(LV_MEMBER(C, LoadingAndNext))
+        .op(LV_MEMBER(C, DelayLevelOpen))
+        .op(LV_MEMBER(C, TractorRecomandationClose))
+        .op(LV_MEMBER(C, ShowRewardedWithFallback))
+        .op(LV_MEMBER(C, CreateAndLoadRewardedAd))
+        .op(LV_MEMBER(C, ShowPrimaryRewardedVideo))
+        .op(LV_MEMBER(C, ShowFallbackRewardedVideo))
+        .op(LV_MEMBER(C, HandleUserEarnedReward));
 }
 
 CharacterSlectorNewCombined::CharacterSlectorNewCombined()
@@ -138,19 +138,20 @@ CharacterSlectorNewCombined::CharacterSlectorNewCombined()
 // ---- lifecycle ----
 
 void CharacterSlectorNewCombined::awake() {
-    flow_.bind(
-        *this, StringTemp,
-        {.earned = [this] { HandleUserEarnedReward(); },
-         .fallbackFinished =
-             [this] {
-                 Platform::storeOf(*this).setInt(ProgressKeys::coins, coins() + kVideoReward);
-                 refreshCoins();
-                 // The fallback's notice is shown at once, in English whatever the language.
-                 if (Platform::of(*this).notices) {
-                     showNotice(*Platform::of(*this).notices, GarageTexts::fallbackRewardNotice);
-                 }
-             }});
-    garageAds(&AdsManager::HidingAllBanner);
+    flow_.bind(*this, StringTemp,
+               {.earned = [this] { HandleUserEarnedReward(); },
+                .fallbackFinished =
+                    [this] {
+                        Platform::storeOf(*this).setInt(ProgressKeys::coins,
+                                                        CoinSum::add(coins(), kVideoReward));
+                        refreshCoins();
+                        // The fallback's notice is shown at once, in English whatever the language.
+                        if (Platform::of(*this).notices) {
+                            showNotice(*Platform::of(*this).notices,
+                                       GarageTexts::fallbackRewardNotice);
+                        }
+                    }});
+    AdsCalls::call("garage", &AdsManager::HidingAllBanner);
 }
 
 void CharacterSlectorNewCombined::start() {
@@ -167,11 +168,11 @@ void CharacterSlectorNewCombined::start() {
         if (smoke) smoke->setActive(false);
     }
     refreshCoins();
-    garageAds(&AdsManager::OnbannerhidebottomLeft);
+    AdsCalls::call("garage", &AdsManager::OnbannerhidebottomLeft);
 
     // The first tractor and the first drone are free.
-    store.setInt(numberedKey(ProgressKeys::gadi, 0), 2);
-    store.setInt(numberedKey(ProgressKeys::gadi, 1), 2);
+    store.setInt(numberedKey(ProgressKeys::gadi, 0), ProgressCodes::yes);
+    store.setInt(numberedKey(ProgressKeys::gadi, 1), ProgressCodes::yes);
 
     LengthOfChar = static_cast<int>(charcter.size());
     CurrentIndex = RecomendedIndex;
@@ -183,12 +184,12 @@ void CharacterSlectorNewCombined::start() {
     if (Farmercharcter) Farmercharcter->setActive(true);
     showOwnershipButtons();
 
-    garageAds(&AdsManager::OnShowBannerTop);
-    garageAds(&AdsManager::Onbannerrectanglehideleftright);
+    AdsCalls::call("garage", &AdsManager::OnShowBannerTop);
+    AdsCalls::call("garage", &AdsManager::Onbannerrectanglehideleftright);
 
     if (store.getInt(ProgressKeys::UnlockAllCars) == 3) {
         for (int n = 0; n < kVehicleCount; n += 2)
-            store.setInt(numberedKey(ProgressKeys::gadi, n), 2);
+            store.setInt(numberedKey(ProgressKeys::gadi, n), ProgressCodes::yes);
     }
 
     if (CurrentIndex >= 0 && CurrentIndex < static_cast<int>(CarSpec.size()) &&
@@ -197,13 +198,13 @@ void CharacterSlectorNewCombined::start() {
     } else {
         Log::warn("garage: no stats panel for vehicle " + std::to_string(CurrentIndex));
     }
-    garageAds(&AdsManager::OnShowBannerTop);
+    AdsCalls::call("garage", &AdsManager::OnShowBannerTop);
     if (LoadingPanel) LoadingPanel->setActive(false);
 
     refreshPriceTag();
     SmokeAndVibrate();
     CreateAndLoadRewardedAd();
-    garageEvent(*this, AnalyticsEvents::GarageSceneLoaded);
+    AnalyticsEvents::log(*this, AnalyticsEvents::GarageSceneLoaded);
 }
 
 void CharacterSlectorNewCombined::update() {
@@ -215,7 +216,7 @@ void CharacterSlectorNewCombined::update() {
 }
 
 void CharacterSlectorNewCombined::onDestroy() {
-    if (AdsManager* ads = AdsManager::instance; ads && ads->bannerViewAdaptive)
+    if (AdsManager* ads = AdsCalls::current("garage"); ads && ads->bannerViewAdaptive)
         ads->HideAdaptiveBanner();
 }
 
@@ -241,11 +242,12 @@ int CharacterSlectorNewCombined::coins() const {
 }
 
 bool CharacterSlectorNewCombined::owned(int vehicle) const {
-    return Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::gadi, vehicle)) == 2;
+    return Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::gadi, vehicle)) ==
+           ProgressCodes::yes;
 }
 
 bool CharacterSlectorNewCombined::wrongKind(int vehicle) const {
-    return isDrone(vehicle) != IsItDrone;
+    return VehicleNumbers::isDrone(vehicle) != IsItDrone;
 }
 
 void CharacterSlectorNewCombined::showOwnershipButtons() {
@@ -361,7 +363,7 @@ void CharacterSlectorNewCombined::setHover(int vehicle, bool on) {
 }
 
 void CharacterSlectorNewCombined::SmokeAndVibrate() {
-    if (isDrone(CurrentIndex)) {
+    if (VehicleNumbers::isDrone(CurrentIndex)) {
         for (int n = 1; n < kVehicleCount; n += 2) setHover(n, false);
         // The first and the last drone stand at each other's spot in the showroom.
         const int model = CurrentIndex == 1 ? 11 : CurrentIndex == 11 ? 1 : CurrentIndex;
@@ -371,7 +373,7 @@ void CharacterSlectorNewCombined::SmokeAndVibrate() {
     for (GameObject* smoke : SmokeOfTractor) {
         if (smoke) smoke->setActive(false);
     }
-    const int tractor = CurrentIndex / 2;
+    const int tractor = VehicleNumbers::tractorSlot(CurrentIndex);
     if (tractor >= 0 && tractor < static_cast<int>(SmokeOfTractor.size()) &&
         SmokeOfTractor[tractor]) {
         SmokeOfTractor[tractor]->setActive(true);
@@ -391,8 +393,12 @@ void CharacterSlectorNewCombined::LockButtonPressToUnlock() {
         OpenShop();
     } else {
         ProgressStore& store = Platform::storeOf(*this);
-        store.setInt(ProgressKeys::coins, coins() - PricesInt[CurrentIndex]);
-        store.setInt(numberedKey(ProgressKeys::gadi, CurrentIndex), 2);
+        {
+            // The price and the vehicle are kept together: a crash between them loses neither.
+            ProgressBatch batch(store);
+            store.setInt(ProgressKeys::coins, CoinSum::add(coins(), -PricesInt[CurrentIndex]));
+            store.setInt(numberedKey(ProgressKeys::gadi, CurrentIndex), ProgressCodes::yes);
+        }
         refreshCoins();
         if (lockButton) lockButton->setActive(false);
     }
@@ -402,18 +408,18 @@ void CharacterSlectorNewCombined::LockButtonPressToUnlock() {
 }
 
 void CharacterSlectorNewCombined::OpenShop() {
-    garageAds(&AdsManager::Onbannerhidetop);
+    AdsCalls::call("garage", &AdsManager::Onbannerhidetop);
     OpenLowNumberOfCoinPanel();
 }
 
 void CharacterSlectorNewCombined::OpenLowNumberOfCoinPanel() {
     if (PanelOfLowCoins) PanelOfLowCoins->setActive(true);
-    garageAds(&AdsManager::Onbannerhidetop);
+    AdsCalls::call("garage", &AdsManager::Onbannerhidetop);
 }
 
 void CharacterSlectorNewCombined::OpenLowNumberOfCoinPanelClose() {
     if (PanelOfLowCoins) PanelOfLowCoins->setActive(false);
-    garageAds(&AdsManager::OnShowBannerTop);
+    AdsCalls::call("garage", &AdsManager::OnShowBannerTop);
 }
 
 // ---- coins by video ----
@@ -435,14 +441,14 @@ void CharacterSlectorNewCombined::ShowFallbackRewardedVideo() {
 }
 
 void CharacterSlectorNewCombined::HandleUserEarnedReward() {
-    Platform::storeOf(*this).setInt(ProgressKeys::coins, coins() + kVideoReward);
+    Platform::storeOf(*this).setInt(ProgressKeys::coins, CoinSum::add(coins(), kVideoReward));
     refreshCoins();
     // The SDK reports from its own callback; the notice waits for the next frame.
     toast_show = true;
 }
 
 void CharacterSlectorNewCombined::FinishResultOfRewardMainMenu() {
-    Platform::storeOf(*this).setInt(ProgressKeys::coins, coins() + kVideoReward);
+    Platform::storeOf(*this).setInt(ProgressKeys::coins, CoinSum::add(coins(), kVideoReward));
     refreshCoins();
     Component* daily = engine().findObjectOfType("IntegrationDailyRewards");
     if (!daily || !daily->call("IntegratingOutside")) {
@@ -472,7 +478,7 @@ void CharacterSlectorNewCombined::storeChosenVehicle() {
 
 void CharacterSlectorNewCombined::CheckDroneAndTractorLevel() {
     if (LoadingPanel) LoadingPanel->setActive(true);
-    garageAds(&AdsManager::OnHomeButton);
+    AdsCalls::call("garage", &AdsManager::OnHomeButton);
     storeChosenVehicle();
     const int level = Platform::storeOf(*this).getInt(ProgressKeys::LevelReal);
     const auto kind = LevelTable::kind(level);

@@ -2,18 +2,20 @@
 // offers the recommended vehicle when the player presses Play with another one.
 #include <algorithm>
 
+#include "ads/AdsCalls.h"
 #include "ads/AdsManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "foundations/VehicleNumbers.h"
 #include "foundations/VehicleOfferTexts.h"
 #include "garage/CharacterSlectorNewCombined.h"
-#include "garage/GarageServices.h"
 #include "garage/GarageTexts.h"
 #include "platform/Platform.h"
 #include "platform/localization/LocalizedText.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -25,9 +27,9 @@ void CharacterSlectorNewCombined::RecomendedLogic() {
     AllUnlockedDrone = false;
     // The free vehicles 0 and 1 are never candidates, even before their keys are written.
     for (int n = 0; n < kVehicleCount; ++n) {
-        const bool drone = n % 2 != 0;
+        const bool drone = VehicleNumbers::isDrone(n);
         if (drone != IsItDrone || n == 0 || n == 1) continue;
-        if (store.getInt(numberedKey(ProgressKeys::gadi, n)) == 2) continue;
+        if (store.getInt(numberedKey(ProgressKeys::gadi, n)) == ProgressCodes::yes) continue;
         if (IsItDrone) {
             lockedIndexDrone.push_back(n);
             AllUnlockedDrone = true;
@@ -65,7 +67,7 @@ void CharacterSlectorNewCombined::TractorRecomandation() {
         LocalizedText::choose(*p.localization, *p.shaper, VehicleOfferTexts::alreadyPurchased(),
                               TexTOfRecomendation->text);
     }
-    garageAds(&AdsManager::Onbannerhidetop);
+    AdsCalls::call("garage", &AdsManager::Onbannerhidetop);
     RecomendedOwned = true;
     if (TractorObjects) TractorObjects->setActive(true);
     if (r >= 0 && r < static_cast<int>(RecomandationTractor.size()) && RecomandationTractor[r]) {
@@ -84,7 +86,7 @@ void CharacterSlectorNewCombined::REcomendedFunYes() {
 void CharacterSlectorNewCombined::LoadingAndNextEqual() {
     storeChosenVehicle();
     if (LoadingPanel) LoadingPanel->setActive(true);
-    garageAds(&AdsManager::OnHomeButton);
+    AdsCalls::call("garage", &AdsManager::OnHomeButton);
     CheckDroneAndTractorLevel();
     TractorRecomandationClose();
 }
@@ -92,7 +94,7 @@ void CharacterSlectorNewCombined::LoadingAndNextEqual() {
 void CharacterSlectorNewCombined::LoadingAndNext() {
     storeChosenVehicle();
     if (LoadingPanel) LoadingPanel->setActive(true);
-    garageAds(&AdsManager::OnHomeButton);
+    AdsCalls::call("garage", &AdsManager::OnHomeButton);
     invoke("DelayLevelOpen", kRecommendationLoadDelay);
     TractorRecomandationClose();
 }

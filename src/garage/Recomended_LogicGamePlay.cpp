@@ -10,6 +10,7 @@
 #include "garage/GarageTexts.h"
 #include "platform/Platform.h"
 #include "platform/localization/LocalizedText.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -19,18 +20,18 @@ LV_REFLECT(Recomended_LogicGamePlay)
 
 void Recomended_LogicGamePlay::reflect(TypeBuilder<Recomended_LogicGamePlay>& t) {
     using C = Recomended_LogicGamePlay;
-    t.field("TexTOfRecomendation", &C::TexTOfRecomendation)
-        .field("RecomendedIndex", &C::RecomendedIndex)
-        .field("CurrentIndex", &C::CurrentIndex)
-        .field("IsItDrone", &C::IsItDrone)
-        .field("RecomandationTractor", &C::RecomandationTractor)
-        .field("RecomendedOwned", &C::RecomendedOwned)
-        .field("LoadingPanel", &C::LoadingPanel)
-        .op("REcomendedFunYes", &C::REcomendedFunYes)
-        .op("LoadingAndNext", &C::LoadingAndNext)
-        .op("CheckDroneAndTractorLevel", &C::CheckDroneAndTractorLevel)
-        .op("TractorRecomandation", &C::TractorRecomandation)
-        .op("SceneDelay4", &C::SceneDelay4);
+    t.field(LV_MEMBER(C, TexTOfRecomendation))
+        .field(LV_MEMBER(C, RecomendedIndex))
+        .field(LV_MEMBER(C, CurrentIndex))
+        .field(LV_MEMBER(C, IsItDrone))
+        .field(LV_MEMBER(C, RecomandationTractor))
+        .field(LV_MEMBER(C, RecomendedOwned))
+        .field(LV_MEMBER(C, LoadingPanel))
+        .op(LV_MEMBER(C, REcomendedFunYes))
+        .op(LV_MEMBER(C, LoadingAndNext))
+        .op(LV_MEMBER(C, CheckDroneAndTractorLevel))
+        .op(LV_MEMBER(C, TractorRecomandation))
+        .op(LV_MEMBER(C, SceneDelay4));
 }
 
 void Recomended_LogicGamePlay::start() {
@@ -50,7 +51,8 @@ void Recomended_LogicGamePlay::TractorRecomandation() {
         Log::warn("recommendation: no model for vehicle " + std::to_string(r));
     }
     Platform& p = Platform::of(*this);
-    if (Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::gadi, r)) != 2) return;
+    if (Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::gadi, r)) != ProgressCodes::yes)
+        return;
     if (TexTOfRecomendation && p.localization && p.shaper) {
         LocalizedText::choose(*p.localization, *p.shaper, VehicleOfferTexts::alreadyPurchased(),
                               TexTOfRecomendation->text);

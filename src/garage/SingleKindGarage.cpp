@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdsCalls.h"
 #include "ads/AdsManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -11,8 +12,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundations/LevelTable.h"
-#include "garage/GarageServices.h"
 #include "platform/Platform.h"
+#include "platform/store/CoinSum.h"
+#include "platform/store/ProgressBatch.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -22,37 +25,37 @@ LV_REFLECT(SingleKindGarage)
 
 void SingleKindGarage::reflect(TypeBuilder<SingleKindGarage>& t) {
     using C = SingleKindGarage;
-    t.field("characters", &C::characters)
-        .field("CarSpecs", &C::CarSpecs)
-        .field("CarPriceBgImg", &C::CarPriceBgImg)
-        .field("CoinsNeededForCar", &C::CoinsNeededForCar)
-        .field("NextB", &C::NextB)
-        .field("Unlock", &C::Unlock)
-        .field("coinss", &C::coinss)
-        .field("LoadingPanel", &C::LoadingPanel)
-        .field("PanelOfLowCoins", &C::PanelOfLowCoins)
-        .field("soundsource", &C::soundsource)
-        .field("TractorObjects", &C::TractorObjects)
-        .field("RecomandationTractor", &C::RecomandationTractor)
-        .field("TexTOfRecomendation", &C::TexTOfRecomendation)
-        .field("index", &C::index)
-        .field("coins", &C::coins)
-        .field("characterList", &C::characterList)
-        .field("open", &C::open)
-        .field("TratorRecomandationIndex", &C::TratorRecomandationIndex)
-        .field("RecomendedOwned", &C::RecomendedOwned)
-        .field("level", &C::level)
-        .op("Next", &C::Next)
-        .op("Previous", &C::Previous)
-        .op("unlock", &C::unlock)
-        .op("CloseLowNumberOfCoinPanel", &C::CloseLowNumberOfCoinPanel)
-        .op("GoToShop", &C::GoToShop)
-        .op("NextRace", &C::NextRace)
-        .op("TractorRecomandation", &C::TractorRecomandation)
-        .op("REcomendedFunYes", &C::REcomendedFunYes)
-        .op("LoadingAndNext", &C::LoadingAndNext)
-        .op("DelayLevelOpen", &C::DelayLevelOpen)
-        .op("back", &C::back);
+    t.field(LV_MEMBER(C, characters))
+        .field(LV_MEMBER(C, CarSpecs))
+        .field(LV_MEMBER(C, CarPriceBgImg))
+        .field(LV_MEMBER(C, CoinsNeededForCar))
+        .field(LV_MEMBER(C, NextB))
+        .field(LV_MEMBER(C, Unlock))
+        .field(LV_MEMBER(C, coinss))
+        .field(LV_MEMBER(C, LoadingPanel))
+        .field(LV_MEMBER(C, PanelOfLowCoins))
+        .field(LV_MEMBER(C, soundsource))
+        .field(LV_MEMBER(C, TractorObjects))
+        .field(LV_MEMBER(C, RecomandationTractor))
+        .field(LV_MEMBER(C, TexTOfRecomendation))
+        .field(LV_MEMBER(C, index))
+        .field(LV_MEMBER(C, coins))
+        .field(LV_MEMBER(C, characterList))
+        .field(LV_MEMBER(C, open))
+        .field(LV_MEMBER(C, TratorRecomandationIndex))
+        .field(LV_MEMBER(C, RecomendedOwned))
+        .field(LV_MEMBER(C, level))
+        .op(LV_MEMBER(C, Next))
+        .op(LV_MEMBER(C, Previous))
+        .op(LV_MEMBER(C, unlock))
+        .op(LV_MEMBER(C, CloseLowNumberOfCoinPanel))
+        .op(LV_MEMBER(C, GoToShop))
+        .op(LV_MEMBER(C, NextRace))
+        .op(LV_MEMBER(C, TractorRecomandation))
+        .op(LV_MEMBER(C, REcomendedFunYes))
+        .op(LV_MEMBER(C, LoadingAndNext))
+        .op(LV_MEMBER(C, DelayLevelOpen))
+        .op(LV_MEMBER(C, back));
 }
 
 void SingleKindGarage::computeRecommendation() {
@@ -66,13 +69,13 @@ void SingleKindGarage::start() {
     computeRecommendation();
 
     const int sound = store.getInt(ProgressKeys::Sound);
-    if (soundsource && sound == 2) soundsource->setVolume(1.0f);
-    if (soundsource && sound == 3) soundsource->setVolume(0.0f);
-    garageAds(&AdsManager::OnShowBannerTop);
-    garageAds(&AdsManager::Onbannerrectanglehideleftright);
+    if (soundsource && sound == ProgressCodes::Sound::on) soundsource->setVolume(1.0f);
+    if (soundsource && sound == ProgressCodes::Sound::off) soundsource->setVolume(0.0f);
+    AdsCalls::call("garage", &AdsManager::OnShowBannerTop);
+    AdsCalls::call("garage", &AdsManager::Onbannerrectanglehideleftright);
 
     applyUnlockAll();
-    garageAds(&AdsManager::OnShowBannerTop);
+    AdsCalls::call("garage", &AdsManager::OnShowBannerTop);
 
     if (LoadingPanel) LoadingPanel->setActive(false);
     coins = store.getInt(ProgressKeys::coins);
@@ -96,8 +99,8 @@ void SingleKindGarage::start() {
     }
     showModel(index, true);
     showOnlySpec(index);
-    garageAds(&AdsManager::OnbannerhidebottomLeft);
-    garageAds(&AdsManager::DelayAllAds);
+    AdsCalls::call("garage", &AdsManager::OnbannerhidebottomLeft);
+    AdsCalls::call("garage", &AdsManager::DelayAllAds);
 
     // Vehicle 0 is free, so it can always be played; nothing is bought without a press.
     open.push_back(0);
@@ -126,7 +129,7 @@ void SingleKindGarage::update() {
 }
 
 void SingleKindGarage::onDestroy() {
-    garageAds(&AdsManager::Onbannerrectanglehideleftright);
+    AdsCalls::call("garage", &AdsManager::Onbannerrectanglehideleftright);
 }
 
 // ---- showing ----
@@ -206,10 +209,12 @@ void SingleKindGarage::unlock() {
     if (!isOpen(index)) open.push_back(index);
     if (NextB) NextB->setActive(true);
     if (index != 0) {
-        coins -= price;
+        coins = CoinSum::add(coins, -price);
         ProgressStore& store = Platform::storeOf(*this);
+        // The price and the vehicle are kept together: a crash between them loses neither.
+        ProgressBatch batch(store);
         store.setInt(ProgressKeys::coins, coins);
-        store.setInt(ownershipKey(index), 2);
+        store.setInt(ownershipKey(index), ProgressCodes::yes);
     }
 }
 
@@ -249,7 +254,7 @@ void SingleKindGarage::TractorRecomandation() {
         Log::warn("garage: no recommendation picture for vehicle " + std::to_string(r));
     }
     RecomendedOwned = true;
-    garageAds(&AdsManager::Onbannerhidetop);
+    AdsCalls::call("garage", &AdsManager::Onbannerhidetop);
     if (TexTOfRecomendation) TexTOfRecomendation->text = recommendationQuestion();
 }
 
@@ -260,13 +265,13 @@ void SingleKindGarage::REcomendedFunYes() {
 }
 
 void SingleKindGarage::LoadingAndNext() {
-    garageAds(&AdsManager::Onloadinggame);
-    garageAds(&AdsManager::OnShowBannerTop);
-    garageAds(&AdsManager::OnShowBannerRectanagleLeft);
+    AdsCalls::call("garage", &AdsManager::Onloadinggame);
+    AdsCalls::call("garage", &AdsManager::OnShowBannerTop);
+    AdsCalls::call("garage", &AdsManager::OnShowBannerRectanagleLeft);
     storeChoice();
     click();
     if (LoadingPanel) LoadingPanel->setActive(true);
-    garageAds(&AdsManager::OnHomeButton);
+    AdsCalls::call("garage", &AdsManager::OnHomeButton);
     invoke("DelayLevelOpen", kLevelLoadDelay);
     hideRecommendationPanel();
 }

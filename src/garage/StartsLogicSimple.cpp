@@ -11,7 +11,7 @@ namespace lv {
 LV_REFLECT(StartsLogicSimple)
 
 void StartsLogicSimple::reflect(TypeBuilder<StartsLogicSimple>& t) {
-    t.field("allImages", &StartsLogicSimple::allImages).field("star", &StartsLogicSimple::star);
+    t.field(LV_MEMBER(StartsLogicSimple, allImages)).field(LV_MEMBER(StartsLogicSimple, star));
 }
 
 void StartsLogicSimple::start() {

@@ -11,16 +11,16 @@ namespace lv {
 LV_REFLECT(levelSelect)
 
 void levelSelect::reflect(TypeBuilder<levelSelect>& t) {
-    t.op("level1", &levelSelect::level1)
-        .op("level2", &levelSelect::level2)
-        .op("level3", &levelSelect::level3)
-        .op("level4", &levelSelect::level4)
-        .op("level5", &levelSelect::level5)
-        .op("level6", &levelSelect::level6)
-        .op("level7", &levelSelect::level7)
-        .op("level8", &levelSelect::level8)
-        .op("level9", &levelSelect::level9)
-        .op("next", &levelSelect::next);
+    t.op(LV_MEMBER(levelSelect, level1))
+        .op(LV_MEMBER(levelSelect, level2))
+        .op(LV_MEMBER(levelSelect, level3))
+        .op(LV_MEMBER(levelSelect, level4))
+        .op(LV_MEMBER(levelSelect, level5))
+        .op(LV_MEMBER(levelSelect, level6))
+        .op(LV_MEMBER(levelSelect, level7))
+        .op(LV_MEMBER(levelSelect, level8))
+        .op(LV_MEMBER(levelSelect, level9))
+        .op(LV_MEMBER(levelSelect, next));
 }
 
 void levelSelect::start() {

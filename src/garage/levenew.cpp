@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "ads/AdsCalls.h"
 #include "ads/AdsManager.h"
+#include "ads/AnalyticsEvents.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -11,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundations/LevelTable.h"
-#include "garage/GarageServices.h"
 #include "platform/Platform.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -22,8 +24,6 @@ namespace {
 
 constexpr float kLoadDelay = 10.6f;
 constexpr char kGarageScene[] = "CarSelection";
-constexpr int kDroneOrDirect = 1;
-constexpr int kTractor = 2;
 
 // C#-style int parsing of a control's name: the whole text, an optional sign, digits only.
 int parseName(const std::string& name) {
@@ -44,27 +44,27 @@ int parseName(const std::string& name) {
 LV_REFLECT(levenew)
 
 void levenew::reflect(TypeBuilder<levenew>& t) {
-    t.field("btn", &levenew::btn)
-        .field("img", &levenew::img)
-        .field("LoadingObj", &levenew::LoadingObj)
-        .field("AudioSrce", &levenew::AudioSrce)
-        .field("Coinss", &levenew::Coinss)
-        .field("LevelImages", &levenew::LevelImages)
-        .field("Clearupto", &levenew::Clearupto)
-        .field("LevelName", &levenew::LevelName)
-        .field("tempValOfClick", &levenew::tempValOfClick)
-        .field("j", &levenew::j)
-        .field("tmp", &levenew::tmp)
-        .op("levelclickall", &levenew::levelclickall)
-        .op("levelclickallNew", &levenew::levelclickallNew)
-        .op("back", &levenew::back)
-        .op("CheckDroneAndTractorLevel", &levenew::CheckDroneAndTractorLevel)
-        .op("SettingLevelSprite", &levenew::SettingLevelSprite)
-        .op("SceneDelay1", &levenew::SceneDelay1)
-        .op("SceneDelay2", &levenew::SceneDelay2)
-        .op("SceneDelay3", &levenew::SceneDelay3)
+    t.field(LV_MEMBER(levenew, btn))
+        .field(LV_MEMBER(levenew, img))
+        .field(LV_MEMBER(levenew, LoadingObj))
+        .field(LV_MEMBER(levenew, AudioSrce))
+        .field(LV_MEMBER(levenew, Coinss))
+        .field(LV_MEMBER(levenew, LevelImages))
+        .field(LV_MEMBER(levenew, Clearupto))
+        .field(LV_MEMBER(levenew, LevelName))
+        .field(LV_MEMBER(levenew, tempValOfClick))
+        .field(LV_MEMBER(levenew, j))
+        .field(LV_MEMBER(levenew, tmp))
+        .op(LV_MEMBER(levenew, levelclickall))
+        .op(LV_MEMBER(levenew, levelclickallNew))
+        .op(LV_MEMBER(levenew, back))
+        .op(LV_MEMBER(levenew, CheckDroneAndTractorLevel))
+        .op(LV_MEMBER(levenew, SettingLevelSprite))
+        .op(LV_MEMBER(levenew, SceneDelay1))
+        .op(LV_MEMBER(levenew, SceneDelay2))
+        .op(LV_MEMBER(levenew, SceneDelay3))
         .op("SceneDelay4", static_cast<void (levenew::*)()>(&levenew::SceneDelay4))
-        .op("SceneDelay5", &levenew::SceneDelay5);
+        .op(LV_MEMBER(levenew, SceneDelay5));
 }
 
 void levenew::start() {
@@ -82,20 +82,20 @@ void levenew::start() {
         label->text = label->text + " " + std::to_string(k + 1);
     }
 
-    garageAds(&AdsManager::HidingAllBanner);
+    AdsCalls::call("garage", &AdsManager::HidingAllBanner);
     store.setInt(ProgressKeys::toshop, 1);
-    garageAds(&AdsManager::Onbannerrectanglehideleftright);
-    garageAds(&AdsManager::Onbannerhidetop);
+    AdsCalls::call("garage", &AdsManager::Onbannerrectanglehideleftright);
+    AdsCalls::call("garage", &AdsManager::Onbannerhidetop);
 
     if (!store.hasKey(ProgressKeys::clear)) store.setInt(ProgressKeys::clear, 1);
 
     const int sound = store.getInt(ProgressKeys::Sound);
-    if (AudioSrce && sound == 2) AudioSrce->setVolume(1.0f);
-    if (AudioSrce && sound == 3) AudioSrce->setVolume(0.0f);
+    if (AudioSrce && sound == ProgressCodes::Sound::on) AudioSrce->setVolume(1.0f);
+    if (AudioSrce && sound == ProgressCodes::Sound::off) AudioSrce->setVolume(0.0f);
 
-    garageAds(&AdsManager::Onbannerhidetop);
-    garageAds(&AdsManager::Onbannerrectanglehideleftright);
-    garageAds(&AdsManager::OnShowBannerbottomLeft);
+    AdsCalls::call("garage", &AdsManager::Onbannerhidetop);
+    AdsCalls::call("garage", &AdsManager::Onbannerrectanglehideleftright);
+    AdsCalls::call("garage", &AdsManager::OnShowBannerbottomLeft);
 
     AudioListener::setPause(engine(), false);
 
@@ -114,12 +114,12 @@ void levenew::start() {
 
     if (Coinss) Coinss->text = std::to_string(store.getInt(ProgressKeys::coins));
 
-    garageAds(&AdsManager::DelayAllAds);
-    garageEvent(*this, "B_051_LevelSelectionSceneLoaded");
+    AdsCalls::call("garage", &AdsManager::DelayAllAds);
+    AnalyticsEvents::log(*this, AnalyticsEvents::LevelSelectionSceneLoaded);
 }
 
 void levenew::onDestroy() {
-    if (AdsManager* ads = AdsManager::instance) ads->HideAdaptiveBanner();
+    if (AdsManager* ads = AdsCalls::current("garage")) ads->HideAdaptiveBanner();
 }
 
 void levenew::chooseLevel(int n) {
@@ -128,10 +128,10 @@ void levenew::chooseLevel(int n) {
     } else {
         Log::warn("level map has no loading cover");
     }
-    garageAds(&AdsManager::ShowAdaptiveBanner);
-    garageAds(&AdsManager::Onbannerhidetop);
-    garageAds(&AdsManager::OnbannerhidebottomLeft);
-    garageAds(&AdsManager::Onloadinggame);
+    AdsCalls::call("garage", &AdsManager::ShowAdaptiveBanner);
+    AdsCalls::call("garage", &AdsManager::Onbannerhidetop);
+    AdsCalls::call("garage", &AdsManager::OnbannerhidebottomLeft);
+    AdsCalls::call("garage", &AdsManager::Onloadinggame);
 
     LevelName = std::to_string(n);
     // The engine's click does not say which control it came from; the control bound to level n
@@ -167,7 +167,7 @@ void levenew::CheckDroneAndTractorLevel() {
     }
     if (*kind == LevelTable::Kind::Direct) {
         startSequence(SceneDelay4(*LevelTable::sceneNumberForLevel(level)));
-    } else if (level % 2 == 1) {
+    } else if (*kind == LevelTable::Kind::Drone) {
         invoke("SceneDelay1", kLoadDelay);
     } else {
         invoke("SceneDelay2", kLoadDelay);
@@ -175,41 +175,46 @@ void levenew::CheckDroneAndTractorLevel() {
 }
 
 void levenew::SceneDelay1() {
-    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach, kDroneOrDirect);
+    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach,
+                                    ProgressCodes::OtherThanAttach::droneOrDirect);
     engine().loadSceneAsync(kGarageScene);
 }
 
 void levenew::SceneDelay2() {
-    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach, kTractor);
+    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach,
+                                    ProgressCodes::OtherThanAttach::tractor);
     engine().loadSceneAsync(kGarageScene);
 }
 
 void levenew::SceneDelay3() {
     ProgressStore& store = Platform::storeOf(*this);
-    store.setInt(ProgressKeys::OtherThanAttach, kDroneOrDirect);
+    store.setInt(ProgressKeys::OtherThanAttach, ProgressCodes::OtherThanAttach::droneOrDirect);
     engine().loadSceneAsync(std::to_string(store.getInt(ProgressKeys::LevelScene)));
 }
 
 void levenew::SceneDelay4() {
-    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach, kDroneOrDirect);
+    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach,
+                                    ProgressCodes::OtherThanAttach::droneOrDirect);
     engine().loadSceneAsync("12");
 }
 
 void levenew::SceneDelay5() {
-    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach, kDroneOrDirect);
+    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach,
+                                    ProgressCodes::OtherThanAttach::droneOrDirect);
     engine().loadSceneAsync("13");
 }
 
 Sequence levenew::SceneDelay4(int a) {
     co_await waitSeconds(kLoadDelay);
     engine().loadSceneAsync(std::to_string(a));
-    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach, kDroneOrDirect);
+    Platform::storeOf(*this).setInt(ProgressKeys::OtherThanAttach,
+                                    ProgressCodes::OtherThanAttach::droneOrDirect);
 }
 
 void levenew::back() {
     if (AudioSrce) AudioSrce->Play();
     engine().loadSceneAsync("MainMenu");
-    garageAds(&AdsManager::OnbannerhidebottomLeft);
+    AdsCalls::call("garage", &AdsManager::OnbannerhidebottomLeft);
 }
 
 void levenew::SettingLevelSprite() {

@@ -4,9 +4,9 @@
 
 namespace lv {
 
-// The class-wide damage flags of the player's machines (tractor add-on, harvester, transport
-// truck, helicopter, the fuel offer) that a continue clears. Each machine's component registers its
-// own reset once, so the level controller can clear them without knowing the machines:
+// The class-wide flags of the player's machines (the damage of the tractor add-on, harvester,
+// transport truck and helicopter, the fuel offer) that a continue clears. Each component registers
+// its own reset once, so the level controller can clear them without knowing the machines:
 //     static const bool registered = ContinueResets::add([] { HarvesterTest::oncetime2 = false; });
 class ContinueResets {
 public:

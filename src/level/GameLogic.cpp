@@ -2,7 +2,9 @@
 
 #include <cstddef>
 
+#include "ads/AdsCalls.h"
 #include "ads/AdsManager.h"
+#include "ads/AnalyticsEvents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -19,6 +21,7 @@
 #include "platform/localization/JoinedText.h"
 #include "platform/localization/LanguageNames.h"
 #include "platform/localization/Localization.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -29,17 +32,7 @@ Platform* GameLogic::platform() const {
 }
 
 AdsManager* GameLogic::ads() const {
-    if (!AdsManager::instance) Log::warn("GameLogic: no ad manager; ad step skipped");
-    return AdsManager::instance;
-}
-
-void GameLogic::logEvent(const std::string& name) const {
-    Platform* p = platform();
-    if (!p || !p->analytics) {
-        Log::warn("GameLogic: no analytics service; event " + name + " not logged");
-        return;
-    }
-    p->analytics->logEvent(name);
+    return AdsCalls::current("GameLogic");
 }
 
 void GameLogic::setActive(GameObject* object, bool active, const char* what) {
@@ -147,9 +140,9 @@ void GameLogic::start() {
 
     OnceTimeOfTimer = true;
     onceTimeComp = false;
-    setInt(ProgressKeys::RespawnPref, 50);
+    setInt(ProgressKeys::RespawnPref, ProgressCodes::RespawnPref::none);
 
-    if (AdsManager* a = AdsManager::instance) {
+    if (AdsManager* a = AdsCalls::current("GameLogic")) {
         for (GameObject* panel : {PanelOfAttachDeAttach, PanelOfProgressBosster}) {
             GameObject* decline = panel ? panel->child(1) : nullptr;
             Image* image = decline ? decline->getComponent<Image>() : nullptr;
@@ -163,14 +156,15 @@ void GameLogic::start() {
     OnceBoolOfReswpawn = false;
     showMessage(0);
 
-    if (LevelRules::offersRating(level) && getInt(ProgressKeys::Rate_us) != 2) {
+    if (LevelRules::offersRating(level) && getInt(ProgressKeys::Rate_us) != ProgressCodes::yes) {
         invoke("OpenRateUsPanel", 19.0f);
     }
-    if (getInt(numberedKey(ProgressKeys::AttachDettach, level)) == 2 &&
-        getInt(ProgressKeys::OtherThanAttach) == 2) {
+    if (getInt(numberedKey(ProgressKeys::AttachDettach, level)) == ProgressCodes::yes &&
+        getInt(ProgressKeys::OtherThanAttach) == ProgressCodes::OtherThanAttach::tractor) {
         invoke("AttachDeAtachAccept", 0.2f);
     }
-    if (getInt(numberedKey(ProgressKeys::ProgressBooster, level)) == 2) Booster = 4.0f;
+    if (getInt(numberedKey(ProgressKeys::ProgressBooster, level)) == ProgressCodes::yes)
+        Booster = 4.0f;
 
     ChecCurrentControl();
     applySoundSetting();
@@ -229,7 +223,15 @@ void GameLogic::SoundDelayFun() {
 }
 
 void GameLogic::DelayOfAnalytics() {
-    logEvent("E_051_GamePlaySceneloaded");
+    AnalyticsEvents::log(*this, AnalyticsEvents::GamePlaySceneloaded);
+}
+
+void GameLogic::holdLevel(std::size_t messageIndex) {
+    OnceTimeOfTimer = true;
+    setVehicleEngine(false);
+    if (objectivePanel) objectivePanel->setActive(true);
+    setFuelGaugeSpeed(0.0f);
+    showMessage(messageIndex);
 }
 
 void GameLogic::ObjectivePanelClose() {
@@ -268,7 +270,7 @@ void GameLogic::chooseSky() {
     const std::string& name = scene().name();
     if (name == "13") {
         sky = NightBox;
-    } else if (AdsManager* a = AdsManager::instance; a && !a->SkyboxesRandom.empty()) {
+    } else if (AdsManager* a = AdsCalls::current("GameLogic"); a && !a->SkyboxesRandom.empty()) {
         std::size_t index = 0;
         if (name != "1") index = static_cast<std::size_t>(engine().random().range(0, 3));
         if (index < a->SkyboxesRandom.size()) sky = a->SkyboxesRandom[index];

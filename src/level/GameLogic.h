@@ -142,7 +142,10 @@ public:
     Image* MusicImage = nullptr;
     std::string OnSOUNDSprite, OffSOUNDSprite, OnMUSICSprite, OFFMUSICSprite;
 
-    // The objective panel and the camera button.
+    // The objective panel and the camera button. `holdLevel` holds the level between two steps
+    // of its work (timer stopped, engine off, fuel gauge stopped, the objective panel up with
+    // message `messageIndex`); closing the panel (`ObjectivePanelClose`) releases all of it.
+    void holdLevel(std::size_t messageIndex);
     void ObjectivePanelClose();
     void cameraChange();
     void cameraChangeResume();
@@ -213,6 +216,13 @@ public:
     void ForDelayDFun();
     static void reflectFieldWork(TypeBuilder<GameLogic>& t);
 
+    // The level's steps the field-work components take between holds; each skips what the
+    // scene does not have.
+    void showMessage(std::size_t index);
+    void playOneShot(const std::shared_ptr<AudioClip>& clip);
+    void setFuelGaugeSpeed(float speed);
+    void setVehicleEngine(bool on);
+
     void awake() override;
     void start() override;
     void update() override;
@@ -222,16 +232,12 @@ private:
 
     Platform* platform() const;
     AdsManager* ads() const;
-    void logEvent(const std::string& name) const;
-    void playOneShot(const std::shared_ptr<AudioClip>& clip);
     void applyMessagesOfLanguage();
-    void showMessage(std::size_t index);
     void applySoundSetting();
     void applyMusicSetting();
     void setMusicVolume(float volume);
     void applyCameraView(int number);
     void setCamera(float distance, float height, float angle);
-    void setFuelGaugeSpeed(float speed);
     void setImgAnimatorSpeed(float speed);
     void setCanvasAnimatorEnabled(bool enabled);
     void chooseSky();
@@ -240,7 +246,6 @@ private:
     bool currentControlMode(ControlMode& out) const;
     void setControlMode(ControlMode mode);
     void setVehicleObjectActive(bool active);
-    void setVehicleEngine(bool on);
     void activateVehicle();
     GameObject* activeVehicleObject() const;
     void findVehicleCamera();

@@ -7,6 +7,7 @@
 #include "level/GameLogic.h"
 #include "level/LevelImplement.h"
 #include "platform/Platform.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 #include "platform/vehicle/VehicleController.h"
@@ -33,20 +34,20 @@ void hideObjectiveUnlessHolding(GameLogic& g) {
 
 void GameLogic::reflectFieldWork(TypeBuilder<GameLogic>& t) {
     using G = GameLogic;
-    t.op("AttachToTractor", &G::AttachToTractor)
-        .op("DeAttachToTractor", &G::DeAttachToTractor)
-        .op("DelayTurnOff", &G::DelayTurnOff)
-        .op("ProgressBoosterAccept", &G::ProgressBoosterAccept)
-        .op("AttachDeAtachAccept", &G::AttachDeAtachAccept)
-        .op("AutoParkAccept", &G::AutoParkAccept)
-        .op("CloseOfAllOfferPanel", &G::CloseOfAllOfferPanel)
-        .op("DelayForTurnOff", &G::DelayForTurnOff)
-        .op("OpeningProgressBarOffer", &G::OpeningProgressBarOffer)
-        .op("ForDelayProgressBar", &G::ForDelayProgressBar)
-        .op("OpeningAutoAtachDeattach", &G::OpeningAutoAtachDeattach)
-        .op("ForDelayDFunAutoDeattach", &G::ForDelayDFunAutoDeattach)
-        .op("AutoParkFun", &G::AutoParkFun)
-        .op("ForDelayDFun", &G::ForDelayDFun);
+    t.op(LV_MEMBER(G, AttachToTractor))
+        .op(LV_MEMBER(G, DeAttachToTractor))
+        .op(LV_MEMBER(G, DelayTurnOff))
+        .op(LV_MEMBER(G, ProgressBoosterAccept))
+        .op(LV_MEMBER(G, AttachDeAtachAccept))
+        .op(LV_MEMBER(G, AutoParkAccept))
+        .op(LV_MEMBER(G, CloseOfAllOfferPanel))
+        .op(LV_MEMBER(G, DelayForTurnOff))
+        .op(LV_MEMBER(G, OpeningProgressBarOffer))
+        .op(LV_MEMBER(G, ForDelayProgressBar))
+        .op(LV_MEMBER(G, OpeningAutoAtachDeattach))
+        .op(LV_MEMBER(G, ForDelayDFunAutoDeattach))
+        .op(LV_MEMBER(G, AutoParkFun))
+        .op(LV_MEMBER(G, ForDelayDFun));
 }
 
 void GameLogic::registerImplement(LevelImplement& implement, const GameObject& carriedBy) {
@@ -110,13 +111,15 @@ void GameLogic::AttachDeAtachAccept() {
 
 void GameLogic::AutoParkAccept() {
     const int level = Platform::storeOf(*this).getInt(ProgressKeys::LevelReal);
-    if (Platform::storeOf(*this).getInt(ProgressKeys::OtherThanAttach) == 2 &&
-        Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::AttachDettach, level)) != 2) {
+    if (Platform::storeOf(*this).getInt(ProgressKeys::OtherThanAttach) ==
+            ProgressCodes::OtherThanAttach::tractor &&
+        Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::AttachDettach, level)) !=
+            ProgressCodes::yes) {
         if (LevelImplement* implement = implementOn(activeVehicleObject())) {
             implement->DettahCultivatorFinInCombinerAuto();
         }
     }
-    Platform::storeOf(*this).setInt(numberedKey(ProgressKeys::AutoPArk, level), 2);
+    Platform::storeOf(*this).setInt(numberedKey(ProgressKeys::AutoPArk, level), ProgressCodes::yes);
     CloseOfAllOfferPanel();
 }
 

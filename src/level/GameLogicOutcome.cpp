@@ -1,6 +1,7 @@
 // The level's outcome and the ways out of it: statistics, clear, fail, next level, skip,
 // restart and back to the level map.
 #include "ads/AdsManager.h"
+#include "ads/AnalyticsEvents.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -14,6 +15,8 @@
 #include "level/LevelTexts.h"
 #include "platform/Platform.h"
 #include "platform/localization/LocalizedText.h"
+#include "platform/store/CoinSum.h"
+#include "platform/store/ProgressBatch.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -65,16 +68,20 @@ void GameLogic::ClearCanvasShow() {
         ShowMeStats();
         playOneShot(LevelClear);
         engine().time().timeScale = 1.0f;
-        Platform::storeOf(*this).setInt(
-            ProgressKeys::coins, Platform::storeOf(*this).getInt(ProgressKeys::coins) + level * 50);
-        ShowMeStats();
-        if (Platform::storeOf(*this).getInt(ProgressKeys::clear) == level)
-            Platform::storeOf(*this).setInt(ProgressKeys::clear, level + 1);
+        {
+            // The coins and the unlocked level of a clear are kept together or not at all.
+            ProgressStore& store = Platform::storeOf(*this);
+            ProgressBatch batch(store);
+            store.setInt(ProgressKeys::coins,
+                         CoinSum::add(store.getInt(ProgressKeys::coins), level * 50LL));
+            if (store.getInt(ProgressKeys::clear) == level)
+                store.setInt(ProgressKeys::clear, level + 1);
+        }
         ShowMeStats();
         invoke("ClearCanvasDelay", 1.3f);
         onceTimeComp = true;
     }
-    logEvent(LevelStatistics::completedEvent(level));
+    AnalyticsEvents::log(*this, AnalyticsEvents::levelCompleted(level));
 }
 
 void GameLogic::ClearCanvasDelay() {
@@ -141,7 +148,7 @@ void GameLogic::FailedCanvasShow() {
         a->HideBannerTopLeft();
         a->Onbannerhidetop();
     }
-    logEvent(LevelStatistics::failedEvent(level));
+    AnalyticsEvents::log(*this, AnalyticsEvents::levelFailed(level));
 }
 
 void GameLogic::Resume(int Check) {

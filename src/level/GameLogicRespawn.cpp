@@ -11,6 +11,7 @@
 #include "level/RespawnTexts.h"
 #include "platform/Platform.h"
 #include "platform/localization/LocalizedText.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -83,14 +84,14 @@ void GameLogic::BackToGame() {
     }
 
     ProgressStore& store = Platform::storeOf(*this);
-    if (store.getInt(ProgressKeys::RespawnPref) == 5) {
+    if (store.getInt(ProgressKeys::RespawnPref) == ProgressCodes::RespawnPref::refuel) {
         if (FuelAnim && newAnim) {
             FuelAnim->setController(newAnim);
         } else {
             Log::warn(
                 "GameLogic: no fuel gauge or fresh tank animation; the gauge is not refilled");
         }
-        store.setInt(ProgressKeys::RespawnPref, 50);
+        store.setInt(ProgressKeys::RespawnPref, ProgressCodes::RespawnPref::none);
     }
 
     setActive(MainCanvas, true, "MainCanvas");
@@ -100,9 +101,9 @@ void GameLogic::BackToGame() {
     setActive(RespawnPanel, false, "RespawnPanel");
     engine().time().timeScale = 1.0f;
 
-    if (store.getInt(ProgressKeys::RespawnPref) == 2) {
+    if (store.getInt(ProgressKeys::RespawnPref) == ProgressCodes::RespawnPref::repair) {
         if (DamageImage) DamageImage->setFillAmount(0.0f);
-        store.setInt(ProgressKeys::RespawnPref, 50);
+        store.setInt(ProgressKeys::RespawnPref, ProgressCodes::RespawnPref::none);
     }
     ContinueResets::runAll();
     OnceBoolOfReswpawn = false;

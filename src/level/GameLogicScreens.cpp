@@ -1,4 +1,5 @@
 // The screens over a running level: pause, settings, the rating prompt and the vehicle offer.
+#include "ads/AdsCalls.h"
 #include "ads/AdsManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "foundations/VehicleNumbers.h"
 #include "foundations/VehicleOfferTexts.h"
 #include "level/GameLogic.h"
 #include "level/LevelTexts.h"
@@ -14,6 +16,7 @@
 #include "platform/browser/Browser.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/settings/Settings.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 #include "platform/vehicle/ControlMode.h"
@@ -153,21 +156,23 @@ void GameLogic::ChecCurrentControl() {
 
 void GameLogic::applySoundSetting() {
     ProgressStore& store = Platform::storeOf(*this);
-    if (!store.hasKey(ProgressKeys::Sound)) store.setInt(ProgressKeys::Sound, 2);
+    if (!store.hasKey(ProgressKeys::Sound))
+        store.setInt(ProgressKeys::Sound, ProgressCodes::Sound::on);
     const int sound = store.getInt(ProgressKeys::Sound);
-    if (sound == 2) {
+    if (sound == ProgressCodes::Sound::on) {
         if (AudioSrce) AudioSrce->setVolume(1.0f);
         showSprite(SoundImage, OnSOUNDSprite);
-    } else if (sound == 3) {
+    } else if (sound == ProgressCodes::Sound::off) {
         if (AudioSrce) AudioSrce->setVolume(0.0f);
         showSprite(SoundImage, OffSOUNDSprite);
     }
     // The switch shows the stored setting, so the first tap on it changes something.
-    if (SoundToggle && (sound == 2 || sound == 3)) SoundToggle->setIsOnWithoutNotify(sound == 2);
+    if (SoundToggle && (sound == ProgressCodes::Sound::on || sound == ProgressCodes::Sound::off))
+        SoundToggle->setIsOnWithoutNotify(sound == ProgressCodes::Sound::on);
 }
 
 void GameLogic::setMusicVolume(float volume) {
-    AdsManager* a = AdsManager::instance;
+    AdsManager* a = AdsCalls::current("GameLogic");
     if (a && a->MusicSource) {
         a->MusicSource->setVolume(volume);
     } else {
@@ -183,13 +188,13 @@ void GameLogic::applyMusicSetting() {
         showSprite(MusicImage, OnMUSICSprite);
     };
     if (!store.hasKey(ProgressKeys::MusicOnOff)) {
-        store.setInt(ProgressKeys::MusicOnOff, 1);
+        store.setInt(ProgressKeys::MusicOnOff, ProgressCodes::MusicOnOff::on);
         on();
     }
     const int music = store.getInt(ProgressKeys::MusicOnOff);
-    if (music == 1) {
+    if (music == ProgressCodes::MusicOnOff::on) {
         on();
-    } else if (music == 2) {
+    } else if (music == ProgressCodes::MusicOnOff::off) {
         if (MusicToggle) MusicToggle->setIsOnWithoutNotify(false);
         setMusicVolume(0.0f);
         showSprite(MusicImage, OFFMUSICSprite);
@@ -202,7 +207,8 @@ void GameLogic::SoundSpriteChecfFun() {
         return;
     }
     const bool on = SoundToggle->isOn();
-    Platform::storeOf(*this).setInt(ProgressKeys::Sound, on ? 2 : 3);
+    Platform::storeOf(*this).setInt(ProgressKeys::Sound,
+                                    on ? ProgressCodes::Sound::on : ProgressCodes::Sound::off);
     showSprite(SoundImage, on ? OnSOUNDSprite : OffSOUNDSprite);
     applySoundSetting();
 }
@@ -213,7 +219,8 @@ void GameLogic::MusicSpriteChecfFun() {
         return;
     }
     const bool on = MusicToggle->isOn();
-    Platform::storeOf(*this).setInt(ProgressKeys::MusicOnOff, on ? 1 : 2);
+    Platform::storeOf(*this).setInt(ProgressKeys::MusicOnOff, on ? ProgressCodes::MusicOnOff::on
+                                                                 : ProgressCodes::MusicOnOff::off);
     setMusicVolume(on ? 0.75f : 0.0f);
     showSprite(MusicImage, on ? OnMUSICSprite : OFFMUSICSprite);
 }
@@ -233,7 +240,7 @@ void GameLogic::CloseRateUsPanel() {
 
 void GameLogic::RateUsLink() {
     Platform* p = platform();
-    Platform::storeOf(*this).setInt(ProgressKeys::Rate_us, 2);
+    Platform::storeOf(*this).setInt(ProgressKeys::Rate_us, ProgressCodes::yes);
     openStorePage(p);
     CloseRateUsPanel();
 }
@@ -254,7 +261,8 @@ void GameLogic::TractorRecomandation() {
                   std::to_string(RecomendedIndex));
     }
     Platform* p = platform();
-    if (Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::gadi, RecomendedIndex)) == 2) {
+    if (Platform::storeOf(*this).getInt(numberedKey(ProgressKeys::gadi, RecomendedIndex)) ==
+        ProgressCodes::yes) {
         if (TexTOfRecomendation && p && p->localization && p->shaper) {
             LocalizedText::choose(*p->localization, *p->shaper,
                                   VehicleOfferTexts::alreadyPurchased(), TexTOfRecomendation->text);
@@ -271,7 +279,7 @@ void GameLogic::REcomendedFunYes() {
 
 void GameLogic::LoadingAndNext() {
     if (!HelicopterBool) {
-        const int slot = CurrentIndex / 2;
+        const int slot = VehicleNumbers::tractorSlot(CurrentIndex);
         if (slot >= 0 && static_cast<std::size_t>(slot) < AllTractor.size() &&
             AllTractor[static_cast<std::size_t>(slot)]) {
             AllTractor[static_cast<std::size_t>(slot)]->setActive(true);

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "foundations/VehicleNumbers.h"
+
 namespace lv {
 
 std::optional<int> LevelRules::environmentVariant(int level) {
@@ -24,7 +26,7 @@ std::optional<float> LevelRules::progressStep(std::string_view sceneName, int le
 }
 
 int LevelRules::vehicleSlot(bool helicopterScene, int droneindex, int car) {
-    if (!helicopterScene) return car / 2;
+    if (!helicopterScene) return VehicleNumbers::tractorSlot(car);
     if (droneindex == 1) return 0;
     if (droneindex == 0) return 1;
     return droneindex;

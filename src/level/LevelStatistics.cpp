@@ -20,14 +20,4 @@ std::string LevelStatistics::gaugeText(float fill) {
     return std::to_string(Mathf::roundToInt(fill * 100.0f));
 }
 
-std::string LevelStatistics::completedEvent(int level) {
-    const std::string n = std::to_string(level);
-    return "E_00" + n + "_Level" + n + "Completed";
-}
-
-std::string LevelStatistics::failedEvent(int level) {
-    const std::string n = std::to_string(level);
-    return "D_00" + n + "_Level" + n + "Failed";
-}
-
 }  // namespace lv

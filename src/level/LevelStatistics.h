@@ -4,7 +4,7 @@
 
 namespace lv {
 
-// The figures of the clear and fail screens, and the names of the level's outcome events.
+// The figures of the clear and fail screens (their events are named by `AnalyticsEvents`).
 class LevelStatistics {
 public:
     // Which of the three star objects a result earns (0, 1, 2), or -1 for none, from the seconds
@@ -15,9 +15,6 @@ public:
     static std::string damageText(float damageFill);
     // A gauge's fill in whole per cent, halves to even.
     static std::string gaugeText(float fill);
-    // "E_00" + n + "_Level" + n + "Completed", and the failed one with "D_00".
-    static std::string completedEvent(int level);
-    static std::string failedEvent(int level);
 };
 
 }  // namespace lv

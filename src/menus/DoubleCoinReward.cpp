@@ -6,6 +6,7 @@
 #include "level/GameLogic.h"
 #include "platform/Platform.h"
 #include "platform/notices/ShowNotice.h"
+#include "platform/store/CoinSum.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -32,8 +33,8 @@ LV_REFLECT(DoubleCoinReward)
 void DoubleCoinReward::reflect(TypeBuilder<DoubleCoinReward>& t) {
     using D = DoubleCoinReward;
     reflectRewardTextFields(t);
-    t.field("TempString", &D::TempString)
-        .field("toast_show", &D::toast_show)
+    t.field(LV_MEMBER(D, TempString))
+        .field(LV_MEMBER(D, toast_show))
         .property(
             "rewardedAd",
             [](const D& d) {
@@ -42,12 +43,12 @@ void DoubleCoinReward::reflect(TypeBuilder<DoubleCoinReward>& t) {
                                                              : "loading");
             },
             [](D&, const Value&) { return false; })
-        .op("TaskOnClick", &D::TaskOnClick)
-        .op("ShowRewardedWithFallback", &D::ShowRewardedWithFallback)
-        .op("CreateAndLoadRewardedAd", &D::CreateAndLoadRewardedAd)
-        .op("ShowPrimaryRewardedVideo", &D::ShowPrimaryRewardedVideo)
-        .op("ShowFallbackRewardedVideo", &D::ShowFallbackRewardedVideo)
-        .op("HandleUserEarnedReward", &D::HandleUserEarnedReward);
+        .op(LV_MEMBER(D, TaskOnClick))
+        .op(LV_MEMBER(D, ShowRewardedWithFallback))
+        .op(LV_MEMBER(D, CreateAndLoadRewardedAd))
+        .op(LV_MEMBER(D, ShowPrimaryRewardedVideo))
+        .op(LV_MEMBER(D, ShowFallbackRewardedVideo))
+        .op(LV_MEMBER(D, HandleUserEarnedReward));
 }
 
 DoubleCoinReward::DoubleCoinReward() : flow_(doublingVideo()) {}
@@ -76,7 +77,8 @@ void DoubleCoinReward::reward() {
     ProgressStore& store = Platform::storeOf(*this);
     const int coins = store.getInt(ProgressKeys::coins);
     const int level = store.getInt(ProgressKeys::LevelReal);
-    store.setInt(ProgressKeys::coins, coins + kCoinsPerLevel * level);
+    store.setInt(ProgressKeys::coins,
+                 CoinSum::add(coins, static_cast<long long>(kCoinsPerLevel) * level));
     if (GameLogic* logic = engine().findObjectOfType<GameLogic>()) {
         logic->ShowMeStats();
     } else {

@@ -9,6 +9,8 @@
 #include "platform/Platform.h"
 #include "platform/dailyrewards/DailyRewards.h"
 #include "platform/notices/ShowNotice.h"
+#include "platform/store/CoinSum.h"
+#include "platform/store/ProgressBatch.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -79,9 +81,9 @@ LV_REFLECT(IntegrationDailyRewards)
 
 void IntegrationDailyRewards::reflect(TypeBuilder<IntegrationDailyRewards>& t) {
     reflectRewardTextFields(t);
-    t.op("OnClaimPrizeDailyRewards", &IntegrationDailyRewards::OnClaimPrizeDailyRewards)
-        .op("AddDailyReward", &IntegrationDailyRewards::AddDailyReward)
-        .op("IntegratingOutside", &IntegrationDailyRewards::IntegratingOutside);
+    t.op(LV_MEMBER(IntegrationDailyRewards, OnClaimPrizeDailyRewards))
+        .op(LV_MEMBER(IntegrationDailyRewards, AddDailyReward))
+        .op(LV_MEMBER(IntegrationDailyRewards, IntegratingOutside));
 }
 
 void IntegrationDailyRewards::chooseTexts() {
@@ -133,14 +135,19 @@ void IntegrationDailyRewards::AddDailyReward(int CurrentDay) {
         notice(RealTextAlready);
         return;
     }
-    if (prize->coins > 0)
-        store.setInt(ProgressKeys::coins, store.getInt(ProgressKeys::coins) + prize->coins);
-    if (prize->clearPlusOne)
-        store.setInt(ProgressKeys::clear, store.getInt(ProgressKeys::clear) + 1);
-    if (prize->allDrones) store.setInt(ProgressKeys::UnlockAllCarsdrone, 3);
-    for (int vehicle = 0; vehicle < 32; ++vehicle) {
-        if (prize->vehicles & (1u << vehicle))
-            store.setInt(numberedKey(ProgressKeys::gadi, vehicle), kOwned);
+    {
+        // A prize of several parts is kept whole or not at all.
+        ProgressBatch batch(store);
+        if (prize->coins > 0)
+            store.setInt(ProgressKeys::coins,
+                         CoinSum::add(store.getInt(ProgressKeys::coins), prize->coins));
+        if (prize->clearPlusOne)
+            store.setInt(ProgressKeys::clear, store.getInt(ProgressKeys::clear) + 1);
+        if (prize->allDrones) store.setInt(ProgressKeys::UnlockAllCarsdrone, 3);
+        for (int vehicle = 0; vehicle < 32; ++vehicle) {
+            if (prize->vehicles & (1u << vehicle))
+                store.setInt(numberedKey(ProgressKeys::gadi, vehicle), kOwned);
+        }
     }
     if (prize->refresh) refreshMenuCoins();
     notice(RealText);

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "ads/AdsCalls.h"
 #include "ads/AdsManager.h"
+#include "ads/AnalyticsEvents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeBuilder.h"
@@ -17,8 +19,11 @@
 #include "platform/Platform.h"
 #include "platform/dailyrewards/DailyRewardsInterface.h"
 #include "platform/settings/Settings.h"
+#include "platform/store/CoinSum.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
+#include "platform/store/StoredText.h"
 
 namespace lv {
 
@@ -50,49 +55,49 @@ LV_REFLECT(MainMenuController)
 
 void MainMenuController::reflect(TypeBuilder<MainMenuController>& t) {
     using M = MainMenuController;
-    t.field("coins", &M::coins)
-        .field("coinvar", &M::coinvar)
-        .field("MainCanvas", &M::MainCanvas)
-        .field("MenuPanel", &M::MenuPanel)
-        .field("Setings", &M::Setings)
-        .field("QuitPanel", &M::QuitPanel)
-        .field("LanguagePanel", &M::LanguagePanel)
-        .field("ShopPanel", &M::ShopPanel)
-        .field("PrivacyPanel", &M::PrivacyPanel)
-        .field("RateUSPanel", &M::RateUSPanel)
-        .field("MorePanel", &M::MorePanel)
-        .field("NativeAdsRAteCanvas", &M::NativeAdsRAteCanvas)
-        .field("Environmnet", &M::Environmnet)
-        .field("DailyReward", &M::DailyReward)
-        .field("SpinWheel", &M::SpinWheel)
-        .field("DailyreardIntegrate", &M::DailyreardIntegrate)
-        .field("dailyRewardInt", &M::dailyRewardInt)
-        .field("SpinButtonRoarttion", &M::SpinButtonRoarttion)
-        .field("SpinButtonInside", &M::SpinButtonInside)
-        .field("SpinWheelBtn1", &M::SpinWheelBtn1)
-        .field("SpinWheelBtnImg", &M::SpinWheelBtnImg)
-        .field("SpeedOfSpinWheelButton", &M::SpeedOfSpinWheelButton)
-        .field("TimerLabel", &M::TimerLabel)
-        .field("CoinsBundle", &M::CoinsBundle)
-        .field("TiltButton", &M::TiltButton)
-        .field("TouchButton", &M::TouchButton)
-        .field("SteerButton", &M::SteerButton)
-        .field("TiltYellowSprite", &M::TiltYellowSprite)
-        .field("TiltORignal", &M::TiltORignal)
-        .field("TouchYellowSprite", &M::TouchYellowSprite)
-        .field("TouchORignal", &M::TouchORignal)
-        .field("SteerYellowSprite", &M::SteerYellowSprite)
-        .field("SteerORignal", &M::SteerORignal)
-        .field("SoundToggle", &M::SoundToggle)
-        .field("MusicToggle", &M::MusicToggle)
-        .field("SoundImage", &M::SoundImage)
-        .field("MusicImage", &M::MusicImage)
-        .field("soundOnSprite", &M::soundOnSprite)
-        .field("soundOffSprite", &M::soundOffSprite)
-        .field("musicOnSprite", &M::musicOnSprite)
-        .field("musicOffSprite", &M::musicOffSprite)
-        .field("AudioSrce", &M::AudioSrce)
-        .field("SoundSource", &M::SoundSource)
+    t.field(LV_MEMBER(M, coins))
+        .field(LV_MEMBER(M, coinvar))
+        .field(LV_MEMBER(M, MainCanvas))
+        .field(LV_MEMBER(M, MenuPanel))
+        .field(LV_MEMBER(M, Setings))
+        .field(LV_MEMBER(M, QuitPanel))
+        .field(LV_MEMBER(M, LanguagePanel))
+        .field(LV_MEMBER(M, ShopPanel))
+        .field(LV_MEMBER(M, PrivacyPanel))
+        .field(LV_MEMBER(M, RateUSPanel))
+        .field(LV_MEMBER(M, MorePanel))
+        .field(LV_MEMBER(M, NativeAdsRAteCanvas))
+        .field(LV_MEMBER(M, Environmnet))
+        .field(LV_MEMBER(M, DailyReward))
+        .field(LV_MEMBER(M, SpinWheel))
+        .field(LV_MEMBER(M, DailyreardIntegrate))
+        .field(LV_MEMBER(M, dailyRewardInt))
+        .field(LV_MEMBER(M, SpinButtonRoarttion))
+        .field(LV_MEMBER(M, SpinButtonInside))
+        .field(LV_MEMBER(M, SpinWheelBtn1))
+        .field(LV_MEMBER(M, SpinWheelBtnImg))
+        .field(LV_MEMBER(M, SpeedOfSpinWheelButton))
+        .field(LV_MEMBER(M, TimerLabel))
+        .field(LV_MEMBER(M, CoinsBundle))
+        .field(LV_MEMBER(M, TiltButton))
+        .field(LV_MEMBER(M, TouchButton))
+        .field(LV_MEMBER(M, SteerButton))
+        .field(LV_MEMBER(M, TiltYellowSprite))
+        .field(LV_MEMBER(M, TiltORignal))
+        .field(LV_MEMBER(M, TouchYellowSprite))
+        .field(LV_MEMBER(M, TouchORignal))
+        .field(LV_MEMBER(M, SteerYellowSprite))
+        .field(LV_MEMBER(M, SteerORignal))
+        .field(LV_MEMBER(M, SoundToggle))
+        .field(LV_MEMBER(M, MusicToggle))
+        .field(LV_MEMBER(M, SoundImage))
+        .field(LV_MEMBER(M, MusicImage))
+        .field(LV_MEMBER(M, soundOnSprite))
+        .field(LV_MEMBER(M, soundOffSprite))
+        .field(LV_MEMBER(M, musicOnSprite))
+        .field(LV_MEMBER(M, musicOffSprite))
+        .field(LV_MEMBER(M, AudioSrce))
+        .field(LV_MEMBER(M, SoundSource))
         // A clip crosses the driver by its name.
         .property(
             "ClickSound",
@@ -103,10 +108,10 @@ void MainMenuController::reflect(TypeBuilder<MainMenuController>& t) {
                 m.ClickSound = name.empty() ? nullptr : AudioClip::make(name, 0.2f);
                 return true;
             })
-        .field("subject", &M::subject)
-        .field("body", &M::body)
-        .field("TempString", &M::TempString)
-        .field("toast_show", &M::toast_show)
+        .field(LV_MEMBER(M, subject))
+        .field(LV_MEMBER(M, body))
+        .field(LV_MEMBER(M, TempString))
+        .field(LV_MEMBER(M, toast_show))
         // The ad object itself cannot cross the driver; its state can.
         .property(
             "rewardedAd",
@@ -116,49 +121,49 @@ void MainMenuController::reflect(TypeBuilder<MainMenuController>& t) {
                                                              : "loading");
             },
             [](M&, const Value&) { return false; })
-        .op("StartGame", &M::StartGame)
-        .op("Quit", &M::Quit)
-        .op("QuitYes", &M::QuitYes)
-        .op("QuitNo", &M::QuitNo)
-        .op("SettingPanel", &M::SettingPanel)
-        .op("LanguagePanelOpen", &M::LanguagePanelOpen)
-        .op("LanguagePanelClose", &M::LanguagePanelClose)
-        .op("DailyRewardCanvasOpen", &M::DailyRewardCanvasOpen)
-        .op("DailyRewardCanvasClose", &M::DailyRewardCanvasClose)
-        .op("SpinWheelOpen", &M::SpinWheelOpen)
-        .op("SpinWheelClose", &M::SpinWheelClose)
-        .op("ShopOpen", &M::ShopOpen)
-        .op("ShopOpenClose", &M::ShopOpenClose)
-        .op("PrivacyOpen", &M::PrivacyOpen)
-        .op("PrivacyOpenClose", &M::PrivacyOpenClose)
-        .op("OPenPanel", &M::OPenPanel)
-        .op("ClosePanel", &M::ClosePanel)
-        .op("Rate_us", &M::Rate_us)
-        .op("MoreGames", &M::MoreGames)
-        .op("PrivacyPolicy", &M::PrivacyPolicy)
-        .op("shareText", &M::shareText)
-        .op("ChangeControls", &M::ChangeControls)
-        .op("ChecCurrentControl", &M::ChecCurrentControl)
-        .op("SoundSpriteChecfFun", &M::SoundSpriteChecfFun)
-        .op("MusicSpriteChecfFun", &M::MusicSpriteChecfFun)
-        .op("SoundSpriteChecK", &M::SoundSpriteChecK)
-        .op("SoundChangeButtonClick", &M::SoundChangeButtonClick)
-        .op("WatchRewardedVideo", &M::WatchRewardedVideo)
-        .op("ShowCoinsText", &M::ShowCoinsText)
-        .op("TimeCheck", &M::TimeCheck)
-        .op("MusicChangeButtonClick", &M::MusicChangeButtonClick)
-        .op("PlayerPrefDElletAll", &M::PlayerPrefDElletAll)
-        .op("FinishResultOfRewardMainMenu", &M::FinishResultOfRewardMainMenu)
-        .op("RewardDleay", &M::RewardDleay)
-        .op("onshownativeads", &M::onshownativeads)
-        .op("DelayQuit", &M::DelayQuit)
-        .op("DailyRewardCanvasDelay", &M::DailyRewardCanvasDelay)
-        .op("CoinsBundleInteractable", &M::CoinsBundleInteractable)
-        .op("ShowRewardedWithFallback", &M::ShowRewardedWithFallback)
-        .op("CreateAndLoadRewardedAd", &M::CreateAndLoadRewardedAd)
-        .op("ShowPrimaryRewardedVideo", &M::ShowPrimaryRewardedVideo)
-        .op("ShowFallbackRewardedVideo", &M::ShowFallbackRewardedVideo)
-        .op("HandleUserEarnedReward", &M::HandleUserEarnedReward);
+        .op(LV_MEMBER(M, StartGame))
+        .op(LV_MEMBER(M, Quit))
+        .op(LV_MEMBER(M, QuitYes))
+        .op(LV_MEMBER(M, QuitNo))
+        .op(LV_MEMBER(M, SettingPanel))
+        .op(LV_MEMBER(M, LanguagePanelOpen))
+        .op(LV_MEMBER(M, LanguagePanelClose))
+        .op(LV_MEMBER(M, DailyRewardCanvasOpen))
+        .op(LV_MEMBER(M, DailyRewardCanvasClose))
+        .op(LV_MEMBER(M, SpinWheelOpen))
+        .op(LV_MEMBER(M, SpinWheelClose))
+        .op(LV_MEMBER(M, ShopOpen))
+        .op(LV_MEMBER(M, ShopOpenClose))
+        .op(LV_MEMBER(M, PrivacyOpen))
+        .op(LV_MEMBER(M, PrivacyOpenClose))
+        .op(LV_MEMBER(M, OPenPanel))
+        .op(LV_MEMBER(M, ClosePanel))
+        .op(LV_MEMBER(M, Rate_us))
+        .op(LV_MEMBER(M, MoreGames))
+        .op(LV_MEMBER(M, PrivacyPolicy))
+        .op(LV_MEMBER(M, shareText))
+        .op(LV_MEMBER(M, ChangeControls))
+        .op(LV_MEMBER(M, ChecCurrentControl))
+        .op(LV_MEMBER(M, SoundSpriteChecfFun))
+        .op(LV_MEMBER(M, MusicSpriteChecfFun))
+        .op(LV_MEMBER(M, SoundSpriteChecK))
+        .op(LV_MEMBER(M, SoundChangeButtonClick))
+        .op(LV_MEMBER(M, WatchRewardedVideo))
+        .op(LV_MEMBER(M, ShowCoinsText))
+        .op(LV_MEMBER(M, TimeCheck))
+        .op(LV_MEMBER(M, MusicChangeButtonClick))
+        .op(LV_MEMBER(M, PlayerPrefDElletAll))
+        .op(LV_MEMBER(M, FinishResultOfRewardMainMenu))
+        .op(LV_MEMBER(M, RewardDleay))
+        .op(LV_MEMBER(M, onshownativeads))
+        .op(LV_MEMBER(M, DelayQuit))
+        .op(LV_MEMBER(M, DailyRewardCanvasDelay))
+        .op(LV_MEMBER(M, CoinsBundleInteractable))
+        .op(LV_MEMBER(M, ShowRewardedWithFallback))
+        .op(LV_MEMBER(M, CreateAndLoadRewardedAd))
+        .op(LV_MEMBER(M, ShowPrimaryRewardedVideo))
+        .op(LV_MEMBER(M, ShowFallbackRewardedVideo))
+        .op(LV_MEMBER(M, HandleUserEarnedReward));
 }
 
 MainMenuController::MainMenuController() : subject("Loamvale"), flow_(menuVideo()) {}
@@ -188,18 +193,18 @@ void MainMenuController::awake() {
     flow_.prepare();
     invoke("onshownativeads", 3.0f);
     TimeCheck();
-    menuAds(&AdsManager::HidingAllBanner);
-    menuAds(&AdsManager::RequestInterstitialthree);
-    menuAds(&AdsManager::RequestInterstitial);
-    menuAds(&AdsManager::DelaysAdInitilizeMainMenu);
+    AdsCalls::call("menu", &AdsManager::HidingAllBanner);
+    AdsCalls::call("menu", &AdsManager::RequestInterstitialthree);
+    AdsCalls::call("menu", &AdsManager::RequestInterstitial);
+    AdsCalls::call("menu", &AdsManager::DelaysAdInitilizeMainMenu);
     if (store.getInt(ProgressKeys::toshop) == 2) {
         invoke("ShopOpen", 0.1f);
         store.setInt(ProgressKeys::toshop, 1);
     }
-    menuAds(&AdsManager::OnShowBannerTop);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTop);
     setCoinsBundleInteractable(true);
-    menuAds(&AdsManager::OnShowBannerTop);
-    menuAds(&AdsManager::Onbannerrectanglehideleftright);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTop);
+    AdsCalls::call("menu", &AdsManager::Onbannerrectanglehideleftright);
     store.setInt(ProgressKeys::Respawn, 4);
     SoundSpriteChecK();
     ChecCurrentControl();
@@ -207,16 +212,16 @@ void MainMenuController::awake() {
     coinvar = store.getInt(ProgressKeys::coins);
     if (coins) coins->text = std::to_string(coinvar);
     SoundSource = gameObject().getComponent<AudioSource>();
-    menuAds(&AdsManager::OnbannerhidebottomLeft);
-    menuAds(&AdsManager::DelayAllAds);
+    AdsCalls::call("menu", &AdsManager::OnbannerhidebottomLeft);
+    AdsCalls::call("menu", &AdsManager::DelayAllAds);
 
     if (!store.hasKey(ProgressKeys::MusicOnOff)) {
-        store.setInt(ProgressKeys::MusicOnOff, 1);
+        store.setInt(ProgressKeys::MusicOnOff, ProgressCodes::MusicOnOff::on);
         applyMusic(true);
     }
     const int music = store.getInt(ProgressKeys::MusicOnOff);
-    if (music == 1) applyMusic(true);
-    if (music == 2) applyMusic(false);
+    if (music == ProgressCodes::MusicOnOff::on) applyMusic(true);
+    if (music == ProgressCodes::MusicOnOff::off) applyMusic(false);
 }
 
 void MainMenuController::applyMusic(bool on) {
@@ -226,7 +231,7 @@ void MainMenuController::applyMusic(bool on) {
 }
 
 AudioSource* MainMenuController::musicSource() const {
-    AdsManager* ads = AdsManager::instance;
+    AdsManager* ads = AdsCalls::current("menu");
     if (!ads || !ads->MusicSource) {
         Log::debug("main menu: no music source on the ad manager");
         return nullptr;
@@ -287,8 +292,9 @@ void MainMenuController::readSpinMoment() {
     if (!spun) {
         // A moment we cannot read must not keep the wheel shut for good.
         if (badHelloLogged_ != stored) {
-            Log::warn("main menu: the last spin's moment '" + stored + "' is not in the form " +
-                      WheelMoment::kFormatDescription + "; the wheel is unlocked");
+            Log::warn("main menu: the last spin's moment " + StoredText::forLog(stored) +
+                      " is not in the form " + WheelMoment::kFormatDescription +
+                      "; the wheel is unlocked");
             badHelloLogged_ = stored;
         }
         spin_ = SpinMoment::Unreadable;
@@ -348,7 +354,7 @@ void MainMenuController::ShowCoinsText() {
 
 void MainMenuController::addVideoCoins() {
     ProgressStore& store = Platform::storeOf(*this);
-    store.setInt(ProgressKeys::coins, store.getInt(ProgressKeys::coins) + kVideoCoins);
+    store.setInt(ProgressKeys::coins, CoinSum::add(store.getInt(ProgressKeys::coins), kVideoCoins));
     ShowCoinsText();
 }
 
@@ -363,7 +369,7 @@ void MainMenuController::HandleShowResult(ShowResult result) {
 
 void MainMenuController::WatchRewardedVideo() {
     ShowRewardedWithFallback();
-    menuEvent(*this, "A_003_FreeCash");
+    AnalyticsEvents::log(*this, AnalyticsEvents::FreeCash);
 }
 
 void MainMenuController::FinishResultOfRewardMainMenu() {

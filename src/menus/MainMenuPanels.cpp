@@ -1,5 +1,7 @@
 // The main menu's panels, links, share, controls and audio switches.
+#include "ads/AdsCalls.h"
 #include "ads/AdsManager.h"
+#include "ads/AnalyticsEvents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -14,6 +16,7 @@
 #include "platform/journal/Journal.h"
 #include "platform/settings/Settings.h"
 #include "platform/share/ShareService.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 #include "platform/vehicle/VehicleService.h"
@@ -45,22 +48,22 @@ void MainMenuController::StartGame() {
     click();
     show(QuitPanel, false);
     engine().loadSceneAsync("LevelSelect");
-    menuAds(&AdsManager::OnHomeButton);
-    menuEvent(*this, "A_001_PlayBtn");
+    AdsCalls::call("menu", &AdsManager::OnHomeButton);
+    AnalyticsEvents::log(*this, AnalyticsEvents::PlayBtn);
 }
 
 void MainMenuController::LanguagePanelOpen() {
     show(LanguagePanel, true);
-    menuAds(&AdsManager::Onbannerrectanglehideleftright);
-    menuAds(&AdsManager::HideBannerTopLeft);
-    menuAds(&AdsManager::Onbannerhidetop);
+    AdsCalls::call("menu", &AdsManager::Onbannerrectanglehideleftright);
+    AdsCalls::call("menu", &AdsManager::HideBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerhidetop);
 }
 
 void MainMenuController::LanguagePanelClose() {
     show(LanguagePanel, false);
-    menuAds(&AdsManager::Onbannerhidebottom);
-    menuAds(&AdsManager::OnShowBannerTop);
-    menuAds(&AdsManager::HideBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerhidebottom);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTop);
+    AdsCalls::call("menu", &AdsManager::HideBannerTopLeft);
 }
 
 void MainMenuController::DailyRewardCanvasOpen() {
@@ -68,9 +71,9 @@ void MainMenuController::DailyRewardCanvasOpen() {
     show(DailyReward, true);
     invoke("DailyRewardCanvasDelay", 0.2f);
     invoke("RewardDleay", 0.2f);
-    menuAds(&AdsManager::HideBannerTopLeft);
-    menuAds(&AdsManager::Onbannerhidetop);
-    menuEvent(*this, "A_008_DailyRewards");
+    AdsCalls::call("menu", &AdsManager::HideBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerhidetop);
+    AnalyticsEvents::log(*this, AnalyticsEvents::DailyRewards);
 }
 
 void MainMenuController::DailyRewardCanvasDelay() {
@@ -87,57 +90,57 @@ void MainMenuController::DailyRewardCanvasClose() {
     if (DailyReward && DailyReward->childCount() > 0)
         enable(DailyReward->child(0)->getComponent<Canvas>(), false);
     invoke("RewardDleay", 0.2f);
-    menuAds(&AdsManager::OnShowBannerTop);
-    menuAds(&AdsManager::HideBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTop);
+    AdsCalls::call("menu", &AdsManager::HideBannerTopLeft);
 }
 
 void MainMenuController::SpinWheelOpen() {
     TimeCheck();
     enable(MainCanvas, false);
     show(SpinWheel, true);
-    menuAds(&AdsManager::HideBannerTopLeft);
-    menuAds(&AdsManager::Onbannerhidetop);
-    menuEvent(*this, "A_007_SpinWheel");
+    AdsCalls::call("menu", &AdsManager::HideBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerhidetop);
+    AnalyticsEvents::log(*this, AnalyticsEvents::SpinWheel);
 }
 
 void MainMenuController::SpinWheelClose() {
     enable(MainCanvas, true);
     show(SpinWheel, false);
-    menuAds(&AdsManager::OnShowBannerTop);
-    menuAds(&AdsManager::HideBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTop);
+    AdsCalls::call("menu", &AdsManager::HideBannerTopLeft);
 }
 
 void MainMenuController::ShopOpen() {
     click();
     show(ShopPanel, true);
-    menuAds(&AdsManager::Onbannerrectanglehideleftright);
-    menuAds(&AdsManager::HideBannerTopLeft);
-    menuAds(&AdsManager::Onbannerhidetop);
-    menuEvent(*this, "A_004_ShopVisit");
+    AdsCalls::call("menu", &AdsManager::Onbannerrectanglehideleftright);
+    AdsCalls::call("menu", &AdsManager::HideBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerhidetop);
+    AnalyticsEvents::log(*this, AnalyticsEvents::ShopVisit);
 }
 
 void MainMenuController::ShopOpenClose() {
     click();
     show(ShopPanel, false);
-    menuAds(&AdsManager::Onbannerhidebottom);
-    menuAds(&AdsManager::OnShowBannerTop);
-    menuAds(&AdsManager::HideBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerhidebottom);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTop);
+    AdsCalls::call("menu", &AdsManager::HideBannerTopLeft);
 }
 
 void MainMenuController::PrivacyOpen() {
     click();
     show(PrivacyPanel, true);
-    menuAds(&AdsManager::OnShowBannerRectanagleLeft);
-    menuAds(&AdsManager::OnShowBannerTopLeft);
-    menuAds(&AdsManager::Onbannerhidetop);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerRectanagleLeft);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerhidetop);
 }
 
 void MainMenuController::PrivacyOpenClose() {
     click();
     show(PrivacyPanel, false);
-    menuAds(&AdsManager::Onbannerrectanglehideleftright);
-    menuAds(&AdsManager::OnShowBannerTop);
-    menuAds(&AdsManager::HideBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerrectanglehideleftright);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTop);
+    AdsCalls::call("menu", &AdsManager::HideBannerTopLeft);
 }
 
 void MainMenuController::OPenPanel(std::string panelname) {
@@ -146,13 +149,13 @@ void MainMenuController::OPenPanel(std::string panelname) {
         show(NativeAdsRAteCanvas, true);
         enable(MainCanvas, false);
         show(Environmnet, false);
-        menuAds(&AdsManager::Onbannerhidetop);
+        AdsCalls::call("menu", &AdsManager::Onbannerhidetop);
         return;
     }
     show(MorePanel, true);
-    menuAds(&AdsManager::OnShowBannerRectanagleLeft);
-    menuAds(&AdsManager::OnShowBannerTopLeft);
-    menuAds(&AdsManager::Onbannerhidetop);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerRectanagleLeft);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerhidetop);
 }
 
 void MainMenuController::ClosePanel(std::string panelname) {
@@ -164,9 +167,9 @@ void MainMenuController::ClosePanel(std::string panelname) {
         enable(MainCanvas, true);
         show(Environmnet, true);
     }
-    menuAds(&AdsManager::Onbannerrectanglehideleftright);
-    menuAds(&AdsManager::OnShowBannerTop);
-    menuAds(&AdsManager::HideBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerrectanglehideleftright);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTop);
+    AdsCalls::call("menu", &AdsManager::HideBannerTopLeft);
 }
 
 void MainMenuController::SettingPanel() {
@@ -174,29 +177,29 @@ void MainMenuController::SettingPanel() {
     show(QuitPanel, false);
     show(MenuPanel, false);
     show(Setings, true);
-    menuAds(&AdsManager::OnShowBannerRectanagleLeft);
-    menuAds(&AdsManager::OnShowBannerTopLeft);
-    menuAds(&AdsManager::Onbannerhidetop);
-    menuEvent(*this, "A_005_Setting");
+    AdsCalls::call("menu", &AdsManager::OnShowBannerRectanagleLeft);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerhidetop);
+    AnalyticsEvents::log(*this, AnalyticsEvents::Setting);
 }
 
 void MainMenuController::Quit() {
     click();
-    menuAds(&AdsManager::Onlevelquit);
+    AdsCalls::call("menu", &AdsManager::Onlevelquit);
     show(QuitPanel, true);
     show(MenuPanel, false);
     show(Setings, false);
     invoke("DelayQuit", 0.5f);
-    menuEvent(*this, "A_002_Exit");
+    AnalyticsEvents::log(*this, AnalyticsEvents::Exit);
 }
 
 void MainMenuController::DelayQuit() {
     show(QuitPanel, true);
     show(MenuPanel, false);
     show(Setings, false);
-    menuAds(&AdsManager::OnShowBannerRectanagleLeft);
-    menuAds(&AdsManager::OnShowBannerTopLeft);
-    menuAds(&AdsManager::Onbannerhidetop);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerRectanagleLeft);
+    AdsCalls::call("menu", &AdsManager::OnShowBannerTopLeft);
+    AdsCalls::call("menu", &AdsManager::Onbannerhidetop);
 }
 
 void MainMenuController::QuitNo() {
@@ -230,11 +233,11 @@ void MainMenuController::open(const char* what, const char* settingKey) {
 }
 
 void MainMenuController::Rate_us() {
-    Platform::storeOf(*this).setInt(ProgressKeys::Rate_us, 2);
+    Platform::storeOf(*this).setInt(ProgressKeys::Rate_us, ProgressCodes::yes);
     click();
     open("store page", "links.store_page");
     ClosePanel("rate");
-    menuEvent(*this, "A_006_RateUs");
+    AnalyticsEvents::log(*this, AnalyticsEvents::RateUs);
 }
 
 void MainMenuController::MoreGames() {
@@ -287,12 +290,13 @@ void MainMenuController::ChecCurrentControl() {
 
 void MainMenuController::SoundSpriteChecK() {
     ProgressStore& store = Platform::storeOf(*this);
-    if (!store.hasKey(ProgressKeys::Sound)) store.setInt(ProgressKeys::Sound, 2);
+    if (!store.hasKey(ProgressKeys::Sound))
+        store.setInt(ProgressKeys::Sound, ProgressCodes::Sound::on);
     const int sound = store.getInt(ProgressKeys::Sound);
-    if (sound == 2) {
+    if (sound == ProgressCodes::Sound::on) {
         if (AudioSrce) AudioSrce->setVolume(1.0f);
         if (SoundImage) SoundImage->sprite = soundOnSprite;
-    } else if (sound == 3) {
+    } else if (sound == ProgressCodes::Sound::off) {
         if (AudioSrce) AudioSrce->setVolume(0.0f);
         if (SoundImage) SoundImage->sprite = soundOffSprite;
     }
@@ -304,7 +308,8 @@ void MainMenuController::SoundSpriteChecfFun() {
         return;
     }
     const bool on = SoundToggle->isOn();
-    Platform::storeOf(*this).setInt(ProgressKeys::Sound, on ? 2 : 3);
+    Platform::storeOf(*this).setInt(ProgressKeys::Sound,
+                                    on ? ProgressCodes::Sound::on : ProgressCodes::Sound::off);
     if (SoundImage) SoundImage->sprite = on ? soundOnSprite : soundOffSprite;
     SoundSpriteChecK();
 }
@@ -313,7 +318,8 @@ void MainMenuController::SoundChangeButtonClick() {
     click();
     // The icon and the setting move together, as the settings toggle does it.
     const bool nowOn = !(SoundImage && SoundImage->sprite == soundOnSprite);
-    Platform::storeOf(*this).setInt(ProgressKeys::Sound, nowOn ? 2 : 3);
+    Platform::storeOf(*this).setInt(ProgressKeys::Sound,
+                                    nowOn ? ProgressCodes::Sound::on : ProgressCodes::Sound::off);
     SoundSpriteChecK();
 }
 
@@ -323,12 +329,13 @@ void MainMenuController::MusicSpriteChecfFun() {
         return;
     }
     const bool on = MusicToggle->isOn();
-    Platform::storeOf(*this).setInt(ProgressKeys::MusicOnOff, on ? 1 : 2);
+    Platform::storeOf(*this).setInt(ProgressKeys::MusicOnOff, on ? ProgressCodes::MusicOnOff::on
+                                                                 : ProgressCodes::MusicOnOff::off);
     applyMusic(on);
 }
 
 void MainMenuController::MusicChangeButtonClick() {
-    menuEvent(*this, "A_009_MainMenuSceneLoaded");
+    AnalyticsEvents::log(*this, AnalyticsEvents::MainMenuSceneLoaded);
 }
 
 void MainMenuController::PlayerPrefDElletAll() {

@@ -9,6 +9,8 @@
 #include "platform/Platform.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/notices/ShowNotice.h"
+#include "platform/store/CoinSum.h"
+#include "platform/store/ProgressBatch.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -24,21 +26,21 @@ LV_REFLECT(SpinWheel)
 
 void SpinWheel::reflect(TypeBuilder<SpinWheel>& t) {
     reflectRewardTextFields(t);
-    t.field("prize", &SpinWheel::prize)
+    t.field(LV_MEMBER(SpinWheel, prize))
         // Curves cannot cross the driver; how many there are can.
         .property(
             "animationCurves",
             [](const SpinWheel& w) { return static_cast<int>(w.animationCurves.size()); },
             [](SpinWheel&, const Value&) { return false; })
-        .field("FireWorkEffect", &SpinWheel::FireWorkEffect)
-        .field("anglePerItem", &SpinWheel::anglePerItem)
-        .field("spinning", &SpinWheel::spinning)
-        .field("randomTime", &SpinWheel::randomTime)
-        .field("itemNumber", &SpinWheel::itemNumber)
+        .field(LV_MEMBER(SpinWheel, FireWorkEffect))
+        .field(LV_MEMBER(SpinWheel, anglePerItem))
+        .field(LV_MEMBER(SpinWheel, spinning))
+        .field(LV_MEMBER(SpinWheel, randomTime))
+        .field(LV_MEMBER(SpinWheel, itemNumber))
         .op("SpinTheWheel", static_cast<void (SpinWheel::*)()>(&SpinWheel::SpinTheWheel))
-        .op("GiveReward", &SpinWheel::GiveReward)
-        .op("CoinAdded", &SpinWheel::CoinAdded)
-        .op("DelayrewardEffect", &SpinWheel::DelayrewardEffect);
+        .op(LV_MEMBER(SpinWheel, GiveReward))
+        .op(LV_MEMBER(SpinWheel, CoinAdded))
+        .op(LV_MEMBER(SpinWheel, DelayrewardEffect));
 }
 
 void SpinWheel::awake() {
@@ -181,13 +183,14 @@ void SpinWheel::GiveReward() {
 
 void SpinWheel::addCoins(int amount) {
     ProgressStore& store = Platform::storeOf(*this);
-    store.setInt(ProgressKeys::coins, store.getInt(ProgressKeys::coins) + amount);
+    store.setInt(ProgressKeys::coins, CoinSum::add(store.getInt(ProgressKeys::coins), amount));
     refreshMenu(false);
     CoinAdded();
 }
 
 void SpinWheel::own(std::initializer_list<int> vehicles) {
     ProgressStore& store = Platform::storeOf(*this);
+    ProgressBatch batch(store);
     for (int v : vehicles) store.setInt(numberedKey(ProgressKeys::gadi, v), kOwned);
 }
 

@@ -10,10 +10,10 @@ namespace lv {
 LV_REFLECT(BIRDSCONTROLLER)
 
 void BIRDSCONTROLLER::reflect(TypeBuilder<BIRDSCONTROLLER>& t) {
-    t.field("FlyStart", &BIRDSCONTROLLER::FlyStart)
-        .field("IdletoFlyOnPlayer", &BIRDSCONTROLLER::IdletoFlyOnPlayer)
-        .op("Fly", &BIRDSCONTROLLER::Fly)
-        .op("Idle", &BIRDSCONTROLLER::Idle);
+    t.field(LV_MEMBER(BIRDSCONTROLLER, FlyStart))
+        .field(LV_MEMBER(BIRDSCONTROLLER, IdletoFlyOnPlayer))
+        .op(LV_MEMBER(BIRDSCONTROLLER, Fly))
+        .op(LV_MEMBER(BIRDSCONTROLLER, Idle));
 }
 
 PathMover* BIRDSCONTROLLER::mover() const {

@@ -13,12 +13,12 @@ namespace lv {
 LV_REFLECT(CameraRotation)
 
 void CameraRotation::reflect(TypeBuilder<CameraRotation>& t) {
-    t.field("target", &CameraRotation::target)
-        .field("enableRotation", &CameraRotation::enableRotation)
-        .field("_smoothness", &CameraRotation::_smoothness)
-        .field("_cameraOffset", &CameraRotation::_cameraOffset)
-        .field("rotationSpeedTouch", &CameraRotation::rotationSpeedTouch)
-        .field("zoomSpeedTouch", &CameraRotation::zoomSpeedTouch);
+    t.field(LV_MEMBER(CameraRotation, target))
+        .field(LV_MEMBER(CameraRotation, enableRotation))
+        .field(LV_MEMBER(CameraRotation, _smoothness))
+        .field(LV_MEMBER(CameraRotation, _cameraOffset))
+        .field(LV_MEMBER(CameraRotation, rotationSpeedTouch))
+        .field(LV_MEMBER(CameraRotation, zoomSpeedTouch));
 }
 
 void CameraRotation::start() {

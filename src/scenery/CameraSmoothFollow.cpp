@@ -13,13 +13,13 @@ namespace lv {
 LV_REFLECT(CameraSmoothFollow)
 
 void CameraSmoothFollow::reflect(TypeBuilder<CameraSmoothFollow>& t) {
-    t.field("target", &CameraSmoothFollow::target)
-        .field("distance", &CameraSmoothFollow::distance)
-        .field("height", &CameraSmoothFollow::height)
-        .field("heightDamping", &CameraSmoothFollow::heightDamping)
-        .field("rotationDamping", &CameraSmoothFollow::rotationDamping)
-        .field("CameraCounter", &CameraSmoothFollow::CameraCounter)
-        .op("cameraChange", &CameraSmoothFollow::cameraChange);
+    t.field(LV_MEMBER(CameraSmoothFollow, target))
+        .field(LV_MEMBER(CameraSmoothFollow, distance))
+        .field(LV_MEMBER(CameraSmoothFollow, height))
+        .field(LV_MEMBER(CameraSmoothFollow, heightDamping))
+        .field(LV_MEMBER(CameraSmoothFollow, rotationDamping))
+        .field(LV_MEMBER(CameraSmoothFollow, CameraCounter))
+        .op(LV_MEMBER(CameraSmoothFollow, cameraChange));
 }
 
 namespace {

@@ -10,12 +10,12 @@ namespace lv {
 LV_REFLECT(CloudSpawner)
 
 void CloudSpawner::reflect(TypeBuilder<CloudSpawner>& t) {
-    t.field("cloud", &CloudSpawner::cloud)
-        .field("clusterx", &CloudSpawner::clusterx)
-        .field("clusterz", &CloudSpawner::clusterz)
-        .field("count", &CloudSpawner::count)
-        .field("maxClouds", &CloudSpawner::maxClouds)
-        .field("spawnInterval", &CloudSpawner::spawnInterval);
+    t.field(LV_MEMBER(CloudSpawner, cloud))
+        .field(LV_MEMBER(CloudSpawner, clusterx))
+        .field(LV_MEMBER(CloudSpawner, clusterz))
+        .field(LV_MEMBER(CloudSpawner, count))
+        .field(LV_MEMBER(CloudSpawner, maxClouds))
+        .field(LV_MEMBER(CloudSpawner, spawnInterval));
 }
 
 void CloudSpawner::stock() {

@@ -9,12 +9,12 @@ namespace lv {
 LV_REFLECT(OrbitCamera)
 
 void OrbitCamera::reflect(TypeBuilder<OrbitCamera>& t) {
-    t.field("playerCar", &OrbitCamera::playerCar)
-        .field("direction", &OrbitCamera::direction)
-        .field("lastDirection", &OrbitCamera::lastDirection)
-        .field("orbitX", &OrbitCamera::orbitX)
-        .field("orbitY", &OrbitCamera::orbitY)
-        .op("TPSOne", &OrbitCamera::TPSOne);
+    t.field(LV_MEMBER(OrbitCamera, playerCar))
+        .field(LV_MEMBER(OrbitCamera, direction))
+        .field(LV_MEMBER(OrbitCamera, lastDirection))
+        .field(LV_MEMBER(OrbitCamera, orbitX))
+        .field(LV_MEMBER(OrbitCamera, orbitY))
+        .op(LV_MEMBER(OrbitCamera, TPSOne));
 }
 
 void OrbitCamera::TPSOne() {

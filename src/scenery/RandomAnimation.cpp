@@ -15,8 +15,8 @@ void RandomAnimation::reflect(TypeBuilder<RandomAnimation>& t) {
     t.property(
          "allanim", [](const RandomAnimation& c) { return static_cast<int>(c.allanim.size()); },
          [](RandomAnimation&, const Value&) { return false; })
-        .field("Rangeel", &RandomAnimation::Rangeel)
-        .field("CurrentObj", &RandomAnimation::CurrentObj);
+        .field(LV_MEMBER(RandomAnimation, Rangeel))
+        .field(LV_MEMBER(RandomAnimation, CurrentObj));
 }
 
 void RandomAnimation::start() {

@@ -17,9 +17,9 @@ namespace lv {
 LV_REFLECT(Rendeingonline)
 
 void Rendeingonline::reflect(TypeBuilder<Rendeingonline>& t) {
-    t.field("url", &Rendeingonline::url)
-        .field("imageTA", &Rendeingonline::imageTA)
-        .field("Newwcube", &Rendeingonline::Newwcube);
+    t.field(LV_MEMBER(Rendeingonline, url))
+        .field(LV_MEMBER(Rendeingonline, imageTA))
+        .field(LV_MEMBER(Rendeingonline, Newwcube));
 }
 
 void Rendeingonline::start() {

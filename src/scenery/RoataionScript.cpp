@@ -8,7 +8,9 @@ namespace lv {
 LV_REFLECT(RoataionScript)
 
 void RoataionScript::reflect(TypeBuilder<RoataionScript>& t) {
-    t.field("x", &RoataionScript::x).field("y", &RoataionScript::y).field("z", &RoataionScript::z);
+    t.field(LV_MEMBER(RoataionScript, x))
+        .field(LV_MEMBER(RoataionScript, y))
+        .field(LV_MEMBER(RoataionScript, z));
 }
 
 void RoataionScript::update() {

@@ -8,10 +8,10 @@ namespace lv {
 LV_REFLECT(RotationAllAxis)
 
 void RotationAllAxis::reflect(TypeBuilder<RotationAllAxis>& t) {
-    t.field("xAxis", &RotationAllAxis::xAxis)
-        .field("yAxis", &RotationAllAxis::yAxis)
-        .field("zAxis", &RotationAllAxis::zAxis)
-        .field("speed", &RotationAllAxis::speed);
+    t.field(LV_MEMBER(RotationAllAxis, xAxis))
+        .field(LV_MEMBER(RotationAllAxis, yAxis))
+        .field(LV_MEMBER(RotationAllAxis, zAxis))
+        .field(LV_MEMBER(RotationAllAxis, speed));
 }
 
 void RotationAllAxis::update() {

@@ -10,9 +10,9 @@ namespace lv {
 LV_REFLECT(UpDownMovment)
 
 void UpDownMovment::reflect(TypeBuilder<UpDownMovment>& t) {
-    t.field("pos1", &UpDownMovment::pos1)
-        .field("pos2", &UpDownMovment::pos2)
-        .field("speed", &UpDownMovment::speed);
+    t.field(LV_MEMBER(UpDownMovment, pos1))
+        .field(LV_MEMBER(UpDownMovment, pos2))
+        .field(LV_MEMBER(UpDownMovment, speed));
 }
 
 void UpDownMovment::update() {

@@ -15,7 +15,7 @@ namespace lv {
 LV_REFLECT(cloud_self)
 
 void cloud_self::reflect(TypeBuilder<cloud_self>& t) {
-    t.field("speed", &cloud_self::speed);
+    t.field(LV_MEMBER(cloud_self, speed));
 }
 
 CloudSpawner* cloud_self::spawner() const {

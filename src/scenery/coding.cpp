@@ -9,7 +9,7 @@ namespace lv {
 LV_REFLECT(coding)
 
 void coding::reflect(TypeBuilder<coding>& t) {
-    t.field("target", &coding::target);
+    t.field(LV_MEMBER(coding, target));
 }
 
 void coding::update() {

@@ -9,10 +9,10 @@ namespace lv {
 LV_REFLECT(instantiateplane)
 
 void instantiateplane::reflect(TypeBuilder<instantiateplane>& t) {
-    t.field("PlaneOfField", &instantiateplane::PlaneOfField)
-        .field("loopcounter", &instantiateplane::loopcounter)
-        .field("counter", &instantiateplane::counter)
-        .op("FieldPlaneInstantiate", &instantiateplane::FieldPlaneInstantiate);
+    t.field(LV_MEMBER(instantiateplane, PlaneOfField))
+        .field(LV_MEMBER(instantiateplane, loopcounter))
+        .field(LV_MEMBER(instantiateplane, counter))
+        .op(LV_MEMBER(instantiateplane, FieldPlaneInstantiate));
 }
 
 void instantiateplane::FieldPlaneInstantiate() {

@@ -14,7 +14,7 @@ namespace lv {
 LV_REFLECT(playerCOlliderCheck)
 
 void playerCOlliderCheck::reflect(TypeBuilder<playerCOlliderCheck>& t) {
-    t.op("FieldWorkDone", &playerCOlliderCheck::FieldWorkDone);
+    t.op(LV_MEMBER(playerCOlliderCheck, FieldWorkDone));
 }
 
 void playerCOlliderCheck::start() {

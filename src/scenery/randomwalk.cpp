@@ -9,11 +9,11 @@ namespace lv {
 LV_REFLECT(randomwalk)
 
 void randomwalk::reflect(TypeBuilder<randomwalk>& t) {
-    t.field("Current", &randomwalk::Current)
-        .field("CurrentAnimat", &randomwalk::CurrentAnimat)
-        .field("WaitingTime", &randomwalk::WaitingTime)
-        .op("ReacPoints", &randomwalk::ReacPoints)
-        .op("StartAgin", &randomwalk::StartAgin);
+    t.field(LV_MEMBER(randomwalk, Current))
+        .field(LV_MEMBER(randomwalk, CurrentAnimat))
+        .field(LV_MEMBER(randomwalk, WaitingTime))
+        .op(LV_MEMBER(randomwalk, ReacPoints))
+        .op(LV_MEMBER(randomwalk, StartAgin));
 }
 
 void randomwalk::start() {

@@ -9,7 +9,7 @@ namespace lv {
 LV_REFLECT(rotatearround)
 
 void rotatearround::reflect(TypeBuilder<rotatearround>& t) {
-    t.field("tractorpos", &rotatearround::tractorpos);
+    t.field(LV_MEMBER(rotatearround, tractorpos));
 }
 
 void rotatearround::update() {

@@ -9,7 +9,7 @@ namespace lv {
 LV_REFLECT(scrollall)
 
 void scrollall::reflect(TypeBuilder<scrollall>& t) {
-    t.field("quadRenderer", &scrollall::quadRenderer).field("scrollSpeed", &scrollall::scrollSpeed);
+    t.field(LV_MEMBER(scrollall, quadRenderer)).field(LV_MEMBER(scrollall, scrollSpeed));
 }
 
 void scrollall::awake() {

@@ -17,14 +17,14 @@ namespace lv {
 LV_REFLECT(LookAtGuide)
 void LookAtGuide::reflect(TypeBuilder<LookAtGuide>& t) {
     using G = LookAtGuide;
-    t.field("AllPoints", &G::AllPoints)
-        .field("toStopPoint", &G::toStopPoint)
-        .field("IsItHelil", &G::IsItHelil)
-        .field("IsItHarvest", &G::IsItHarvest)
-        .field("transportlevel", &G::transportlevel)
-        .field("a", &G::a)
-        .field("RealTarget", &G::RealTarget)
-        .field("MovetoNext", &G::MovetoNext);
+    t.field(LV_MEMBER(G, AllPoints))
+        .field(LV_MEMBER(G, toStopPoint))
+        .field(LV_MEMBER(G, IsItHelil))
+        .field(LV_MEMBER(G, IsItHarvest))
+        .field(LV_MEMBER(G, transportlevel))
+        .field(LV_MEMBER(G, a))
+        .field(LV_MEMBER(G, RealTarget))
+        .field(LV_MEMBER(G, MovetoNext));
 }
 
 void LookAtGuide::start() {

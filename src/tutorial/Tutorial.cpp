@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdsCalls.h"
 #include "ads/AdsManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -248,7 +249,7 @@ void Tutorial::Closingtut() {
 void Tutorial::PausePAnelOpen() {
     show(PausePanel, true);
     setPaused(true);
-    if (AdsManager* ads = AdsManager::instance) {
+    if (AdsManager* ads = AdsCalls::current("Tutorial")) {
         ads->Onlevelpause();
         ads->OnShowBannerRectanagleLeft();
         ads->OnShowBannerTopLeft();
@@ -259,7 +260,7 @@ void Tutorial::PausePAnelOpen() {
 void Tutorial::Resume() {
     show(PausePanel, false);
     setPaused(false);
-    if (AdsManager* ads = AdsManager::instance) {
+    if (AdsManager* ads = AdsCalls::current("Tutorial")) {
         ads->OnShowBannerTop();
         ads->HideBannerTopLeft();
         ads->Onbannerrectanglehideleftright();
@@ -271,7 +272,7 @@ void Tutorial::Resume() {
 void Tutorial::CheckITBanner() {
     const bool panel = panelShown();
     if (panel) {
-        AdsManager* ads = AdsManager::instance;
+        AdsManager* ads = AdsCalls::current("Tutorial");
         if (ads && ads->bannerView && ads->bannerView->visible()) ads->Onbannerhidetop();
     }
     const bool locked = panel || scriptedStretch_;

@@ -10,7 +10,7 @@ namespace lv {
 
 LV_REFLECT(TutorialThird)
 void TutorialThird::reflect(TypeBuilder<TutorialThird>& t) {
-    t.field("tutorial", &TutorialThird::tutorial);
+    t.field(LV_MEMBER(TutorialThird, tutorial));
 }
 
 void TutorialThird::start() {

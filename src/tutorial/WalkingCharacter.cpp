@@ -18,12 +18,12 @@ namespace lv {
 LV_REFLECT(WalkingCharacter)
 void WalkingCharacter::reflect(TypeBuilder<WalkingCharacter>& t) {
     using W = WalkingCharacter;
-    t.field("moveSpeed", &W::moveSpeed)
-        .field("turnSpeed", &W::turnSpeed)
-        .field("joystickForward", &W::joystickForward)
-        .field("joystickTurn", &W::joystickTurn)
-        .field("startBesideVehicle", &W::startBesideVehicle)
-        .field("offsetFromVehicle", &W::offsetFromVehicle);
+    t.field(LV_MEMBER(W, moveSpeed))
+        .field(LV_MEMBER(W, turnSpeed))
+        .field(LV_MEMBER(W, joystickForward))
+        .field(LV_MEMBER(W, joystickTurn))
+        .field(LV_MEMBER(W, startBesideVehicle))
+        .field(LV_MEMBER(W, offsetFromVehicle));
 }
 
 void WalkingCharacter::awake() {

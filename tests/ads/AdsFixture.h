@@ -29,27 +29,31 @@ struct AdsServices : GameServices {
     }
 };
 
-struct AdsFixture : AdsServices, EngineFixture {
+// An engine on the given platform, run a frame at a time as the host runs it: SDK events at the
+// boundary, then the engine, then notices. The ads and the menus fixtures share it.
+template <class Services>
+struct HostFrameFixture : Services, EngineFixture {
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    AdsFixture() { platform.provideTo(engine); }
+    HostFrameFixture() { this->platform.provideTo(engine); }
 
-    // A frame as the host runs it: SDK events at the boundary, then the engine, then notices.
     void step(int n = 1) {
         for (int i = 0; i < n; ++i) {
-            ads.frame(kFrame);
-            analytics.frame();
-            push.frame();
+            this->ads.frame(kFrame);
+            this->analytics.frame();
+            this->push.frame();
             engine.frame(kFrame);
-            notices.update(kFrame);
+            this->notices.update(kFrame);
         }
     }
     void run(float s) {
         const double end = engine.time().unscaledTime + s - 1e-6;
         while (engine.time().unscaledTime < end) step();
     }
-    std::size_t adcalls(const std::string& op) const { return journal.count("adcalls", op); }
+    std::size_t adcalls(const std::string& op) const { return this->journal.count("adcalls", op); }
 };
+
+struct AdsFixture : HostFrameFixture<AdsServices> {};
 
 }  // namespace lv::test
 

@@ -5,6 +5,7 @@
 #include "client/KeyMap.h"
 #include "client/WindowSettings.h"
 #include "platform/settings/Settings.h"
+#include "platform/store/TestEnv.h"
 
 namespace lv {
 namespace {
@@ -27,17 +28,37 @@ TEST(WindowSettings, ReadsTheWindowKeysAndKeepsSizesSane) {
     EXPECT_TRUE(w.fullscreen);
     EXPECT_FALSE(w.vsync);
 
-    s.set("window.width", "0");
-    s.set("window.height", "99999999");
-    w = WindowSettings::from(s);
-    EXPECT_EQ(w.width, WindowSettings::minSize);
-    EXPECT_EQ(w.height, WindowSettings::maxSize);
+    // No desktop shows these: refused, with a line each, and the defaults taken.
+    for (const char* absurd : {"0", "99999999", "2147483647", "-5"}) {
+        test::LogCapture log;
+        s.set("window.width", absurd);
+        s.set("window.height", absurd);
+        w = WindowSettings::from(s);
+        EXPECT_EQ(w.width, WindowSettings::referenceWidth) << absurd;
+        EXPECT_EQ(w.height, WindowSettings::referenceHeight) << absurd;
+        EXPECT_EQ(log.warningsContaining("is no window size"), 2) << absurd;
+    }
 
     s.set("window.width", "wide");
     s.set("window.vsync", "maybe");
     w = WindowSettings::from(s);
     EXPECT_EQ(w.width, 1280);
     EXPECT_TRUE(w.vsync);
+}
+
+// A size the settings allow may still be larger than the desktop the window opens on.
+TEST(WindowSettings, TheWindowNeverOutgrowsTheDesktop) {
+    Settings s;
+    s.set("window.width", "16000");
+    s.set("window.height", "9000");
+    const WindowSettings w = WindowSettings::from(s).fittedTo(1920, 1080);
+    EXPECT_EQ(w.width, 1920);
+    EXPECT_EQ(w.height, 1080);
+    const WindowSettings small = WindowSettings::from(Settings()).fittedTo(1920, 1080);
+    EXPECT_EQ(small.width, 1280);
+    EXPECT_EQ(small.height, 720);
+    const WindowSettings unknown = WindowSettings::from(s).fittedTo(0, 0);
+    EXPECT_EQ(unknown.width, 16000);
 }
 
 TEST(WindowSettings, ShippedDefaultsHaveTheWindowKeys) {

@@ -13,10 +13,11 @@ out=$(printf '%s\n' 'expect store:coins == 1350' 'expect store:HELLO == "12/23/2
   | "$binary" --headless --data-dir "$data" --script - 2>&1)
 [ "$(tail -n 1 <<<"$out")" = "ok" ] || { printf '%s\n' "$out"; fail "second run did not read the first run's values"; }
 
-# A damaged store is set aside and the game starts fresh without a crash.
+# A damaged store is set aside and the game goes on without a crash, from the newest good backup
+# (taken when the second run started).
 head -c 4096 /dev/urandom > "$data/progress.db"
 rm -f "$data/progress.db-wal" "$data/progress.db-shm"
-out=$(printf '%s\n' 'expect store:coins == 0' 'store set coins 5' | "$binary" --headless --data-dir "$data" --script - 2>&1)
+out=$(printf '%s\n' 'expect store:coins == 1350' 'store set coins 5' | "$binary" --headless --data-dir "$data" --script - 2>&1)
 [ "$(tail -n 1 <<<"$out")" = "ok" ] || { printf '%s\n' "$out"; fail "damaged store"; }
 ls "$data" | grep -q '^progress.db.corrupt-' || fail "the damaged file was not kept aside"
 exit 0

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundations/LevelTable.h"
+#include "foundations/VehicleNumbers.h"
 
 using lv::LevelTable;
 
@@ -26,5 +27,24 @@ TEST(LevelTable, NumbersWithoutARowLoadNothing) {
         EXPECT_FALSE(LevelTable::row(level)) << level;
         EXPECT_FALSE(LevelTable::sceneForLevel(level)) << level;
         EXPECT_FALSE(LevelTable::isDirect(level)) << level;
+    }
+}
+
+// The garage's numbering: tractors and drones alternate, each kind counted on its own.
+TEST(VehicleNumbers, EvenNumbersAreTractorsAndOddOnesDrones) {
+    struct Case {
+        int number;
+        bool drone;
+        int tractorSlot;
+        int droneModel;
+    };
+    for (const Case& c : {Case{0, false, 0, 0}, Case{1, true, 0, 1}, Case{2, false, 1, 1},
+                          Case{3, true, 1, 2}, Case{10, false, 5, 5}, Case{11, true, 5, 6}}) {
+        EXPECT_EQ(lv::VehicleNumbers::isDrone(c.number), c.drone) << c.number;
+        if (c.drone) {
+            EXPECT_EQ(lv::VehicleNumbers::droneModel(c.number), c.droneModel) << c.number;
+        } else {
+            EXPECT_EQ(lv::VehicleNumbers::tractorSlot(c.number), c.tractorSlot) << c.number;
+        }
     }
 }

@@ -10,7 +10,7 @@ build="${LOAMVALE_FUZZ_BUILD:-$root/build/fuzz}"
 seconds="${1:-20}"
 shift || true
 targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then targets=(driver settings hello image language); fi
+if [ ${#targets[@]} -eq 0 ]; then targets=(driver settings hello image language store); fi
 
 # A folder that is already configured (the `asan` preset builds the targets too) is only built.
 if [ ! -f "$build/CMakeCache.txt" ]; then

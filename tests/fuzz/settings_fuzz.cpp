@@ -22,6 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!applied && settings.getString("ads.primary.fill") != "always") {
         lv::fuzz::broken("a refused file changed a value");
     }
+    // The size limit holds before the parser sees anything (the depth limit is what keeps the
+    // deeply nested seeds of the corpus from ending the run in the parser's recursion).
+    if (applied && size > lv::Settings::kMaxFileBytes) {
+        lv::fuzz::broken("a file over the size limit was read");
+    }
     // The keys a fuzzed file is likely to hold, plus the one every build reads.
     for (const std::string key : {"a", "a.b", "0", "", "ads.primary.fill", "ads.primary.latency"}) {
         (void)settings.getInt(key, 1);

@@ -43,7 +43,7 @@ TEST(LevelStatistics, StarsFollowTimeLeftAndDamage) {
     }
 }
 
-TEST(LevelStatistics, FiguresAndEventNames) {
+TEST(LevelStatistics, Figures) {
     float damage = 0;
     for (int i = 0; i < 3; ++i) damage += 0.032525f;  // three tractor collisions
     EXPECT_EQ(lv::LevelStatistics::damageText(damage), "9.7575");
@@ -51,9 +51,6 @@ TEST(LevelStatistics, FiguresAndEventNames) {
     EXPECT_EQ(lv::LevelStatistics::gaugeText(0.425f), "42");  // 42.5 rounds to even
     EXPECT_EQ(lv::LevelStatistics::gaugeText(0.435f), "44");  // 43.5 rounds to even
     EXPECT_EQ(lv::LevelStatistics::gaugeText(1.0f), "100");
-    EXPECT_EQ(lv::LevelStatistics::completedEvent(7), "E_007_Level7Completed");
-    EXPECT_EQ(lv::LevelStatistics::failedEvent(7), "D_007_Level7Failed");
-    EXPECT_EQ(lv::LevelStatistics::completedEvent(12), "E_0012_Level12Completed");
 }
 
 TEST(LevelRules, ProgressStepBySceneAndBand) {

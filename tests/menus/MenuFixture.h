@@ -32,12 +32,10 @@ struct MenuServices : AdsServices {
 
 // An engine with the real menu scenes. `open` opens one as the driver does (the kept ad manager
 // first, then one frame so every component has started), `step` runs frames as the host does.
-struct MenuFixture : MenuServices, EngineFixture {
-    static constexpr float kFrame = 1.0f / 60.0f;
+struct MenuFixture : HostFrameFixture<MenuServices> {
     VehicleService vehicles{engine};
 
     MenuFixture() {
-        platform.provideTo(engine);
         platform.vehicles = &vehicles;
         registerMenuScenes(engine);
     }
@@ -51,19 +49,6 @@ struct MenuFixture : MenuServices, EngineFixture {
     void stub(const std::string& scene) {
         engine.sceneRegistry().add(scene, [](Scene&) {});
     }
-    void step(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            ads.frame(kFrame);
-            analytics.frame();
-            push.frame();
-            engine.frame(kFrame);
-            notices.update(kFrame);
-        }
-    }
-    void run(float s) {
-        const double end = engine.time().unscaledTime + s - 1e-6;
-        while (engine.time().unscaledTime < end) step();
-    }
     GameObject& object(const std::string& name) {
         GameObject* o = engine.find(name, true);
         if (!o) throw std::runtime_error("no object " + name);
@@ -76,7 +61,6 @@ struct MenuFixture : MenuServices, EngineFixture {
         return *t;
     }
     std::vector<std::string> shownNotices() const { return journal.all("notices"); }
-    std::size_t adcalls(const std::string& op) const { return journal.count("adcalls", op); }
 };
 
 }  // namespace lv::test

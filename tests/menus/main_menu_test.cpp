@@ -10,6 +10,7 @@
 #include "menus/MainMenuController.h"
 #include "menus/MenuFixture.h"
 #include "menus/WheelMoment.h"
+#include "support/LogRecorder.h"
 
 using namespace std::chrono_literals;
 using lv::test::MenuFixture;
@@ -284,4 +285,29 @@ TEST(MainMenu, TheSpareRewardAndSoundButtonsKeepTheirWord) {
     m.SoundChangeButtonClick();
     EXPECT_EQ(f.store.getInt("Sound"), 2);
     EXPECT_EQ(m.AudioSrce->volume(), 1.0f);
+}
+
+// A stored moment is the player's text and may be anything: megabytes, NUL bytes, terminal
+// escapes. What reaches the log is a short escaped prefix and the length, never the text.
+TEST(MainMenu, AStoredMomentNeverReachesTheLogRaw) {
+    const std::string huge = std::string("HELLO\0", 6) + std::string(10 << 20, 'x');
+    const std::string escapes = std::string("\x1b[2J\x1b]0;owned\x07", 15) + '\0' + "tail";
+    for (const std::string& moment : {huge, escapes, std::string("yesterday")}) {
+        SCOPED_TRACE(moment.size());
+        Menu f;
+        f.store.setString("HELLO", moment);
+        lv::test::LogRecorder log;
+        f.open("MainMenu");
+        bool told = false;
+        for (const std::string& line : log.take()) {
+            if (line.find("moment") == std::string::npos) continue;
+            told = true;
+            EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
+            for (char c : line) {
+                EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f)
+                    << "an unprintable byte reached the log: " << int(c);
+            }
+        }
+        EXPECT_TRUE(told) << "the unreadable moment was not logged at all";
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace lv::test {
@@ -17,6 +18,16 @@ public:
     static void fillNow() { fillAfter(0); }
     static void freeSpace();
     static long failedWrites();
+    // While the disk is full, growing the journal's shared-memory index fails too, as it does
+    // on a real full disk (SQLite reports it as an I/O error, not as a full disk).
+    static void indexNeedsSpace(bool on);
+    // A read-only medium (EROFS), as SQLite sees one: an existing file opens read-only, a new
+    // file (a journal) cannot be made, and neither can the journal's index.
+    static void readOnlyMedium(bool on);
+    // The process kills itself with SIGKILL just before its n-th write or sync from now on
+    // (counting both; 0 turns it off), as a crash or a power cut at that moment would.
+    static void killBeforeWriteOrSync(long n);
+    static long writesAndSyncs();
 
 private:
     static void install();
@@ -34,6 +45,15 @@ inline sqlite3_vfs* realVfs = nullptr;
 inline sqlite3_vfs faultyVfs;
 inline long budget = -1;  // -1: the disk never fills
 inline long failed = 0;
+inline bool indexNeedsSpace = false;
+inline bool readOnlyMedium = false;
+inline long killAt = 0;  // 0: never
+inline long counted = 0;
+
+inline void countAndMaybeDie() {
+    ++counted;
+    if (killAt > 0 && counted >= killAt) raise(SIGKILL);
+}
 
 inline sqlite3_file* real(sqlite3_file* f) {
     return reinterpret_cast<FaultyFile*>(f)->real;
@@ -47,6 +67,7 @@ inline int fRead(sqlite3_file* f, void* buf, int n, sqlite3_int64 off) {
     return real(f)->pMethods->xRead(real(f), buf, n, off);
 }
 inline int fWrite(sqlite3_file* f, const void* buf, int n, sqlite3_int64 off) {
+    countAndMaybeDie();
     if (budget == 0) {
         ++failed;
         return SQLITE_FULL;
@@ -58,6 +79,7 @@ inline int fTruncate(sqlite3_file* f, sqlite3_int64 size) {
     return real(f)->pMethods->xTruncate(real(f), size);
 }
 inline int fSync(sqlite3_file* f, int flags) {
+    countAndMaybeDie();
     return real(f)->pMethods->xSync(real(f), flags);
 }
 inline int fFileSize(sqlite3_file* f, sqlite3_int64* size) {
@@ -81,8 +103,16 @@ inline int fSectorSize(sqlite3_file* f) {
 inline int fDeviceCharacteristics(sqlite3_file* f) {
     return real(f)->pMethods->xDeviceCharacteristics(real(f));
 }
-// The shared-memory index of the journal is memory, not disk space: passed on as it is.
+// The shared-memory index of the journal is a file of its own: growing it takes disk space.
 inline int fShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+    if (readOnlyMedium) {
+        *out = nullptr;
+        return SQLITE_CANTOPEN;
+    }
+    if (indexNeedsSpace && budget == 0 && extend != 0) {
+        *out = nullptr;
+        return SQLITE_IOERR_SHMSIZE;
+    }
     return real(f)->pMethods->xShmMap(real(f), page, size, extend, out);
 }
 inline int fShmLock(sqlite3_file* f, int offset, int n, int flags) {
@@ -130,6 +160,16 @@ inline int vOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int fl
     auto* f = reinterpret_cast<FaultyFile*>(file);
     f->real = reinterpret_cast<sqlite3_file*>(f + 1);
     f->real->pMethods = nullptr;
+    f->base.pMethods = nullptr;
+    if (readOnlyMedium && (flags & SQLITE_OPEN_READWRITE) != 0) {
+        int exists = 0;
+        if (name == nullptr ||
+            realVfs->xAccess(realVfs, name, SQLITE_ACCESS_EXISTS, &exists) != SQLITE_OK ||
+            !exists) {
+            return SQLITE_CANTOPEN;
+        }
+        flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+    }
     const int rc = realVfs->xOpen(realVfs, name, f->real, flags, outFlags);
     f->base.pMethods = f->real->pMethods ? &faultyMethods : nullptr;
     return rc;
@@ -207,10 +247,32 @@ inline void FaultyDisk::fillAfter(long writesLeft) {
 inline void FaultyDisk::freeSpace() {
     install();
     faulty_disk::budget = -1;
+    faulty_disk::indexNeedsSpace = false;
+    faulty_disk::readOnlyMedium = false;
 }
 
 inline long FaultyDisk::failedWrites() {
     return faulty_disk::failed;
+}
+
+inline void FaultyDisk::indexNeedsSpace(bool on) {
+    install();
+    faulty_disk::indexNeedsSpace = on;
+}
+
+inline void FaultyDisk::killBeforeWriteOrSync(long n) {
+    install();
+    faulty_disk::counted = 0;
+    faulty_disk::killAt = n;
+}
+
+inline void FaultyDisk::readOnlyMedium(bool on) {
+    install();
+    faulty_disk::readOnlyMedium = on;
+}
+
+inline long FaultyDisk::writesAndSyncs() {
+    return faulty_disk::counted;
 }
 
 }  // namespace lv::test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <map>
@@ -112,6 +113,111 @@ TEST_F(StoreFullDisk, LaunchOnAFullDiskReadsTheOldProgress) {
     }
     SqliteProgressStore store(dir.path());
     EXPECT_EQ(store.getInt(ProgressKeys::coins), 640);
+}
+
+// Leaves the progress as a run leaves it: closed cleanly, or killed with part of it still in
+// the write-ahead log (and the file in write-ahead mode).
+void saveProgress(const fs::path& dir, bool crashed) {
+    auto write = [&] {
+        SqliteProgressStore store(dir);
+        store.setInt(ProgressKeys::coins, 640);
+        store.setInt(ProgressKeys::clear, 12);
+        store.checkpoint();
+        store.setInt(ProgressKeys::LevelReal, 4);
+        if (crashed) _exit(0);
+    };
+    if (!crashed) return write();
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) write();
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(fs::exists(dir / (std::string(SqliteProgressStore::kFileName) + "-wal")));
+}
+
+bool anythingSetAside(const fs::path& dir) {
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".corrupt-") != std::string::npos ||
+            name.find(".stale-") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// A launch on a disk so full that not even the journal's index can grow (SQLite reports that as
+// an I/O error): the old progress is read, the crashed run's log included, nothing is set aside,
+// and writes are refused.
+TEST_F(StoreFullDisk, NoRoomForTheJournalIndexAtLaunchSetsNothingAside) {
+    for (bool crashed : {false, true}) {
+        SCOPED_TRACE(crashed ? "after a crash" : "after a clean close");
+        test::ScratchDir data;
+        saveProgress(data.path(), crashed);
+        test::FaultyDisk::fillNow();
+        test::FaultyDisk::indexNeedsSpace(true);
+        {
+            SqliteProgressStore store(data.path());
+            EXPECT_EQ(store.getInt(ProgressKeys::coins), 640);
+            EXPECT_EQ(store.getInt(ProgressKeys::clear), 12);
+            EXPECT_EQ(store.getInt(ProgressKeys::LevelReal), 4);
+            store.setInt(ProgressKeys::coins, 9);
+            EXPECT_EQ(store.getInt(ProgressKeys::coins), 640);
+        }
+        test::FaultyDisk::freeSpace();
+        EXPECT_FALSE(anythingSetAside(data.path()));
+        SqliteProgressStore store(data.path());
+        EXPECT_EQ(store.getInt(ProgressKeys::coins), 640);
+        EXPECT_EQ(store.getInt(ProgressKeys::LevelReal), 4);
+    }
+}
+
+// When the disk refuses every write (full, a read-only mount, a read-only folder), the choices
+// one screen hands to the next still work for the rest of the run, so a level can start; the
+// progress itself keeps its old values, and none of it is on disk afterwards.
+TEST_F(StoreFullDisk, ChoicesOfARunWorkFromMemoryWhenTheDiskRefusesThem) {
+    enum class Refusal { FullDisk, ReadOnlyMount, ReadOnlyFolder };
+    for (Refusal refusal : {Refusal::FullDisk, Refusal::ReadOnlyMount, Refusal::ReadOnlyFolder}) {
+        SCOPED_TRACE(static_cast<int>(refusal));
+        test::ScratchDir data;
+        saveProgress(data.path(), false);
+        auto play = [&] {
+            SqliteProgressStore store(data.path());
+            ASSERT_EQ(store.getInt(ProgressKeys::clear), 12) << "the old progress was not read";
+            store.setInt(ProgressKeys::LevelReal, 9);
+            store.setInt(ProgressKeys::OtherThanAttach, 2);
+            store.setInt(ProgressKeys::car, 4);
+            store.setInt(ProgressKeys::droneindex, 3);
+            store.setInt(ProgressKeys::coins, 5000);
+            EXPECT_EQ(store.getInt(ProgressKeys::LevelReal), 9);
+            EXPECT_EQ(store.getInt(ProgressKeys::OtherThanAttach), 2);
+            EXPECT_EQ(store.getInt(ProgressKeys::car), 4);
+            EXPECT_EQ(store.getInt(ProgressKeys::droneindex), 3);
+            EXPECT_EQ(store.getInt(ProgressKeys::coins), 640);
+        };
+        if (refusal == Refusal::ReadOnlyFolder) {
+            ASSERT_EQ(chmod(data.path().c_str(), 0555), 0);
+            if (geteuid() == 0) {
+                ASSERT_TRUE(test::runUnprivileged(data.path(), play));
+            } else {
+                play();
+            }
+            fs::permissions(data.path(), fs::perms::owner_all, fs::perm_options::add);
+        } else {
+            if (refusal == Refusal::FullDisk) {
+                test::FaultyDisk::fillNow();
+                test::FaultyDisk::indexNeedsSpace(true);
+            } else {
+                test::FaultyDisk::readOnlyMedium(true);
+            }
+            play();
+            test::FaultyDisk::freeSpace();
+        }
+        EXPECT_FALSE(anythingSetAside(data.path()));
+        SqliteProgressStore store(data.path());
+        EXPECT_EQ(store.getInt(ProgressKeys::LevelReal), 4);
+        EXPECT_EQ(store.getInt(ProgressKeys::coins), 640);
+    }
 }
 
 // The disk fills at a random point inside a write or a checkpoint, hundreds of times. Whatever

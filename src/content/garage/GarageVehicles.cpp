@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "foundations/LevelTable.h"
+#include "foundations/VehicleNumbers.h"
 #include "platform/settings/Settings.h"
 
 namespace lv {
@@ -26,8 +27,9 @@ GarageVehicles GarageVehicles::defaults() {
     for (int n = 0; n < kVehicles; ++n) {
         GarageVehicle v;
         v.number = n;
-        v.drone = n % 2 != 0;
-        v.name = (v.drone ? "Drone " : "Tractor ") + std::to_string(n / 2 + 1);
+        v.drone = VehicleNumbers::isDrone(n);
+        v.name = v.drone ? "Drone " + std::to_string(VehicleNumbers::droneModel(n))
+                         : "Tractor " + std::to_string(VehicleNumbers::tractorSlot(n) + 1);
         v.price = n < 2 ? 0 : (n / 2) * 500;
         d.vehicles.push_back(v);
     }

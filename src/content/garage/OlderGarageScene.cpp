@@ -18,6 +18,7 @@
 #include "garage/CharacterSelector.h"
 #include "garage/CharacterSelector1.h"
 #include "platform/Platform.h"
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
 
@@ -162,7 +163,8 @@ void buildTemplates(Scene& scene, SingleKindGarage& garage, bool drone,
 }  // namespace
 
 void buildOlderGarageScene(Scene& scene) {
-    const bool drone = Platform::storeOf(scene.engine()).getInt(ProgressKeys::OtherThanAttach) == 1;
+    const bool drone = Platform::storeOf(scene.engine()).getInt(ProgressKeys::OtherThanAttach) ==
+                       ProgressCodes::OtherThanAttach::droneOrDirect;
     const GarageVehicles& data = GarageVehicles::shipped();
 
     GameObject& host = scene.createObject("CharacterSelection");

@@ -9,13 +9,13 @@ namespace lv {
 LV_REFLECT(Animation)
 
 void Animation::reflect(TypeBuilder<Animation>& t) {
-    t.field("playAutomatically", &Animation::playAutomatically)
-        .field("speed", &Animation::speed)
+    t.field(LV_MEMBER(Animation, playAutomatically))
+        .field(LV_MEMBER(Animation, speed))
         .property(
             "isPlaying", [](const Animation& a) { return a.isPlaying(); },
             [](Animation&, const Value&) { return false; })
-        .op("Play", &Animation::Play)
-        .op("Stop", &Animation::Stop);
+        .op(LV_MEMBER(Animation, Play))
+        .op(LV_MEMBER(Animation, Stop));
 }
 
 void Animation::addClip(std::shared_ptr<AnimationClip> added) {

@@ -9,7 +9,7 @@ namespace lv {
 LV_REFLECT(Animator)
 
 void Animator::reflect(TypeBuilder<Animator>& t) {
-    t.field("speed", &Animator::speed)
+    t.field(LV_MEMBER(Animator, speed))
         .property(
             "state", [](const Animator& a) { return std::string(a.currentStateName()); },
             [](Animator& a, const Value& v) {
@@ -24,7 +24,7 @@ void Animator::reflect(TypeBuilder<Animator>& t) {
         .property(
             "normalizedTime", [](const Animator& a) { return a.normalizedTime(); },
             [](Animator&, const Value&) { return false; })
-        .op("Play", &Animator::Play);
+        .op(LV_MEMBER(Animator, Play));
 }
 
 void Animator::setController(std::shared_ptr<AnimatorController> controller) {

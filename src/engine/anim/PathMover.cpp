@@ -10,24 +10,24 @@ namespace lv {
 LV_REFLECT(PathMover)
 
 void PathMover::reflect(TypeBuilder<PathMover>& t) {
-    t.field("waypoints", &PathMover::waypoints)
-        .field("points", &PathMover::points)
-        .field("speed", &PathMover::speed)
-        .field("orientToPath", &PathMover::orientToPath)
-        .field("startPoint", &PathMover::startPoint)
-        .field("moveOnStart", &PathMover::moveOnStart)
-        .field("moveToPath", &PathMover::moveToPath)
+    t.field(LV_MEMBER(PathMover, waypoints))
+        .field(LV_MEMBER(PathMover, points))
+        .field(LV_MEMBER(PathMover, speed))
+        .field(LV_MEMBER(PathMover, orientToPath))
+        .field(LV_MEMBER(PathMover, startPoint))
+        .field(LV_MEMBER(PathMover, moveOnStart))
+        .field(LV_MEMBER(PathMover, moveToPath))
         .property(
             "isMoving", [](const PathMover& m) { return m.isMoving(); },
             [](PathMover&, const Value&) { return false; })
         .property(
             "targetPoint", [](const PathMover& m) { return m.targetPoint(); },
             [](PathMover&, const Value&) { return false; })
-        .op("MoveToPath", &PathMover::MoveToPath)
-        .op("StartMove", &PathMover::StartMove)
-        .op("Pause", &PathMover::Pause)
-        .op("Resume", &PathMover::Resume)
-        .op("Stop", &PathMover::Stop);
+        .op(LV_MEMBER(PathMover, MoveToPath))
+        .op(LV_MEMBER(PathMover, StartMove))
+        .op(LV_MEMBER(PathMover, Pause))
+        .op(LV_MEMBER(PathMover, Resume))
+        .op(LV_MEMBER(PathMover, Stop));
     enumField(t, "loopType", &PathMover::loopType, kPathLoopCount);
 }
 

@@ -20,18 +20,18 @@ void AudioSource::reflect(TypeBuilder<AudioSource>& t) {
              s.setVolume(f);
              return true;
          })
-        .field("pitch", &AudioSource::pitch)
-        .field("loop", &AudioSource::loop)
-        .field("mute", &AudioSource::mute)
-        .field("playOnAwake", &AudioSource::playOnAwake)
-        .field("ignoreListenerPause", &AudioSource::ignoreListenerPause)
+        .field(LV_MEMBER(AudioSource, pitch))
+        .field(LV_MEMBER(AudioSource, loop))
+        .field(LV_MEMBER(AudioSource, mute))
+        .field(LV_MEMBER(AudioSource, playOnAwake))
+        .field(LV_MEMBER(AudioSource, ignoreListenerPause))
         .property(
             "isPlaying", [](const AudioSource& s) { return s.isPlaying(); },
             [](AudioSource&, const Value&) { return false; })
-        .op("Play", &AudioSource::Play)
-        .op("Stop", &AudioSource::Stop)
-        .op("Pause", &AudioSource::Pause)
-        .op("UnPause", &AudioSource::UnPause);
+        .op(LV_MEMBER(AudioSource, Play))
+        .op(LV_MEMBER(AudioSource, Stop))
+        .op(LV_MEMBER(AudioSource, Pause))
+        .op(LV_MEMBER(AudioSource, UnPause));
 }
 
 void AudioSource::setVolume(float volume) {

@@ -76,10 +76,15 @@ struct IsVector<std::vector<E>> : std::true_type {
     using Element = E;
 };
 
+// A member's registered name and its pointer, the name written once (it is the member's own):
+// t.field(LV_MEMBER(GameLogic, timer)) registers GameLogic::timer as "timer". The few members
+// registered under another name spell out both.
+#define LV_MEMBER(Class, member) #member, &Class::member
+
 // Fills the registration table of component class C, next to the class:
 //
 //   void GameLogic::reflect(TypeBuilder<GameLogic>& t) {
-//       t.field("TimeLeft", &GameLogic::TimeLeft).op("ShowMeStats", &GameLogic::ShowMeStats);
+//       t.field(LV_MEMBER(GameLogic, timer)).op(LV_MEMBER(GameLogic, ShowMeStats));
 //   }
 template <class C>
 class TypeBuilder {

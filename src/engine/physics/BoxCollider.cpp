@@ -6,7 +6,7 @@ namespace lv {
 
 LV_REFLECT_DERIVED(BoxCollider, Collider)
 void BoxCollider::reflect(TypeBuilder<BoxCollider>& t) {
-    t.field("size", &BoxCollider::size);
+    t.field(LV_MEMBER(BoxCollider, size));
 }
 
 ShapeDesc BoxCollider::shape() const {

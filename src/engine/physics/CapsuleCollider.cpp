@@ -6,9 +6,9 @@ namespace lv {
 
 LV_REFLECT_DERIVED(CapsuleCollider, Collider)
 void CapsuleCollider::reflect(TypeBuilder<CapsuleCollider>& t) {
-    t.field("radius", &CapsuleCollider::radius)
-        .field("height", &CapsuleCollider::height)
-        .field("direction", &CapsuleCollider::direction);
+    t.field(LV_MEMBER(CapsuleCollider, radius))
+        .field(LV_MEMBER(CapsuleCollider, height))
+        .field(LV_MEMBER(CapsuleCollider, direction));
 }
 
 ShapeDesc CapsuleCollider::shape() const {

@@ -10,10 +10,10 @@ namespace lv {
 
 LV_REFLECT_AS(Collider, "Collider", nullptr)
 void Collider::reflect(TypeBuilder<Collider>& t) {
-    t.field("isTrigger", &Collider::isTrigger)
-        .field("center", &Collider::center)
-        .field("friction", &Collider::friction)
-        .field("bounciness", &Collider::bounciness);
+    t.field(LV_MEMBER(Collider, isTrigger))
+        .field(LV_MEMBER(Collider, center))
+        .field(LV_MEMBER(Collider, friction))
+        .field(LV_MEMBER(Collider, bounciness));
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -9,12 +9,12 @@ namespace lv {
 
 LV_REFLECT(Rigidbody)
 void Rigidbody::reflect(TypeBuilder<Rigidbody>& t) {
-    t.field("mass", &Rigidbody::mass)
-        .field("drag", &Rigidbody::drag)
-        .field("angularDrag", &Rigidbody::angularDrag)
-        .field("useGravity", &Rigidbody::useGravity)
-        .field("isKinematic", &Rigidbody::isKinematic)
-        .field("constraints", &Rigidbody::constraints)
+    t.field(LV_MEMBER(Rigidbody, mass))
+        .field(LV_MEMBER(Rigidbody, drag))
+        .field(LV_MEMBER(Rigidbody, angularDrag))
+        .field(LV_MEMBER(Rigidbody, useGravity))
+        .field(LV_MEMBER(Rigidbody, isKinematic))
+        .field(LV_MEMBER(Rigidbody, constraints))
         .property(
             "velocity", [](const Rigidbody& r) { return r.velocity(); },
             [](Rigidbody& r, const Value& v) {
@@ -42,8 +42,8 @@ void Rigidbody::reflect(TypeBuilder<Rigidbody>& t) {
         .property(
             "isSleeping", [](const Rigidbody& r) { return r.IsSleeping(); },
             [](Rigidbody&, const Value&) { return false; })
-        .op("Sleep", &Rigidbody::Sleep)
-        .op("WakeUp", &Rigidbody::WakeUp);
+        .op(LV_MEMBER(Rigidbody, Sleep))
+        .op(LV_MEMBER(Rigidbody, WakeUp));
 }
 
 void Rigidbody::setVelocity(const Vec3& v) {

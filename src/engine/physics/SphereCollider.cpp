@@ -6,7 +6,7 @@ namespace lv {
 
 LV_REFLECT_DERIVED(SphereCollider, Collider)
 void SphereCollider::reflect(TypeBuilder<SphereCollider>& t) {
-    t.field("radius", &SphereCollider::radius);
+    t.field(LV_MEMBER(SphereCollider, radius));
 }
 
 ShapeDesc SphereCollider::shape() const {

@@ -9,11 +9,11 @@ namespace lv {
 LV_REFLECT(Camera)
 
 void Camera::reflect(TypeBuilder<Camera>& t) {
-    t.field("fieldOfView", &Camera::fieldOfView)
-        .field("nearClipPlane", &Camera::nearClipPlane)
-        .field("farClipPlane", &Camera::farClipPlane)
-        .field("depth", &Camera::depth)
-        .field("backgroundColor", &Camera::backgroundColor);
+    t.field(LV_MEMBER(Camera, fieldOfView))
+        .field(LV_MEMBER(Camera, nearClipPlane))
+        .field(LV_MEMBER(Camera, farClipPlane))
+        .field(LV_MEMBER(Camera, depth))
+        .field(LV_MEMBER(Camera, backgroundColor));
     enumField(t, "clearFlags", &Camera::clearFlags, kCameraClearCount);
 }
 

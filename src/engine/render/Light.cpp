@@ -8,11 +8,11 @@ LV_REFLECT(Light)
 
 void Light::reflect(TypeBuilder<Light>& t) {
     enumField(t, "type", &Light::lightType, kLightTypeCount);
-    t.field("color", &Light::color)
-        .field("intensity", &Light::intensity)
-        .field("range", &Light::range)
-        .field("spotAngle", &Light::spotAngle)
-        .field("shadows", &Light::shadows);
+    t.field(LV_MEMBER(Light, color))
+        .field(LV_MEMBER(Light, intensity))
+        .field(LV_MEMBER(Light, range))
+        .field(LV_MEMBER(Light, spotAngle))
+        .field(LV_MEMBER(Light, shadows));
 }
 
 }  // namespace lv

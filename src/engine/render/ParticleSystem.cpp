@@ -9,23 +9,23 @@ LV_REFLECT(ParticleSystem)
 
 void ParticleSystem::reflect(TypeBuilder<ParticleSystem>& t) {
     enumField(t, "kind", &ParticleSystem::kind, kParticleKindCount);
-    t.field("duration", &ParticleSystem::duration)
-        .field("loop", &ParticleSystem::loop)
-        .field("playOnAwake", &ParticleSystem::playOnAwake)
-        .field("startLifetime", &ParticleSystem::startLifetime)
-        .field("startSpeed", &ParticleSystem::startSpeed)
-        .field("startSize", &ParticleSystem::startSize)
-        .field("startRotation", &ParticleSystem::startRotation)
-        .field("startColor", &ParticleSystem::startColor)
-        .field("emissionRate", &ParticleSystem::emissionRate)
-        .field("maxParticles", &ParticleSystem::maxParticles)
+    t.field(LV_MEMBER(ParticleSystem, duration))
+        .field(LV_MEMBER(ParticleSystem, loop))
+        .field(LV_MEMBER(ParticleSystem, playOnAwake))
+        .field(LV_MEMBER(ParticleSystem, startLifetime))
+        .field(LV_MEMBER(ParticleSystem, startSpeed))
+        .field(LV_MEMBER(ParticleSystem, startSize))
+        .field(LV_MEMBER(ParticleSystem, startRotation))
+        .field(LV_MEMBER(ParticleSystem, startColor))
+        .field(LV_MEMBER(ParticleSystem, emissionRate))
+        .field(LV_MEMBER(ParticleSystem, maxParticles))
         .property(
             "isPlaying", [](const ParticleSystem& p) { return p.isPlaying(); },
             [](ParticleSystem&, const Value&) { return false; })
-        .op("Play", &ParticleSystem::Play)
-        .op("Stop", &ParticleSystem::Stop)
-        .op("Pause", &ParticleSystem::Pause)
-        .op("Clear", &ParticleSystem::Clear);
+        .op(LV_MEMBER(ParticleSystem, Play))
+        .op(LV_MEMBER(ParticleSystem, Stop))
+        .op(LV_MEMBER(ParticleSystem, Pause))
+        .op(LV_MEMBER(ParticleSystem, Clear));
 }
 
 void ParticleSystem::Play() {

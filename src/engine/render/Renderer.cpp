@@ -8,8 +8,7 @@ LV_REFLECT(Renderer)
 
 void Renderer::reflect(TypeBuilder<Renderer>& t) {
     assetNameField(t, "sharedMaterial", &Renderer::sharedMaterial);
-    t.field("castShadows", &Renderer::castShadows)
-        .field("receiveShadows", &Renderer::receiveShadows);
+    t.field(LV_MEMBER(Renderer, castShadows)).field(LV_MEMBER(Renderer, receiveShadows));
 }
 
 Renderer::Renderer(const Renderer& other)

@@ -7,13 +7,13 @@ namespace lv {
 LV_REFLECT_DERIVED(TrailRenderer, Renderer)
 
 void TrailRenderer::reflect(TypeBuilder<TrailRenderer>& t) {
-    t.field("time", &TrailRenderer::time)
-        .field("startWidth", &TrailRenderer::startWidth)
-        .field("endWidth", &TrailRenderer::endWidth)
-        .field("startColor", &TrailRenderer::startColor)
-        .field("endColor", &TrailRenderer::endColor)
-        .field("emitting", &TrailRenderer::emitting)
-        .op("Clear", &TrailRenderer::Clear);
+    t.field(LV_MEMBER(TrailRenderer, time))
+        .field(LV_MEMBER(TrailRenderer, startWidth))
+        .field(LV_MEMBER(TrailRenderer, endWidth))
+        .field(LV_MEMBER(TrailRenderer, startColor))
+        .field(LV_MEMBER(TrailRenderer, endColor))
+        .field(LV_MEMBER(TrailRenderer, emitting))
+        .op(LV_MEMBER(TrailRenderer, Clear));
 }
 
 }  // namespace lv

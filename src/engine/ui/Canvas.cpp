@@ -10,8 +10,7 @@ namespace lv {
 LV_REFLECT(Canvas)
 
 void Canvas::reflect(TypeBuilder<Canvas>& t) {
-    t.field("sortingOrder", &Canvas::sortingOrder)
-        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    t.field(LV_MEMBER(Canvas, sortingOrder)).field(LV_MEMBER(Canvas, matchWidthOrHeight));
     vec2Field(t, "referenceResolution", &Canvas::referenceResolution);
 }
 

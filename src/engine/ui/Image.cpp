@@ -10,8 +10,8 @@ namespace lv {
 LV_REFLECT(Image)
 
 void Image::reflect(TypeBuilder<Image>& t) {
-    t.field("sprite", &Image::sprite)
-        .field("color", &Image::color)
+    t.field(LV_MEMBER(Image, sprite))
+        .field(LV_MEMBER(Image, color))
         .property(
             "fillAmount", [](const Image& i) { return i.fillAmount(); },
             [](Image& i, const Value& v) {
@@ -20,10 +20,10 @@ void Image::reflect(TypeBuilder<Image>& t) {
                 i.setFillAmount(f);
                 return true;
             })
-        .field("fillOrigin", &Image::fillOrigin)
-        .field("fillClockwise", &Image::fillClockwise)
-        .field("preserveAspect", &Image::preserveAspect)
-        .field("raycastTarget", &Image::raycastTarget);
+        .field(LV_MEMBER(Image, fillOrigin))
+        .field(LV_MEMBER(Image, fillClockwise))
+        .field(LV_MEMBER(Image, preserveAspect))
+        .field(LV_MEMBER(Image, raycastTarget));
     enumField(t, "type", &Image::imageType, kImageTypeCount);
     enumField(t, "fillMethod", &Image::fillMethod, kFillMethodCount);
 }

@@ -9,7 +9,7 @@ namespace lv {
 LV_REFLECT(Selectable)
 
 void Selectable::reflect(TypeBuilder<Selectable>& t) {
-    t.field("interactable", &Selectable::interactable);
+    t.field(LV_MEMBER(Selectable, interactable));
 }
 
 bool Selectable::canInteract() const {

@@ -11,9 +11,9 @@ namespace lv {
 LV_REFLECT_DERIVED(Slider, Selectable)
 
 void Slider::reflect(TypeBuilder<Slider>& t) {
-    t.field("minValue", &Slider::minValue)
-        .field("maxValue", &Slider::maxValue)
-        .field("wholeNumbers", &Slider::wholeNumbers)
+    t.field(LV_MEMBER(Slider, minValue))
+        .field(LV_MEMBER(Slider, maxValue))
+        .field(LV_MEMBER(Slider, wholeNumbers))
         .property(
             "value", [](const Slider& s) { return s.value(); },
             [](Slider& s, const Value& v) {

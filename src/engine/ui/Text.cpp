@@ -9,12 +9,12 @@ namespace lv {
 LV_REFLECT(Text)
 
 void Text::reflect(TypeBuilder<Text>& t) {
-    t.field("text", &Text::text)
-        .field("term", &Text::term)
-        .field("font", &Text::font)
-        .field("fontSize", &Text::fontSize)
-        .field("color", &Text::color)
-        .field("raycastTarget", &Text::raycastTarget);
+    t.field(LV_MEMBER(Text, text))
+        .field(LV_MEMBER(Text, term))
+        .field(LV_MEMBER(Text, font))
+        .field(LV_MEMBER(Text, fontSize))
+        .field(LV_MEMBER(Text, color))
+        .field(LV_MEMBER(Text, raycastTarget));
     enumField(t, "alignment", &Text::alignment, kTextAlignmentCount);
     enumField(t, "fontStyle", &Text::fontStyle, kFontStyleCount);
 }

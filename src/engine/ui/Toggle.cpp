@@ -16,7 +16,7 @@ void Toggle::reflect(TypeBuilder<Toggle>& t) {
              g.setIsOnWithoutNotify(on);
              return true;
          })
-        .field("graphic", &Toggle::graphic);
+        .field(LV_MEMBER(Toggle, graphic));
 }
 
 void Toggle::setIsOn(bool on) {

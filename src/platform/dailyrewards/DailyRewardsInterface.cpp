@@ -30,22 +30,22 @@ Text* childText(GameObject& card, std::size_t i) {
 LV_REFLECT(DailyRewardsInterface)
 
 void DailyRewardsInterface::reflect(TypeBuilder<DailyRewardsInterface>& t) {
-    t.field("DailyReward1", &DailyRewardsInterface::DailyReward1)
-        .field("DailyReward2", &DailyRewardsInterface::DailyReward2)
-        .field("DailyRewardImage1", &DailyRewardsInterface::DailyRewardImage1)
-        .field("DailyRewardImage2", &DailyRewardsInterface::DailyRewardImage2)
-        .field("cards", &DailyRewardsInterface::cards)
-        .field("claimButton", &DailyRewardsInterface::claimButton)
-        .field("timeLabel", &DailyRewardsInterface::timeLabel)
-        .field("cardSprite", &DailyRewardsInterface::cardSprite)
-        .field("cardReadySprite", &DailyRewardsInterface::cardReadySprite)
-        .field("cardClaimedSprite", &DailyRewardsInterface::cardClaimedSprite)
+    t.field(LV_MEMBER(DailyRewardsInterface, DailyReward1))
+        .field(LV_MEMBER(DailyRewardsInterface, DailyReward2))
+        .field(LV_MEMBER(DailyRewardsInterface, DailyRewardImage1))
+        .field(LV_MEMBER(DailyRewardsInterface, DailyRewardImage2))
+        .field(LV_MEMBER(DailyRewardsInterface, cards))
+        .field(LV_MEMBER(DailyRewardsInterface, claimButton))
+        .field(LV_MEMBER(DailyRewardsInterface, timeLabel))
+        .field(LV_MEMBER(DailyRewardsInterface, cardSprite))
+        .field(LV_MEMBER(DailyRewardsInterface, cardReadySprite))
+        .field(LV_MEMBER(DailyRewardsInterface, cardClaimedSprite))
         .property(
             "ready", [](const DailyRewardsInterface& d) { return d.isReady(); },
             [](DailyRewardsInterface&, const Value&) { return false; })
-        .op("CheckItButtonGrey", &DailyRewardsInterface::CheckItButtonGrey)
-        .op("ClaimPrize", &DailyRewardsInterface::ClaimPrize)
-        .op("Refresh", &DailyRewardsInterface::Refresh);
+        .op(LV_MEMBER(DailyRewardsInterface, CheckItButtonGrey))
+        .op(LV_MEMBER(DailyRewardsInterface, ClaimPrize))
+        .op(LV_MEMBER(DailyRewardsInterface, Refresh));
 }
 
 bool DailyRewardsInterface::isReady() const {

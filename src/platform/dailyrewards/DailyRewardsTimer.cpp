@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "platform/files/BoundedFile.h"
 
 namespace lv {
 
@@ -16,12 +17,18 @@ namespace {
 
 constexpr auto kDay = std::chrono::hours(24);
 
+// The list of days and the claims are a few hundred bytes; a larger file, or one that is not a
+// regular file (a FIFO would block the launch), is not one the game wrote.
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
+
 std::optional<std::string> readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    BoundedFile::Result read = BoundedFile::read(file, kMaxFileBytes);
+    if (read.status == BoundedFile::Status::Ok) return std::move(read.bytes);
+    if (read.status != BoundedFile::Status::Missing) {
+        Log::warn("daily rewards: " + file.string() + " " +
+                  BoundedFile::describe(read.status, kMaxFileBytes) + "; not read");
+    }
+    return std::nullopt;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "platform/files/BoundedFile.h"
 #include "platform/localization/LanguageNames.h"
 
 namespace lv {
@@ -13,10 +14,20 @@ FileLocalization::FileLocalization(std::filesystem::path dataDirectory,
                                    const std::filesystem::path& languageSource,
                                    std::string systemLocale)
     : file_(std::move(dataDirectory) / fileName), terms_(TermSource::load(languageSource)) {
-    if (readStored(current_)) {
+    std::string stored;
+    const bool read = readStored(stored);
+    if (read && LanguageNames::isKnown(stored)) {
+        current_ = std::move(stored);
         stored_ = true;
-    } else {
-        current_ = std::string(SystemLocale::languageFor(systemLocale));
+        return;
+    }
+    current_ = std::string(SystemLocale::languageFor(systemLocale));
+    if (read) {
+        // The game only ever stores one of the nine: a name outside them is treated as no
+        // choice at all, and the file takes the language of the system instead.
+        Log::warn("localization: " + file_.string() + " names no language of the game (" +
+                  std::to_string(stored.size()) + " bytes); using the system language");
+        store(current_);
     }
 }
 
@@ -41,16 +52,16 @@ std::string FileLocalization::translate(std::string_view term) const {
 }
 
 bool FileLocalization::readStored(std::string& name) const {
-    std::error_code error;
-    if (!std::filesystem::exists(file_, error)) return false;
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        Log::warn("localization: cannot read " + file_.string() + "; using the system language");
+    // A language name and its newline; anything longer is not a file the game wrote.
+    constexpr std::size_t kMaxBytes = 64;
+    BoundedFile::Result read = BoundedFile::read(file_, kMaxBytes);
+    if (read.status == BoundedFile::Status::Missing) return false;
+    if (read.status != BoundedFile::Status::Ok) {
+        Log::warn("localization: " + file_.string() + " " +
+                  BoundedFile::describe(read.status, kMaxBytes) + "; using the system language");
         return false;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    std::string text = content.str();
+    std::string text = std::move(read.bytes);
     // The file always ends in one newline; without it the write never finished.
     if (text.empty() || text.back() != '\n') {
         Log::warn("localization: " + file_.string() + " is incomplete; using the system language");

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/data/ShippedData.h"
+#include "platform/files/BoundedFile.h"
 
 namespace lv {
 
@@ -46,6 +47,30 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+// Whether no bracket of `text` opens deeper than `limit`, counting as the parser does: brackets
+// inside strings and comments do not count.
+bool nestedAtMost(std::string_view text, int limit) {
+    int depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i) {
+                if (text[i] == '\\') ++i;
+            }
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            while (i < text.size() && text[i] != '\n') ++i;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            const size_t end = text.find("*/", i + 2);
+            i = end == std::string_view::npos ? text.size() : end + 1;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 fs::path Settings::shippedDefaults() {
@@ -66,17 +91,22 @@ Settings Settings::load(const fs::path& dataDir, const fs::path& defaultsFile) {
 }
 
 bool Settings::loadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::warn("settings: cannot read " + file.string());
+    BoundedFile::Result read = BoundedFile::read(file, kMaxFileBytes);
+    if (read.status != BoundedFile::Status::Ok) {
+        Log::warn("settings: " + file.string() + " " +
+                  BoundedFile::describe(read.status, kMaxFileBytes) + "; ignoring it");
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    // The parser recurses once per bracket: a file of nothing but brackets would end the game.
+    if (!nestedAtMost(read.bytes, kMaxNesting)) {
+        Log::warn("settings: " + file.string() + " nests deeper than " +
+                  std::to_string(kMaxNesting) + " levels; ignoring the whole file");
+        return false;
+    }
 
     Json root;
     try {
-        root = Json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
+        root = Json::parse(read.bytes, nullptr, true, /*ignore_comments=*/true);
     } catch (const Json::parse_error& e) {
         // Only the position: the parser's own message quotes the text around the fault.
         Log::warn("settings: " + file.string() + " is malformed near byte " +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -14,6 +15,9 @@ namespace lv {
 class Settings {
 public:
     static constexpr char kFileName[] = "settings.json";
+    // Limits checked before a file is parsed; the shipped file is a few KB, three levels deep.
+    static constexpr std::size_t kMaxFileBytes = 256 * 1024;
+    static constexpr int kMaxNesting = 32;
 
     // Empty; fill it with load() or loadFile().
     Settings() = default;

@@ -32,6 +32,12 @@ public:
     // Folds pending writes into the main file. Called at scene changes, where a short pause
     // cannot stall a frame; stores without a journal do nothing.
     virtual void checkpoint() = 0;
+
+    // Writes between these two calls are kept together or not at all (see ProgressBatch, the
+    // way callers use them). Pairs may nest; the outermost one decides. A store that has no
+    // disk to tear a step across keeps the defaults, which do nothing.
+    virtual void beginBatch() {}
+    virtual void commitBatch() {}
 };
 
 }  // namespace lv

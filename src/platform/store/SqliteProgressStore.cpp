@@ -1,13 +1,17 @@
 #include "platform/store/SqliteProgressStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <limits>
 #include <string_view>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "platform/store/ProgressKeyRules.h"
+#include "platform/store/ProgressKeys.h"
 #include "platform/store/StoreFiles.h"
 
 namespace lv {
@@ -63,20 +67,31 @@ bool present(const fs::path& p) {
     return fs::exists(p, ec);
 }
 
-// Whether a failed open says something about the file (set it aside) or only about this moment
-// (a lock, a full disk, a read-only medium: the file may be fine, leave it alone).
+// Whether a failed open says something about the file (set it aside) or only about this moment:
+// a lock, a full disk (which SQLite may report as an I/O error of the journal's index), a
+// read-only medium. Only SQLite's own verdict on the bytes condemns a file; the integrity check
+// and the layout check say so separately.
 bool fileIsAtFault(int rc) {
     switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_READONLY:
-        case SQLITE_FULL:
-        case SQLITE_PERM:
-            return false;
-        default:
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
             return true;
+        default:
+            return false;
     }
+}
+
+// Values that carry a choice from one screen to the next within a run (the level chosen on the
+// map, the vehicle and kind chosen in the garage, the menu's arrival, sound and music): when the
+// disk refuses them the run goes on with them from memory, or no level could start.
+bool handedOverWithinARun(const std::string& key) {
+    using namespace ProgressKeys;
+    for (const char* k : {LevelReal, Level, LevelScene, OtherThanAttach, car, droneindex, cardrone,
+                          RecomendedIndex, RespawnPref, toshop, level, Sound, MusicOnOff, Respawn,
+                          CurrentIndex, SceneNum, Fuel, WatchAgain, ProgressKeys::checkpoint}) {
+        if (key == k) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -87,12 +102,50 @@ SqliteProgressStore::SqliteProgressStore(const fs::path& dataDir) : dir_(dataDir
     const fs::path file = dir_ / kFileName;
     const bool existed = present(file);
 
+    if (lock_.acquire(dir_) == StoreLock::Result::TakenByAnother) {
+        sharedWithAnotherCopy_ = true;
+        Log::warn("progress store: another copy of the game is using " + dir_.string() +
+                  "; this one opens the progress read-only and keeps its changes in memory");
+        if (existed && openReadOnly(file)) return;
+        std::string memoryReason;
+        if (openAt(":memory:", memoryReason) != OpenResult::Ok) close();
+        return;
+    }
+
+    // A folder that cannot be written (permissions, a read-only mount): the file is read as it
+    // is, and nothing is tried that could leave it half-changed.
+    if (existed && ::access(dir_.c_str(), W_OK) != 0 &&
+        (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        JournalOwner owner(file);
+        if (openReadOnly(file, !owner.logBelongs())) return;
+    }
+
+    owner_.emplace(file);
+    if (existed && !owner_->logBelongs()) {
+        if (auto aside = owner_->setAsideLog()) {
+            Log::warn("progress store: the write-ahead log beside " + file.string() +
+                      " is not this store's; set it aside as " + aside->filename().string() +
+                      " unapplied");
+        } else {
+            // It cannot be moved, so it must not be read either: the file alone, read-only.
+            Log::warn("progress store: the write-ahead log beside " + file.string() +
+                      " is not this store's and cannot be moved; reading the file without it");
+            if (openReadOnly(file, true)) return;
+        }
+    }
+
+    owner_->markOpen();
     std::string reason;
     OpenResult result = openAt(file.string(), reason);
     if (result == OpenResult::Ok) {
         persistent_ = true;
-        // An empty store holds nothing worth a backup, and copying it would push a real one out.
-        if (existed && !values_.empty()) backUp();
+        if (existed && createdTable_) {
+            restoreFromBackup();
+        } else if (existed && !values_.empty()) {
+            // An empty store holds nothing worth a backup, and copying it would push a real one
+            // out.
+            backUp();
+        }
         return;
     }
     close();
@@ -105,6 +158,7 @@ SqliteProgressStore::SqliteProgressStore(const fs::path& dataDir) : dir_(dataDir
             result = openAt(file.string(), reason);
             if (result == OpenResult::Ok) {
                 persistent_ = true;
+                restoreFromBackup();
                 return;
             }
             close();
@@ -113,7 +167,24 @@ SqliteProgressStore::SqliteProgressStore(const fs::path& dataDir) : dir_(dataDir
         }
     }
 
-    if (result == OpenResult::Unavailable && existed && openReadOnly(file)) return;
+    if (result == OpenResult::Unavailable && existed) {
+        // Most often a full disk that has no room left for the log's shared index: the index
+        // is kept in this process's memory instead (exclusive locking; the folder's lock keeps
+        // other copies of the game out anyway), so the log of a crashed run is still read.
+        std::string again;
+        if (openAt(file.string(), again, false, true) == OpenResult::Ok) {
+            persistent_ = true;
+            Log::warn("progress store: " + file.string() + " opened with its journal index in " +
+                      "memory (" + reason + ")");
+            return;
+        }
+        close();
+    }
+    if (result == OpenResult::Unavailable && existed && openReadOnly(file)) {
+        Log::warn("progress store: cannot write " + file.string() + " (" + reason +
+                  "); read its progress, changes of this run are not kept");
+        return;
+    }
 
     Log::warn("progress store: cannot open or create " + file.string() + " (" + reason +
               "); this run keeps its progress in memory only");
@@ -122,7 +193,20 @@ SqliteProgressStore::SqliteProgressStore(const fs::path& dataDir) : dir_(dataDir
 }
 
 SqliteProgressStore::~SqliteProgressStore() {
+    closeCleanly();
     close();
+}
+
+void SqliteProgressStore::closeCleanly() {
+    if (db_ == nullptr || !persistent_ || sqlite3_db_readonly(db_, "main") == 1) return;
+    while (batchDepth_ > 0) commitBatch();
+    // Back to the rollback journal: the log is folded in and removed, so a log found beside the
+    // file at the next start can only be a crashed run's own (or not this store's at all).
+    SqliteStatement mode(db_, "PRAGMA journal_mode=DELETE");
+    if (mode.valid() && mode.step() == SQLITE_ROW && columnText(mode.get(), 0) == "delete" &&
+        owner_) {
+        owner_->markClosed();
+    }
 }
 
 SqliteProgressStore::OpenResult SqliteProgressStore::failure(int rc, std::string& reason) {
@@ -140,12 +224,19 @@ void SqliteProgressStore::close() {
     values_.clear();
 }
 
-bool SqliteProgressStore::openReadOnly(const fs::path& file) {
+bool SqliteProgressStore::openReadOnly(const fs::path& file, bool withoutLog) {
     // Plain read-only first, which still reads a journal left beside the file; a write-ahead
-    // file whose index cannot be made in that folder only opens as immutable.
+    // file whose index cannot be made in that folder only opens as immutable (the file alone).
     std::string reason;
-    if (openAt(file.string(), reason, true) == OpenResult::Ok) return true;
-    close();
+    if (!withoutLog) {
+        if (openAt(file.string(), reason, true) == OpenResult::Ok) return true;
+        close();
+        // The log's index cannot be made (a full disk, a read-only folder): read the log with
+        // an index in this process's memory, which exclusive locking makes SQLite keep. The
+        // folder's lock already keeps any other copy of the game out.
+        if (openAt(file.string(), reason, true, true) == OpenResult::Ok) return true;
+        close();
+    }
     std::string uri = "file:";
     for (char c : file.string()) {
         if (c == '%' || c == '?' || c == '#') {
@@ -161,7 +252,8 @@ bool SqliteProgressStore::openReadOnly(const fs::path& file) {
 }
 
 SqliteProgressStore::OpenResult SqliteProgressStore::openAt(const std::string& path,
-                                                            std::string& reason, bool readOnly) {
+                                                            std::string& reason, bool readOnly,
+                                                            bool exclusive) {
     auto failed = [&](int rc) { return failure(rc, reason); };
 
     const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
@@ -173,6 +265,7 @@ SqliteProgressStore::OpenResult SqliteProgressStore::openAt(const std::string& p
     // Until the file proves usable, closing must not fold or delete its journal: a file set
     // aside keeps everything it had.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (exclusive) sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
 
     {
         // Also the first read of the file: random bytes fail here as "not a database".
@@ -204,9 +297,11 @@ SqliteProgressStore::OpenResult SqliteProgressStore::openAt(const std::string& p
     // Checkpoints run only at scene changes (checkpoint()), never in the middle of a frame.
     sqlite3_exec(db_, "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
 
+    createdTable_ = false;
     if (tableMissing) {
         rc = sqlite3_exec(db_, std::string(kCreateTable).c_str(), nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return failed(rc);
+        createdTable_ = true;
     }
 
     for (auto [statement, sql] :
@@ -218,6 +313,8 @@ SqliteProgressStore::OpenResult SqliteProgressStore::openAt(const std::string& p
     if (OpenResult load = loadValues(reason); load != OpenResult::Ok) return load;
 
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (!readOnly && path != ":memory:")
+        sqlite3_wal_hook(db_, &SqliteProgressStore::onCommit, this);
     if (sqlite3_db_readonly(db_, "main") == 1) {
         Log::warn("progress store: " + path + " is read-only; changes of this run are not kept");
     }
@@ -266,26 +363,59 @@ SqliteProgressStore::OpenResult SqliteProgressStore::loadValues(std::string& rea
             sqlite3_column_type(row, 2) == SQLITE_INTEGER) {
             const sqlite3_int64 v = sqlite3_column_int64(row, 2);
             if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
-                values_.insert_or_assign(std::move(key), StoredValue::ofInt(static_cast<int>(v)));
-                continue;
+                StoredValue value = StoredValue::ofInt(static_cast<int>(v));
+                if (ProgressKeyRules::accepts(key, value)) {
+                    values_.insert_or_assign(std::move(key), std::move(value));
+                    continue;
+                }
             }
         } else if (kind == static_cast<int>(StoredValue::Kind::String) &&
                    sqlite3_column_type(row, 3) == SQLITE_TEXT) {
-            values_.insert_or_assign(std::move(key),
-                                     StoredValue::ofString(std::string(columnText(row, 3))));
-            continue;
+            StoredValue value = StoredValue::ofString(std::string(columnText(row, 3)));
+            if (ProgressKeyRules::accepts(key, value)) {
+                values_.insert_or_assign(std::move(key), std::move(value));
+                continue;
+            }
         }
         ++skipped;
     }
     selectAll_.reset();
     if (rc != SQLITE_DONE) return failure(rc, reason);
     if (skipped > 0) {
-        // Such keys read as absent; the next write of the key replaces the row.
+        // Such keys read as absent, so their defaults apply; the next write of the key replaces
+        // the row.
         Log::warn("progress store: ignored " + std::to_string(skipped) +
-                  " row(s) that hold no readable value");
+                  " row(s) that hold no readable value or one outside the key's codes");
     }
     return OpenResult::Ok;
 }
+
+namespace {
+
+// How much progress a store holds, to tell a copy worth keeping from one of a bad launch.
+struct Holding {
+    long long keys = 0;
+    long long clear = 0;
+    bool atLeast(const Holding& other) const { return keys >= other.keys && clear >= other.clear; }
+};
+
+std::optional<Holding> holdingOf(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::optional<Holding> holding;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        SqliteStatement count(db,
+                              "SELECT count(*), coalesce(max(CASE WHEN key = 'clear' AND kind = 1 "
+                              "THEN ival END), 0) FROM prefs");
+        if (count.valid() && count.step() == SQLITE_ROW) {
+            holding =
+                Holding{sqlite3_column_int64(count.get(), 0), sqlite3_column_int64(count.get(), 1)};
+        }
+    }
+    sqlite3_close_v2(db);
+    return holding;
+}
+
+}  // namespace
 
 void SqliteProgressStore::backUp() {
     const fs::path dir = dir_ / kBackupDir;
@@ -294,6 +424,18 @@ void SqliteProgressStore::backUp() {
     fs::create_directories(dir, ec);
     fs::remove(fresh, ec);  // a leftover of an interrupted run; VACUUM INTO needs a free name
     checkpoint();
+
+    // A copy holding less than the newest backup (a launch that lost progress) would push a good
+    // copy out: the backups stay as they are until the store holds as much again.
+    Holding now{static_cast<long long>(values_.size()), 0};
+    if (auto clear = values_.find(ProgressKeys::clear);
+        clear != values_.end() && clear->second.kind() == StoredValue::Kind::Int) {
+        now.clear = clear->second.intValue();
+    }
+    if (auto newest = holdingOf(StoreFiles::backupPath(dir, 1)); newest && !now.atLeast(*newest)) {
+        Log::info("progress store: this launch holds less than the newest backup; backups kept");
+        return;
+    }
 
     SqliteStatement copy(db_, "VACUUM INTO ?1");
     const std::string target = fresh.string();
@@ -313,15 +455,59 @@ void SqliteProgressStore::backUp() {
     }
 }
 
+void SqliteProgressStore::restoreFromBackup() {
+    const fs::path dir = dir_ / kBackupDir;
+    for (int n = 1; n <= StoreFiles::kBackupsKept; ++n) {
+        const fs::path backup = StoreFiles::backupPath(dir, n);
+        if (!present(backup)) continue;
+        auto holding = holdingOf(backup);
+        if (!holding || holding->keys == 0) continue;
+        {
+            SqliteStatement attach(db_, "ATTACH ?1 AS backup");
+            if (!attach.valid()) return;
+            const std::string name = backup.string();  // bound without a copy
+            attach.bindText(1, name);
+            if (attach.step() != SQLITE_DONE) continue;
+        }
+        bool good = false;
+        {
+            SqliteStatement check(db_, "PRAGMA backup.integrity_check");
+            good =
+                check.valid() && check.step() == SQLITE_ROW && columnText(check.get(), 0) == "ok";
+        }
+        int rc = SQLITE_ERROR;
+        if (good) {
+            rc = sqlite3_exec(db_,
+                              "INSERT OR REPLACE INTO prefs(key, kind, ival, sval) "
+                              "SELECT key, kind, ival, sval FROM backup.prefs",
+                              nullptr, nullptr, nullptr);
+        }
+        sqlite3_exec(db_, "DETACH backup", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) continue;
+        std::string reason;
+        loadValues(reason);
+        Log::warn("progress store: " + (dir_ / kFileName).string() +
+                  " held no progress; restored the values of the newest good backup, " +
+                  fs::path(kBackupDir).append(backup.filename().string()).string());
+        return;
+    }
+}
+
 bool SqliteProgressStore::persist(SqliteStatement& statement) {
     if (db_ == nullptr) return true;
+    // Once a write of a batch failed the batch is lost as a whole; the rest must not land alone.
+    if (batchDepth_ > 0 && batchFailed_) {
+        statement.reset();
+        return false;
+    }
     const int rc = statement.step();
     statement.reset();
     if (rc != SQLITE_DONE) {
         noteWriteFailure(rc);
+        if (batchDepth_ > 0) batchFailed_ = true;
         return false;
     }
-    writeFailureLogged_ = false;
+    if (batchDepth_ == 0) writeFailureLogged_ = false;
     return true;
 }
 
@@ -331,6 +517,68 @@ void SqliteProgressStore::noteWriteFailure(int rc) {
     writeFailureLogged_ = true;
     Log::warn(std::string("progress store: write failed (") + sqlite3_errstr(rc) +
               "); keeping the previous values");
+}
+
+void SqliteProgressStore::remember(const std::string& key, std::optional<StoredValue> value,
+                                   bool written) {
+    if (!written && !handedOverWithinARun(key)) return;
+    if (batchDepth_ > 0 && written) {
+        // The value before the batch, to put back if the batch does not land.
+        bool seen = false;
+        for (const auto& entry : undo_) seen = seen || entry.first == key;
+        if (!seen) {
+            auto held = values_.find(key);
+            undo_.emplace_back(key,
+                               held == values_.end() ? std::nullopt : std::optional(held->second));
+        }
+    }
+    if (value) {
+        values_.insert_or_assign(key, std::move(*value));
+    } else {
+        values_.erase(key);
+    }
+}
+
+void SqliteProgressStore::beginBatch() {
+    if (batchDepth_++ > 0) return;
+    batchFailed_ = false;
+    undo_.clear();
+    if (db_ == nullptr) return;
+    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        noteWriteFailure(rc);
+        batchFailed_ = true;
+    }
+}
+
+void SqliteProgressStore::commitBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    if (db_ != nullptr && !batchFailed_) {
+        const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            noteWriteFailure(rc);
+            batchFailed_ = true;
+        }
+    }
+    if (batchFailed_) {
+        if (db_ != nullptr && sqlite3_get_autocommit(db_) == 0) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        // What the batch wrote is not on disk: the store reads as before it (hand-over values
+        // stay, as a refused single write of them would).
+        for (auto& [key, before] : undo_) {
+            if (handedOverWithinARun(key)) continue;
+            if (before) {
+                values_.insert_or_assign(key, std::move(*before));
+            } else {
+                values_.erase(key);
+            }
+        }
+    } else {
+        writeFailureLogged_ = false;
+    }
+    undo_.clear();
+    batchFailed_ = false;
 }
 
 int SqliteProgressStore::getInt(const std::string& key) {
@@ -354,7 +602,8 @@ void SqliteProgressStore::setInt(const std::string& key, int value) {
         upsertInt_.bindText(1, key);
         upsertInt_.bindInt(2, value);
     }
-    if (persist(upsertInt_)) values_.insert_or_assign(key, StoredValue::ofInt(value));
+    const bool written = persist(upsertInt_);
+    remember(key, StoredValue::ofInt(value), written);
 }
 
 std::string SqliteProgressStore::getString(const std::string& key) {
@@ -376,7 +625,8 @@ void SqliteProgressStore::setString(const std::string& key, const std::string& v
         upsertString_.bindText(1, key);
         upsertString_.bindText(2, value);
     }
-    if (persist(upsertString_)) values_.insert_or_assign(key, StoredValue::ofString(value));
+    const bool written = persist(upsertString_);
+    remember(key, StoredValue::ofString(value), written);
 }
 
 bool SqliteProgressStore::hasKey(const std::string& key) {
@@ -384,15 +634,37 @@ bool SqliteProgressStore::hasKey(const std::string& key) {
 }
 
 void SqliteProgressStore::deleteAll() {
-    if (persist(deleteAll_)) values_.clear();
+    if (!persist(deleteAll_)) return;
+    if (batchDepth_ > 0) {
+        std::vector<std::string> keys;
+        for (const auto& entry : values_) keys.push_back(entry.first);
+        for (const std::string& key : keys) remember(key, std::nullopt, true);
+    } else {
+        values_.clear();
+    }
 }
 
 void SqliteProgressStore::checkpoint() {
     // The C form of "PRAGMA wal_checkpoint(PASSIVE)": copies what it can without waiting for
-    // readers or writers, so it never blocks.
-    if (db_ != nullptr && persistent_) {
+    // readers or writers, so it never blocks. Not inside a batch, which has yet to land.
+    if (db_ != nullptr && persistent_ && batchDepth_ == 0) {
         sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
+}
+
+int SqliteProgressStore::onCommit(void* self, sqlite3* db, const char*, int) {
+    auto* store = static_cast<SqliteProgressStore*>(self);
+    if (!store->owner_) return SQLITE_OK;
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK ||
+        log == nullptr || log->pMethods == nullptr) {
+        return SQLITE_OK;
+    }
+    JournalOwner::Header header{};
+    if (log->pMethods->xRead(log, header.data(), static_cast<int>(header.size()), 0) == SQLITE_OK) {
+        store->owner_->noteHeader(header);
+    }
+    return SQLITE_OK;
 }
 
 }  // namespace lv

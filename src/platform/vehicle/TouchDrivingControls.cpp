@@ -10,12 +10,12 @@ namespace lv {
 LV_REFLECT(TouchDrivingControls)
 void TouchDrivingControls::reflect(TypeBuilder<TouchDrivingControls>& t) {
     using T = TouchDrivingControls;
-    t.field("AccelerateButton", &T::AccelerateButton)
-        .field("BrakeButton", &T::BrakeButton)
-        .field("LeftButton", &T::LeftButton)
-        .field("RightButton", &T::RightButton)
-        .field("SteeringWheel", &T::SteeringWheel)
-        .field("TiltMarker", &T::TiltMarker);
+    t.field(LV_MEMBER(T, AccelerateButton))
+        .field(LV_MEMBER(T, BrakeButton))
+        .field(LV_MEMBER(T, LeftButton))
+        .field(LV_MEMBER(T, RightButton))
+        .field(LV_MEMBER(T, SteeringWheel))
+        .field(LV_MEMBER(T, TiltMarker));
 }
 
 void TouchDrivingControls::start() {

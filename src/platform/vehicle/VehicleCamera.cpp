@@ -13,14 +13,14 @@ namespace lv {
 
 LV_REFLECT(VehicleCamera)
 void VehicleCamera::reflect(TypeBuilder<VehicleCamera>& t) {
-    t.field("target", &VehicleCamera::target)
-        .field("distance", &VehicleCamera::distance)
-        .field("height", &VehicleCamera::height)
-        .field("pitchAngle", &VehicleCamera::pitchAngle)
-        .field("targetHeight", &VehicleCamera::targetHeight)
-        .field("positionDamping", &VehicleCamera::positionDamping)
-        .field("rotationDamping", &VehicleCamera::rotationDamping)
-        .field("followPlayerVehicle", &VehicleCamera::followPlayerVehicle);
+    t.field(LV_MEMBER(VehicleCamera, target))
+        .field(LV_MEMBER(VehicleCamera, distance))
+        .field(LV_MEMBER(VehicleCamera, height))
+        .field(LV_MEMBER(VehicleCamera, pitchAngle))
+        .field(LV_MEMBER(VehicleCamera, targetHeight))
+        .field(LV_MEMBER(VehicleCamera, positionDamping))
+        .field(LV_MEMBER(VehicleCamera, rotationDamping))
+        .field(LV_MEMBER(VehicleCamera, followPlayerVehicle));
 }
 
 void VehicleCamera::setTarget(GameObject* newTarget) {

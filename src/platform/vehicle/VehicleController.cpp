@@ -37,17 +37,17 @@ float taper(float v, float limit) {
 
 LV_REFLECT(VehicleController)
 void VehicleController::reflect(TypeBuilder<VehicleController>& t) {
-    t.field("maxSpeedKmh", &VehicleController::maxSpeedKmh)
-        .field("reverseSpeedKmh", &VehicleController::reverseSpeedKmh)
-        .field("acceleration", &VehicleController::acceleration)
-        .field("brakeDeceleration", &VehicleController::brakeDeceleration)
-        .field("turnRadius", &VehicleController::turnRadius)
-        .field("lateralGrip", &VehicleController::lateralGrip)
-        .field("engineRunning", &VehicleController::engineRunning)
-        .field("canControl", &VehicleController::canControl)
-        .field("isPlayerVehicle", &VehicleController::isPlayerVehicle)
-        .field("inputThrottle", &VehicleController::inputThrottle)
-        .field("inputSteer", &VehicleController::inputSteer)
+    t.field(LV_MEMBER(VehicleController, maxSpeedKmh))
+        .field(LV_MEMBER(VehicleController, reverseSpeedKmh))
+        .field(LV_MEMBER(VehicleController, acceleration))
+        .field(LV_MEMBER(VehicleController, brakeDeceleration))
+        .field(LV_MEMBER(VehicleController, turnRadius))
+        .field(LV_MEMBER(VehicleController, lateralGrip))
+        .field(LV_MEMBER(VehicleController, engineRunning))
+        .field(LV_MEMBER(VehicleController, canControl))
+        .field(LV_MEMBER(VehicleController, isPlayerVehicle))
+        .field(LV_MEMBER(VehicleController, inputThrottle))
+        .field(LV_MEMBER(VehicleController, inputSteer))
         .property(
             "speed", [](const VehicleController& v) { return v.speed(); },
             [](VehicleController& v, const Value& value) {

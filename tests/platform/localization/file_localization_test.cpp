@@ -40,11 +40,28 @@ TEST_F(FileLocalizationTest, LanguageIsRememberedAcrossRuns) {
         FileLocalization first(directory_, shippedTerms, "fr_FR.UTF-8");
         EXPECT_EQ(first.currentLanguage(), "French");
     }
-    // Names outside the nine are kept as given too.
-    for (std::string_view language : {"japanese", "Japanese", "Klingon", ""}) {
+    for (std::string_view language : {"japanese", "Arabic", "English"}) {
         FileLocalization(directory_, shippedTerms, "fr_FR.UTF-8").setCurrentLanguage(language);
         EXPECT_EQ(FileLocalization(directory_, shippedTerms, "ru_RU.UTF-8").currentLanguage(),
                   language);
+    }
+}
+
+// Within a run a name outside the nine is taken as given; stored, it is no choice the game could
+// have made, so the next run starts from the system's language as a first run does, and the
+// file is rewritten with it.
+TEST_F(FileLocalizationTest, AStoredNameOutsideTheNineIsTreatedAsNoChoice) {
+    for (std::string_view language : {"Japanese", "Klingon", "", "english"}) {
+        SCOPED_TRACE(std::string(language));
+        {
+            FileLocalization run(directory_, shippedTerms, "fr_FR.UTF-8");
+            run.setCurrentLanguage(language);
+            EXPECT_EQ(run.currentLanguage(), language);
+        }
+        EXPECT_EQ(FileLocalization(directory_, shippedTerms, "ru_RU.UTF-8").currentLanguage(),
+                  "Russian");
+        EXPECT_EQ(FileLocalization(directory_, shippedTerms, "fr_FR.UTF-8").currentLanguage(),
+                  "Russian");
     }
 }
 

@@ -77,7 +77,7 @@ TEST_F(SqliteProgressStoreTest, ValuesSurviveCloseAndReopen) {
         SqliteProgressStore store(dir.path());
         ASSERT_TRUE(store.isPersistent());
         store.setInt(ProgressKeys::coins, 1250);
-        store.setInt(ProgressKeys::RespawnPref, -5);
+        store.setInt(ProgressKeys::CurrentIndex, -5);
         store.setString(ProgressKeys::HELLO, "3/4/2025 9:15:00 PM");
         store.setInt(numberedKey(ProgressKeys::gadi, 10), 2);
         // Write-through: another connection sees the value while the store is still open.
@@ -87,7 +87,7 @@ TEST_F(SqliteProgressStoreTest, ValuesSurviveCloseAndReopen) {
     {
         SqliteProgressStore store(dir.path());
         EXPECT_EQ(store.getInt(ProgressKeys::coins), 1250);
-        EXPECT_EQ(store.getInt(ProgressKeys::RespawnPref), -5);
+        EXPECT_EQ(store.getInt(ProgressKeys::CurrentIndex), -5);
         EXPECT_EQ(store.getString(ProgressKeys::HELLO), "3/4/2025 9:15:00 PM");
         EXPECT_TRUE(store.hasKey("gadi10"));
         EXPECT_FALSE(store.hasKey("gadi1"));
