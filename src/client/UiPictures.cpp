@@ -153,6 +153,9 @@ UiPictures::Named UiPictures::pictureFor(std::string_view sprite) {
     if (name == "wheel_button") n.picture = Picture::WheelBadge;
     if (name == "daily_icon") n.picture = Picture::Gift;
     if (name == "guide_character") n.picture = Picture::Guide;
+    if (sprite == "levels/kind_tractor") n.picture = Picture::Tractor;
+    if (sprite == "levels/kind_drone") n.picture = Picture::Drone;
+    if (sprite == "levels/kind_machine") n.picture = Picture::Truck;
     if (name == "hint_follow_arrow") n.picture = Picture::HintArrow;
     if (name == "walk_joystick" || name == "TiltMarker") n.picture = Picture::Joystick;
     return n;
@@ -290,6 +293,13 @@ void UiPictures::draw(ImDrawList& list, const Named& what, const ImVec2& min, co
             return tractor(list, f, rgba(200, 50, 40, a), rgba(40, 40, 40, a));
         case Picture::Drone:
             return drone(list, f, rgba(40, 40, 50, a));
+        case Picture::Truck:
+            box(list, f, -0.85f, -0.5f, 0.3f, 0.3f, rgba(60, 110, 190, a));
+            box(list, f, 0.35f, -0.25f, 0.85f, 0.3f, rgba(230, 170, 40, a));
+            box(list, f, 0.45f, -0.15f, 0.75f, 0.05f, rgba(200, 230, 250, a));
+            disc(list, f, -0.55f, 0.42f, 0.2f, rgba(40, 40, 40, a));
+            disc(list, f, 0.0f, 0.42f, 0.2f, rgba(40, 40, 40, a));
+            return disc(list, f, 0.6f, 0.42f, 0.2f, rgba(40, 40, 40, a));
     }
 }
 

@@ -32,6 +32,7 @@ public:
         WalkToTractor,
         Tractor,
         Drone,
+        Truck,
     };
     struct Named {
         Picture picture = Picture::None;

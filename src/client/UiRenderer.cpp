@@ -519,7 +519,7 @@ void UiRenderer::drawImage(const Image& image, const Rect& r, Context& ctx, floa
                            bool captionless) {
     unsigned tex = sprites_.find(image.sprite);
     if (!tex && captionless && !image.sprite.empty() && r.height >= 12.0f &&
-        drawFace(image, r, ctx, dim))
+        lookOf(image.sprite, true, false) != Look::Picture && drawFace(image, r, ctx, dim))
         return;
     const float f = image.fillAmount();
     if (!tex && lookOf(image.sprite, false, false) == Look::Picture) {
