@@ -21,19 +21,18 @@ struct Platform;
 // is granted only by the primary ad's earned-reward event or a Finished fallback result; opening,
 // closing early or failing grants nothing.
 //
-// How a component uses it (the owner keeps one as a member):
+// How a screen uses it: it inherits `RewardedVideoScreen`, which holds the flow (`flow_`, built
+// from the screen's Config) and forwards ShowRewardedWithFallback, CreateAndLoadRewardedAd,
+// ShowPrimaryRewardedVideo and ShowFallbackRewardedVideo to it; the screen registers those and
+// binds its hooks:
 //
-//   // header:  RewardedVideoFlow flow{RewardedVideoFlow::Config{ ...units, texts... }};
 //   //          std::string TempString;   bool toast_show = false;
 //   void CoinDoubling::awake() {
-//       flow.bind(*this, TempString, {.earned = [this] { toast_show = true; ... },
-//                                     .fallbackFinished = [this] { ... }});
-//       flow.prepare();                              // first ad with the creation unit
+//       flow_.bind(*this, TempString, {.earned = [this] { toast_show = true; ... },
+//                                      .fallbackFinished = [this] { ... }});
+//       flow_.prepare();                             // first ad with the creation unit
 //       invoke("CreateAndLoadRewardedAd", 3.0f);     // the component's own follow-up, if any
 //   }
-//   void CoinDoubling::ShowRewardedWithFallback() { flow.ShowRewardedWithFallback(); }
-//   void CoinDoubling::CreateAndLoadRewardedAd()  { flow.CreateAndLoadRewardedAd(); }
-//   ... (ShowPrimaryRewardedVideo, ShowFallbackRewardedVideo forward the same way)
 //   void CoinDoubling::update() { if (toast_show) { toast_show = false; ...notice... } }
 //
 // The owner must register the operation "CreateAndLoadRewardedAd" (or, for the shared video,

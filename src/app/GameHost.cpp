@@ -6,7 +6,6 @@
 #include "content/SceneCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/ui/TextTranslation.h"
 #include "platform/browser/DesktopBrowser.h"
 #include "platform/browser/RecordingBrowser.h"
 #include "platform/data/ShippedData.h"
@@ -66,13 +65,6 @@ GameHost::GameHost(const HostOptions& options) : options_(options) {
     // Checkpoints happen between scenes, where a short stall is hidden by the load.
     SqliteProgressStore* store = store_.get();
     engine_->addSceneListener([store](Scene&) { store->checkpoint(); });
-    // Term-bound labels take their words from the localization and follow its changes.
-    TextTranslation& translation = TextTranslation::of(*engine_);
-    FileLocalization* localization = localization_.get();
-    translation.translate = [localization](std::string_view term) {
-        return localization->translate(term);
-    };
-    localization_->addListener([&translation] { translation.languageChanged(); });
     // Each area of the game installs its own services (ads, vehicles, screens) into the host.
     installPhysicsAndVehicles(*this);
     installAdsAndAnalytics(*this);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "client/SoundBank.h"
@@ -20,7 +21,27 @@ void callback(void* self, Uint8* stream, int len) {
                                         len / static_cast<int>(2 * sizeof(float)));
 }
 
+float peakOf(const float* s, int n) {
+    float p = 0.0f;
+    for (int i = 0; i < n; ++i) p = std::max(p, std::fabs(s[i]));
+    return p;
+}
+
 }  // namespace
+
+AudioMixer::AudioMixer(SoundBank& bank)
+    : bank_(bank), textures_{TextureVoice(TextureVoice::Kind::Spray, 1u),
+                             TextureVoice(TextureVoice::Kind::Water, 2u),
+                             TextureVoice(TextureVoice::Kind::Fire, 3u),
+                             TextureVoice(TextureVoice::Kind::Wind, 4u),
+                             TextureVoice(TextureVoice::Kind::Harvest, 5u),
+                             TextureVoice(TextureVoice::Kind::Saw, 6u),
+                             TextureVoice(TextureVoice::Kind::Birds, 7u)} {
+    rotor_.setTone(EngineVoice::toneOf(EngineVoice::Machine::Drone));
+    // Made now, so paying coins mid-level costs the frame nothing.
+    coinJingle_ = &bank_.get("sfx/coin");
+    wheelTick_ = &bank_.get("sfx/wheel_tick");
+}
 
 AudioMixer::~AudioMixer() {
     if (device_) SDL_CloseAudioDevice(device_);
@@ -65,6 +86,16 @@ void AudioMixer::start(Voice& v, const AudioClip& clip, float fromSeconds) {
     v.active = v.length > 0;
 }
 
+void AudioMixer::startSamples(const std::vector<float>& samples, float gain) {
+    Voice* v = freeVoice();
+    if (!v || samples.empty()) return;
+    *v = Voice{};
+    v->samples = samples.data();
+    v->length = samples.size();
+    v->gain = gain;
+    v->active = true;
+}
+
 std::size_t AudioMixer::activeVoices() const {
     return static_cast<std::size_t>(
         std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.active; }));
@@ -72,10 +103,21 @@ std::size_t AudioMixer::activeVoices() const {
 
 void AudioMixer::update(Engine& engine) {
     const float master = AudioListener::volume(engine);
+    const bool paused = AudioListener::paused(engine);
     sources_.clear();
     engine.findObjectsOfType<AudioSource>(sources_);
+    targets_ = scape_.read(engine);
+    // The machines and the countryside answer to the sound switch and hold with the pause.
+    const float effects = (targets_.soundOn && !paused) ? master : 0.0f;
     if (device_) SDL_LockAudioDevice(device_);
+    updateSources(engine, master);
+    applyScene(targets_, effects);
+    if (device_) SDL_UnlockAudioDevice(device_);
+}
+
+void AudioMixer::updateSources(Engine&, float master) {
     for (auto& v : voices_) v.seen = false;
+    float music = 0.0f;
     for (AudioSource* s : sources_) {
         if (!s->enabled()) continue;
         shots_.clear();
@@ -89,11 +131,16 @@ void AudioMixer::update(Engine& engine) {
                 v->pitch = std::clamp(s->pitch, 0.1f, 3.0f);
             }
         }
+        const bool sounding = s->clip && s->isPlaying() && !s->mute;
+        // Music is composed as it plays rather than read from a clip.
+        if (s->clip && SoundBank::isMusic(s->clip->name)) {
+            if (sounding) music = std::max(music, s->volume() * master);
+            continue;
+        }
         Voice* mine = nullptr;
         for (auto& v : voices_) {
             if (v.active && v.owner == s) mine = &v;
         }
-        const bool sounding = s->clip && s->isPlaying() && !s->mute;
         if (!sounding) {
             if (mine) mine->active = false;
             continue;
@@ -116,10 +163,46 @@ void AudioMixer::update(Engine& engine) {
     for (auto& v : voices_) {
         if (v.active && v.owner && !v.seen) v.active = false;
     }
-    if (device_) SDL_UnlockAudioDevice(device_);
+    musicTarget_ = music;
+}
+
+void AudioMixer::applyScene(const SoundScape::Targets& t, float effects) {
+    const auto piece = t.level ? MusicComposer::Piece::Level : MusicComposer::Piece::Menu;
+    if (piece != music_.piece()) music_.setPiece(piece);
+
+    engine_.setTone(EngineVoice::toneOf(
+        t.machine == EngineVoice::Machine::Drone ? EngineVoice::Machine::Tractor : t.machine));
+    engine_.setTarget(t.engineRevs, t.engineLoad, t.engineGain * effects);
+    rotor_.setTarget(t.rotorRevs, t.rotorLoad, t.rotorGain * effects);
+    const float targets[TextureCount][2] = {{t.spray, 1.0f},
+                                            {t.water, 1.0f},
+                                            {t.fire, t.fireSize},
+                                            {t.wind, 0.5f},
+                                            {t.harvest, t.harvestCutting},
+                                            {t.saw, t.saw > 0 ? 1.0f : 0.0f},
+                                            {t.birds, 0.8f}};
+    for (int i = 0; i < TextureCount; ++i) {
+        textures_[i].setTarget(targets[i][0] * effects, targets[i][1]);
+        textures_[i].setBand(t.band);
+    }
+    if (t.coinJingles > 0 && effects > 0.0f && coinJingle_) startSamples(*coinJingle_, effects);
+    if (t.wheelTicks > 0 && effects > 0.0f && wheelTick_) startSamples(*wheelTick_, 0.6f * effects);
 }
 
 void AudioMixer::mix(float* out, int frames) {
+    Meters m;
+    for (int done = 0; done < frames;) {
+        const int n = std::min(kBlock, frames - done);
+        mixBlock(out + static_cast<std::ptrdiff_t>(done) * 2, n);
+        m.clips = std::max(m.clips, meters_.clips);
+        m.machines = std::max(m.machines, meters_.machines);
+        m.music = std::max(m.music, meters_.music);
+        done += n;
+    }
+    meters_ = m;
+}
+
+void AudioMixer::mixBlock(float* out, int frames) {
     std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);
     for (auto& v : voices_) {
         if (!v.active) continue;
@@ -137,7 +220,32 @@ void AudioMixer::mix(float* out, int frames) {
             v.position += v.pitch;
         }
     }
-    for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    float clipsPeak = 0.0f;
+    for (int i = 0; i < frames * 2; ++i) clipsPeak = std::max(clipsPeak, std::fabs(out[i]));
+
+    float* machines = machineBus_.data();
+    std::fill(machines, machines + frames, 0.0f);
+    engine_.render(machines, frames);
+    rotor_.render(machines, frames);
+    for (TextureVoice& t : textures_) t.render(machines, frames);
+
+    // Music holds its place while silenced (the pause, the switch) and goes on from there.
+    float* music = musicBus_.data();
+    std::fill(music, music + frames, 0.0f);
+    if (musicTarget_ > 0.0f || musicGain_.value > 1e-4f) {
+        music_.render(music, frames);
+        for (int i = 0; i < frames; ++i) music[i] *= musicGain_.step(musicTarget_, 0.25f);
+    } else {
+        musicGain_.value = 0.0f;
+    }
+    for (int i = 0; i < frames; ++i) {
+        const float s = machines[i] + music[i];
+        out[2 * i] = std::clamp(out[2 * i] + s, -1.0f, 1.0f);
+        out[2 * i + 1] = std::clamp(out[2 * i + 1] + s, -1.0f, 1.0f);
+    }
+    meters_.clips = clipsPeak;
+    meters_.machines = peakOf(machines, frames);
+    meters_.music = peakOf(music, frames);
 }
 
 }  // namespace lv

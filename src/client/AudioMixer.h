@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "client/audio/EngineVoice.h"
+#include "client/audio/MusicComposer.h"
+#include "client/audio/SoundScape.h"
+#include "client/audio/TextureVoice.h"
 #include "engine/audio/AudioSource.h"
 
 namespace lv {
@@ -12,26 +16,46 @@ namespace lv {
 class Engine;
 class SoundBank;
 
-// The game's sound through SDL: each playing audio source of the open scene and the kept objects
-// is a voice (its clip, volume, pitch and loop, with the listener's master volume and pause),
-// and one-shots play to their end. Without an audio device the game simply stays silent.
+// The game's sound through SDL's audio callback (or any caller of `mix`, which needs no device):
+// - each playing audio source of the open scene and the kept objects is a voice (its clip,
+//   volume, pitch and loop, with the listener's master volume and pause), and one-shots play to
+//   their end;
+// - a source whose clip is music drives the composed music instead, at the source's volume (so
+//   the music switch and the pause hold it), the menu's piece or the levels';
+// - the machines, the work and the countryside are synthesised from what the scene is doing
+//   (SoundScape), under the stored sound switch.
+// Without an audio device the game simply stays silent.
 class AudioMixer {
 public:
     static constexpr std::size_t maxVoices = 48;
 
-    explicit AudioMixer(SoundBank& bank) : bank_(bank) {}
+    // The loudest sample of each part of the last mix, for the overlay and tests.
+    struct Meters {
+        float clips = 0.0f;
+        float machines = 0.0f;  // engines, rotors, work, ambience
+        float music = 0.0f;
+    };
+
+    explicit AudioMixer(SoundBank& bank);
     AudioMixer(const AudioMixer&) = delete;
     AudioMixer& operator=(const AudioMixer&) = delete;
     ~AudioMixer();
 
     bool open();
-    // Once a frame, from the sources' state.
+    // Once a frame, from the sources' and the scene's state.
     void update(Engine& engine);
     // Voices sounding now (the overlay and tests).
     std::size_t activeVoices() const;
 
-    // Mixes `frames` stereo frames into `out` (what the device callback runs; public for tests).
+    // Mixes `frames` stereo frames into `out` (what the device callback runs; public for tests
+    // and for hosts that pull the sound themselves).
     void mix(float* out, int frames);
+
+    const Meters& meters() const { return meters_; }
+    MusicComposer::Piece musicPiece() const { return music_.piece(); }
+    float engineNoteHz() const { return engine_.noteHz(); }
+    float rotorNoteHz() const { return rotor_.noteHz(); }
+    const SoundScape::Targets& scene() const { return targets_; }
 
 private:
     struct Voice {
@@ -47,14 +71,35 @@ private:
         float lastTime = 0.0f;
         bool seen = false;
     };
+    enum Texture { Spray, Water, Fire, Wind, Harvest, Saw, Birds, TextureCount };
+    static constexpr int kBlock = 512;
+
     Voice* freeVoice();
     void start(Voice& v, const AudioClip& clip, float fromSeconds);
+    void startSamples(const std::vector<float>& samples, float gain);
+    void updateSources(Engine& engine, float master);
+    void applyScene(const SoundScape::Targets& t, float effects);
+    void mixBlock(float* out, int frames);
 
     SoundBank& bank_;
     std::uint32_t device_ = 0;
     std::array<Voice, maxVoices> voices_{};
     std::vector<AudioSource*> sources_;
     std::vector<AudioSource::OneShot> shots_;
+
+    SoundScape scape_;
+    SoundScape::Targets targets_;
+    const std::vector<float>* coinJingle_ = nullptr;
+    const std::vector<float>* wheelTick_ = nullptr;
+    EngineVoice engine_;
+    EngineVoice rotor_;
+    std::array<TextureVoice, TextureCount> textures_;
+    MusicComposer music_;
+    float musicTarget_ = 0.0f;
+    synth::Glide musicGain_;
+    std::array<float, kBlock> machineBus_{};
+    std::array<float, kBlock> musicBus_{};
+    Meters meters_;
 };
 
 }  // namespace lv

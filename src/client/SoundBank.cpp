@@ -58,9 +58,27 @@ std::string_view SoundBank::kindOf(std::string_view clipName) {
     if (has(lower, {"engine", "motor", "hum", "idle", "tractor", "drone"})) return "hum";
     if (has(lower, {"click", "button", "tap", "tick"})) return "click";
     if (has(lower, {"fail", "lose", "lost", "over", "crash"})) return "fail";
-    if (has(lower, {"clear", "win", "complete", "success", "reward", "coin"})) return "clear";
+    if (has(lower, {"horn", "honk", "beep"})) return "horn";
+    if (has(lower, {"coin", "cash", "pay"})) return "coin";
+    if (has(lower, {"clear", "win", "complete", "success", "reward"})) return "clear";
     if (has(lower, {"music", "theme", "menu", "song", "bgm"})) return "music";
     return "chime";
+}
+
+bool SoundBank::isMusic(std::string_view clipName) {
+    // Read every frame: compares in place rather than lowering a copy.
+    auto contains = [&](std::string_view word) {
+        if (clipName.size() < word.size()) return false;
+        for (std::size_t i = 0; i + word.size() <= clipName.size(); ++i) {
+            bool same = true;
+            for (std::size_t k = 0; k < word.size() && same; ++k) {
+                same = std::tolower(static_cast<unsigned char>(clipName[i + k])) == word[k];
+            }
+            if (same) return true;
+        }
+        return false;
+    };
+    return contains("music") || contains("theme") || contains("song") || contains("bgm");
 }
 
 std::vector<float> SoundBank::synthesize(std::string_view kind) {
@@ -76,7 +94,29 @@ std::vector<float> SoundBank::synthesize(std::string_view kind) {
                 0.04f * std::sin(kTwoPi * 6 * t) * std::sin(kTwoPi * 240 * t);
         }
     } else if (kind == "click") {
-        tone(out, 0.0f, 0.06f, 1400.0f, 0.35f, 70.0f);
+        // A soft wooden tap: a short high tone over a lower knock.
+        tone(out, 0.0f, 0.06f, 1400.0f, 0.3f, 70.0f);
+        tone(out, 0.0f, 0.05f, 520.0f, 0.2f, 90.0f);
+    } else if (kind == "horn") {
+        // Two reedy notes a third apart, held, as a farm machine's horn.
+        const auto n = static_cast<std::size_t>(0.7f * rate);
+        out.assign(n, 0.0f);
+        for (std::size_t i = 0; i < n; ++i) {
+            const float t = static_cast<float>(i) / rate;
+            const float env = std::min(1.0f, t * 60.0f) * std::min(1.0f, (0.7f - t) * 25.0f);
+            float s = 0.0f;
+            for (const float hz : {349.2f, 440.0f}) {
+                for (int h = 1; h <= 5; ++h)
+                    s += std::sin(kTwoPi * hz * static_cast<float>(h) * t) / static_cast<float>(h);
+            }
+            out[i] = 0.12f * env * s;
+        }
+    } else if (kind == "coin") {
+        // Two bright bell notes a fourth apart, with a glint of high partials.
+        const float notes[] = {1318.5f, 1760.0f, 2637.0f};
+        for (int i = 0; i < 3; ++i)
+            tone(out, 0.07f * static_cast<float>(i), 0.45f, notes[i],
+                 0.2f - 0.04f * static_cast<float>(i), 7.0f);
     } else if (kind == "attach") {
         sweep(out, 0.25f, 300.0f, 700.0f, 0.25f);
     } else if (kind == "detach") {

@@ -11,7 +11,8 @@ namespace lv {
 
 // The samples of each clip, by the clip's name: data/audio/<name>.wav when the game ships one,
 // else a sound made here from what the name says it is (an engine hum, a click, attach and
-// detach, an event chime, clear and fail jingles, music). Mono floats at `rate`; made once.
+// detach, a horn, an event chime, a coin jingle, clear and fail jingles, music). Mono floats at
+// `rate`; made once.
 class SoundBank {
 public:
     static constexpr int rate = 44100;
@@ -19,9 +20,11 @@ public:
     explicit SoundBank(std::filesystem::path dir) : dir_(std::move(dir)) {}
 
     const std::vector<float>& get(std::string_view clipName);
-    // What a name is made as when no file is there: "hum", "click", "attach", "detach",
-    // "clear", "fail", "music" or "chime".
+    // What a name is made as when no file is there: "hum", "click", "attach", "detach", "horn",
+    // "coin", "clear", "fail", "music" or "chime".
     static std::string_view kindOf(std::string_view clipName);
+    // Whether a clip is music (composed as it plays by the mixer); allocates nothing.
+    static bool isMusic(std::string_view clipName);
     static std::vector<float> synthesize(std::string_view kind);
 
 private:

@@ -75,17 +75,17 @@ RewardedVideoFlow::Config TriggerLEvelFailOnFuel::flowConfig() {
     return config;
 }
 
-TriggerLEvelFailOnFuel::TriggerLEvelFailOnFuel() : flow_(flowConfig()) {}
+TriggerLEvelFailOnFuel::TriggerLEvelFailOnFuel() : RewardedVideoScreen(flowConfig()) {}
 
 TriggerLEvelFailOnFuel::TriggerLEvelFailOnFuel(const TriggerLEvelFailOnFuel& other)
     : Component(other),
+      RewardedVideoScreen(other),
       GL(other.GL),
       numberoftimes(other.numberoftimes),
       respawncheck(other.respawncheck),
       FillImg(other.FillImg),
       PercentageREspawn(other.PercentageREspawn),
-      TempString(other.TempString),
-      flow_(other.flow_) {}
+      TempString(other.TempString) {}
 
 int TriggerLEvelFailOnFuel::spareOffersOf(const std::string& sceneName) {
     if (sceneName == "1") return 60;
@@ -185,18 +185,6 @@ void TriggerLEvelFailOnFuel::RewardVideoAction() {
     GL->BackToGame();
 }
 
-void TriggerLEvelFailOnFuel::ShowRewardedWithFallback() {
-    flow_.ShowRewardedWithFallback();
-}
-void TriggerLEvelFailOnFuel::CreateAndLoadRewardedAd() {
-    flow_.CreateAndLoadRewardedAd();
-}
-void TriggerLEvelFailOnFuel::ShowPrimaryRewardedVideo() {
-    flow_.ShowPrimaryRewardedVideo();
-}
-void TriggerLEvelFailOnFuel::ShowFallbackRewardedVideo() {
-    flow_.ShowFallbackRewardedVideo();
-}
 void TriggerLEvelFailOnFuel::HandleUserEarnedReward() {
     flow_.HandleUserEarnedReward();
 }

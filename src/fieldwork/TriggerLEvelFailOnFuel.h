@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ads/RewardedVideoFlow.h"
+#include "ads/RewardedVideoScreen.h"
 #include "engine/core/Component.h"
 
 namespace lv {
@@ -15,7 +15,7 @@ class Text;
 // countdown reports its end, and the panel's video button runs the rewarded video whose reward
 // is the continue. A running-out tank first offers fuel for a video; only a countdown that ends
 // (past the scene's spare offers) or a decline fails the level.
-class TriggerLEvelFailOnFuel : public Component {
+class TriggerLEvelFailOnFuel : public Component, public RewardedVideoScreen {
     LV_COMPONENT(TriggerLEvelFailOnFuel)
 public:
     TriggerLEvelFailOnFuel();
@@ -44,12 +44,7 @@ public:
     void RewardVideoAction();
 
     // The rewarded video with fallback.
-    void ShowRewardedWithFallback();
-    void CreateAndLoadRewardedAd();
-    void ShowPrimaryRewardedVideo();
-    void ShowFallbackRewardedVideo();
     void HandleUserEarnedReward();
-    const RewardedVideoFlow& rewardedAd() const { return flow_; }
 
     void awake() override;
     void start() override;
@@ -60,7 +55,6 @@ private:
     void grantReward();
     void failNow();
 
-    RewardedVideoFlow flow_;
     char percentText_[16] = {};
 };
 

@@ -127,13 +127,13 @@ void CharacterSlectorNewCombined::reflect(TypeBuilder<CharacterSlectorNewCombine
 }
 
 CharacterSlectorNewCombined::CharacterSlectorNewCombined()
-    : CoinAddedRussian("Награда была добавлена"),
+    : RewardedVideoScreen(garageVideo()),
+      CoinAddedRussian("Награда была добавлена"),
       CoinAddedSpanish(" Se ha agregado la recompensa."),
       CoinAddedChinese("奖励已添加"),
       CoinAddedPortagese("Recompensa foi adicionada"),
       CoinAddedHindi("इनाम जोड़ा गया है"),
-      CoinAddedFrench("La récompense a été ajoutée"),
-      flow_(garageVideo()) {}
+      CoinAddedFrench("La récompense a été ajoutée") {}
 
 // ---- lifecycle ----
 
@@ -426,18 +426,6 @@ void CharacterSlectorNewCombined::OpenLowNumberOfCoinPanelClose() {
 
 void CharacterSlectorNewCombined::WatchRewardedVideo() {
     ShowRewardedWithFallback();
-}
-void CharacterSlectorNewCombined::ShowRewardedWithFallback() {
-    flow_.ShowRewardedWithFallback();
-}
-void CharacterSlectorNewCombined::CreateAndLoadRewardedAd() {
-    flow_.CreateAndLoadRewardedAd();
-}
-void CharacterSlectorNewCombined::ShowPrimaryRewardedVideo() {
-    flow_.ShowPrimaryRewardedVideo();
-}
-void CharacterSlectorNewCombined::ShowFallbackRewardedVideo() {
-    flow_.ShowFallbackRewardedVideo();
 }
 
 void CharacterSlectorNewCombined::HandleUserEarnedReward() {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/RewardedVideoFlow.h"
+#include "ads/RewardedVideoScreen.h"
 #include "engine/core/Component.h"
 
 namespace lv {
@@ -17,7 +17,7 @@ class Text;
 // of the ownership key. The level chosen on the map decides which kind may be bought or played.
 // Play stores the vehicle and opens the level scene behind a loading panel; a vehicle other than
 // the recommended one first gets the recommendation step.
-class CharacterSlectorNewCombined : public Component {
+class CharacterSlectorNewCombined : public Component, public RewardedVideoScreen {
     LV_COMPONENT(CharacterSlectorNewCombined)
 public:
     CharacterSlectorNewCombined();
@@ -103,12 +103,7 @@ public:
     void TractorRecomandationClose();
 
     // The rewarded video with fallback, garage copy.
-    void ShowRewardedWithFallback();
-    void CreateAndLoadRewardedAd();
-    void ShowPrimaryRewardedVideo();
-    void ShowFallbackRewardedVideo();
     void HandleUserEarnedReward();
-    const RewardedVideoFlow& videoFlow() const { return flow_; }
 
     void awake() override;
     void start() override;
@@ -135,8 +130,6 @@ private:
     void setHover(int vehicle, bool on);
     void glideCamera();
     int coins() const;
-
-    RewardedVideoFlow flow_;
 };
 
 }  // namespace lv

@@ -51,7 +51,7 @@ void DoubleCoinReward::reflect(TypeBuilder<DoubleCoinReward>& t) {
         .op(LV_MEMBER(D, HandleUserEarnedReward));
 }
 
-DoubleCoinReward::DoubleCoinReward() : flow_(doublingVideo()) {}
+DoubleCoinReward::DoubleCoinReward() : RewardedVideoScreen(doublingVideo()) {}
 
 void DoubleCoinReward::awake() {
     Platform& p = Platform::of(*this);
@@ -89,18 +89,6 @@ void DoubleCoinReward::reward() {
 
 void DoubleCoinReward::TaskOnClick() {
     ShowRewardedWithFallback();
-}
-void DoubleCoinReward::ShowRewardedWithFallback() {
-    flow_.ShowRewardedWithFallback();
-}
-void DoubleCoinReward::CreateAndLoadRewardedAd() {
-    flow_.CreateAndLoadRewardedAd();
-}
-void DoubleCoinReward::ShowPrimaryRewardedVideo() {
-    flow_.ShowPrimaryRewardedVideo();
-}
-void DoubleCoinReward::ShowFallbackRewardedVideo() {
-    flow_.ShowFallbackRewardedVideo();
 }
 void DoubleCoinReward::HandleUserEarnedReward() {
     reward();

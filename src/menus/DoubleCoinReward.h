@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ads/RewardedVideoFlow.h"
+#include "ads/RewardedVideoScreen.h"
 #include "engine/core/Component.h"
 #include "menus/RewardTextFields.h"
 
@@ -11,7 +11,7 @@ namespace lv {
 // The clear screen's doubling button: for a watched rewarded video it pays the level's coins
 // (50 per level number) once more, has the level controller redraw the figures, and confirms
 // with the reward-added notice in the next frame. Every watched video pays again.
-class DoubleCoinReward : public Component, public RewardTextFields {
+class DoubleCoinReward : public Component, public RewardedVideoScreen, public RewardTextFields {
     LV_COMPONENT(DoubleCoinReward)
 public:
     DoubleCoinReward();
@@ -20,22 +20,14 @@ public:
     bool toast_show = false;
 
     void TaskOnClick();
-    void ShowRewardedWithFallback();
-    void CreateAndLoadRewardedAd();
-    void ShowPrimaryRewardedVideo();
-    void ShowFallbackRewardedVideo();
     void HandleUserEarnedReward();
     void HandleShowResult(ShowResult result);
-
-    const RewardedVideoFlow& videoFlow() const { return flow_; }
 
     void awake() override;
     void update() override;
 
 private:
     void reward();
-
-    RewardedVideoFlow flow_;
 };
 
 }  // namespace lv

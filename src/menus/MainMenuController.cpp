@@ -166,7 +166,7 @@ void MainMenuController::reflect(TypeBuilder<MainMenuController>& t) {
         .op(LV_MEMBER(M, HandleUserEarnedReward));
 }
 
-MainMenuController::MainMenuController() : subject("Loamvale"), flow_(menuVideo()) {}
+MainMenuController::MainMenuController() : RewardedVideoScreen(menuVideo()), subject("Loamvale") {}
 
 void MainMenuController::awake() {
     ProgressStore& store = Platform::storeOf(*this);
@@ -383,18 +383,6 @@ void MainMenuController::CoinsBundleInteractable() {
     setCoinsBundleInteractable(true);
 }
 
-void MainMenuController::ShowRewardedWithFallback() {
-    flow_.ShowRewardedWithFallback();
-}
-void MainMenuController::CreateAndLoadRewardedAd() {
-    flow_.CreateAndLoadRewardedAd();
-}
-void MainMenuController::ShowPrimaryRewardedVideo() {
-    flow_.ShowPrimaryRewardedVideo();
-}
-void MainMenuController::ShowFallbackRewardedVideo() {
-    flow_.ShowFallbackRewardedVideo();
-}
 void MainMenuController::onshownativeads() {
     CreateAndLoadRewardedAd();
 }

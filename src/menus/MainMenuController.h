@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/RewardedVideoFlow.h"
+#include "ads/RewardedVideoScreen.h"
 #include "engine/core/Component.h"
 
 namespace lv {
@@ -22,7 +22,7 @@ class Toggle;
 // The main menu ("MainMenu"): coins, the audio and control settings, the menu's panels, free
 // coins for a rewarded video, the prize wheel's twelve-hour lock with its countdown, sharing the
 // store address, and the way into the level map.
-class MainMenuController : public Component {
+class MainMenuController : public Component, public RewardedVideoScreen {
     LV_COMPONENT(MainMenuController)
 public:
     MainMenuController();
@@ -118,14 +118,8 @@ public:
     void CoinsBundleInteractable();
 
     // The rewarded video with fallback (rewarded unit B, no reload after a no-video notice).
-    void ShowRewardedWithFallback();
-    void CreateAndLoadRewardedAd();
-    void ShowPrimaryRewardedVideo();
-    void ShowFallbackRewardedVideo();
     void HandleUserEarnedReward();
     void HandleShowResult(ShowResult result);
-
-    const RewardedVideoFlow& videoFlow() const { return flow_; }
 
     void awake() override;
     void update() override;
@@ -139,7 +133,6 @@ private:
     void applyMusic(bool on);
     AudioSource* musicSource() const;
 
-    RewardedVideoFlow flow_;
     void readSpinMoment();
     void showWheelLock();
 

@@ -5,6 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/TextTranslation.h"
+#include "platform/localization/Localization.h"
 #include "platform/store/MemoryProgressStore.h"
 
 namespace lv {
@@ -27,6 +29,13 @@ void Platform::provideTo(Engine& engine) {
         store = fallbackStore_.get();
     }
     engine.services().provide(this);
+    // Term-bound labels take their words from the localization and follow its changes.
+    if (localization) {
+        TextTranslation& translation = TextTranslation::of(engine);
+        Localization* words = localization;
+        translation.translate = [words](std::string_view term) { return words->translate(term); };
+        words->addListener([&translation] { translation.languageChanged(); });
+    }
 }
 
 ProgressStore& Platform::storeOf(const Component& component) {

@@ -40,8 +40,9 @@ struct Platform {
     VehicleService* vehicles = nullptr;  // the player's vehicle, its camera, the control mode
     WebDownloader* web = nullptr;        // pictures fetched from web addresses
 
-    // Hands the platform to the engine's components. A platform without a progress store is
-    // given an in-memory one (and the fault logged), so no component tests for it.
+    // Hands the platform to the engine's components, the one wiring the host and the test
+    // fixtures share. A platform without a progress store is given an in-memory one (and the
+    // fault logged), so no component tests for it; term-bound labels follow the localization.
     void provideTo(Engine& engine);
 
     static Platform& of(const Component& component);

@@ -10,7 +10,7 @@ namespace lv {
 LV_REFLECT(FireLook)
 
 void FireLook::reflect(TypeBuilder<FireLook>& t) {
-    t.field("outAfter", &FireLook::outAfter);
+    t.field(LV_MEMBER(FireLook, outAfter));
 }
 
 void FireLook::start() {

@@ -12,10 +12,10 @@ namespace lv {
 LV_REFLECT(SwingWhileActive)
 
 void SwingWhileActive::reflect(TypeBuilder<SwingWhileActive>& t) {
-    t.field("watch", &SwingWhileActive::watch)
-        .field("restYaw", &SwingWhileActive::restYaw)
-        .field("activeYaw", &SwingWhileActive::activeYaw)
-        .field("degreesPerSecond", &SwingWhileActive::degreesPerSecond);
+    t.field(LV_MEMBER(SwingWhileActive, watch))
+        .field(LV_MEMBER(SwingWhileActive, restYaw))
+        .field(LV_MEMBER(SwingWhileActive, activeYaw))
+        .field(LV_MEMBER(SwingWhileActive, degreesPerSecond));
 }
 
 void SwingWhileActive::update() {

@@ -15,10 +15,10 @@ namespace lv {
 LV_REFLECT(WheelSpin)
 
 void WheelSpin::reflect(TypeBuilder<WheelSpin>& t) {
-    t.field("machine", &WheelSpin::machine)
-        .field("radius", &WheelSpin::radius)
-        .field("steers", &WheelSpin::steers)
-        .field("maxSteer", &WheelSpin::maxSteer);
+    t.field(LV_MEMBER(WheelSpin, machine))
+        .field(LV_MEMBER(WheelSpin, radius))
+        .field(LV_MEMBER(WheelSpin, steers))
+        .field(LV_MEMBER(WheelSpin, maxSteer));
 }
 
 void WheelSpin::start() {

@@ -26,8 +26,13 @@ TEST(SoundBank, NamesPickTheSoundTheyDescribe) {
     EXPECT_EQ(SoundBank::kindOf("LevelClear"), "clear");
     EXPECT_EQ(SoundBank::kindOf("MenuMusic"), "music");
     EXPECT_EQ(SoundBank::kindOf("Whatever"), "chime");
+    EXPECT_EQ(SoundBank::kindOf("sfx/coin"), "coin");
+    EXPECT_EQ(SoundBank::kindOf("sfx/horn"), "horn");
+    EXPECT_TRUE(SoundBank::isMusic("music/farm_theme"));
+    EXPECT_TRUE(SoundBank::isMusic("MenuMusic"));
+    EXPECT_FALSE(SoundBank::isMusic("sfx/click"));
     for (const char* kind :
-         {"hum", "click", "attach", "detach", "clear", "fail", "music", "chime"}) {
+         {"hum", "click", "attach", "detach", "horn", "coin", "clear", "fail", "music", "chime"}) {
         const std::vector<float> s = SoundBank::synthesize(kind);
         ASSERT_FALSE(s.empty()) << kind;
         EXPECT_GT(peak(s), 0.05f) << kind;

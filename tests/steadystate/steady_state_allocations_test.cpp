@@ -9,8 +9,11 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "app/GameHost.h"
+#include "client/AudioMixer.h"
+#include "client/SoundBank.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletHeap.h"
@@ -65,8 +68,9 @@ struct Counts {
     int framesAllocating = 0;
 };
 
-// Plays `scene` as the headless runner does; in a level the objective panel is closed and the
-// vehicle driven on a circle at full throttle throughout.
+// Plays `scene` as the headless runner does, with the desktop's sound mixed after every frame
+// (its update and a frame's worth of the audio callback); in a level the objective panel is
+// closed and the vehicle driven on a circle at full throttle throughout.
 Counts playAndCount(const std::string& scene) {
     test::TempDir dir;
     HostOptions options;
@@ -75,20 +79,28 @@ Counts playAndCount(const std::string& scene) {
     options.printNotices = false;
     options.journal = false;  // as the game is played: only scripts and tests keep one
     GameHost host(options);
+    SoundBank sounds(dir.path());
+    AudioMixer mixer(sounds);
+    std::vector<float> sound(2 * 735);
+    auto frame = [&] {
+        host.frame(kFrame);
+        mixer.update(host.engine());
+        mixer.mix(sound.data(), 735);
+    };
     host.engine().random().seed(7);
     EXPECT_TRUE(host.open(scene)) << scene;
-    for (int i = 0; i < kOpeningFrames; ++i) host.frame(kFrame);
+    for (int i = 0; i < kOpeningFrames; ++i) frame();
     if (GameObject* close = host.engine().find("ObjectiveClose")) {
         if (auto* button = close->getComponent<Button>()) button->click();
     }
     if (host.driveVehicle) host.driveVehicle(1.0f, 0.3f);
-    for (int i = 0; i < kWarmUpFrames; ++i) host.frame(kFrame);
+    for (int i = 0; i < kWarmUpFrames; ++i) frame();
 
     Counts c;
     for (int i = 0; i < kMeasuredFrames; ++i) {
         const std::uint64_t news = newCalls.load();
         const std::uint64_t blocks = BulletHeap::systemAllocations();
-        host.frame(kFrame);
+        frame();
         const std::uint64_t dn = newCalls.load() - news;
         const std::uint64_t db = BulletHeap::systemAllocations() - blocks;
         c.operatorNew += dn;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/TextTranslation.h"
 #include "platform/Platform.h"
 #include "platform/browser/RecordingBrowser.h"
 #include "platform/journal/Journal.h"
@@ -53,14 +52,7 @@ struct GameServices {
 // The services are a base so that they are built before the engine and outlive it: the engine's
 // teardown still calls the components, which talk to them.
 struct GameFixture : GameServices, EngineFixture {
-    GameFixture() {
-        platform.provideTo(engine);
-        TextTranslation& translation = TextTranslation::of(engine);
-        translation.translate = [this](std::string_view term) {
-            return localization.translate(term);
-        };
-        localization.addListener([&translation] { translation.languageChanged(); });
-    }
+    GameFixture() { platform.provideTo(engine); }
     void framesWithNotices(int n, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < n; ++i) {
             engine.frame(dt);

@@ -27,6 +27,8 @@ GameObject& buildAdsManagerObject(Scene& scene) {
     music.loop = true;
     music.playOnAwake = true;
     music.setVolume(0.75f);
+    // In a scene already open (the kept scene) the source woke before it had its clip.
+    if (!music.isPlaying()) music.Play();
     // Added last: in an open scene it wakes at once and should find its object complete.
     auto& ads = object.addComponent<AdsManager>();
     ads.MusicSource = &music;

@@ -8,7 +8,7 @@ LV_REFLECT_DERIVED(MeshRenderer, Renderer)
 
 void MeshRenderer::reflect(TypeBuilder<MeshRenderer>& t) {
     enumField(t, "mesh", &MeshRenderer::mesh, kMeshKindCount);
-    t.field("meshName", &MeshRenderer::meshName);
+    t.field(LV_MEMBER(MeshRenderer, meshName));
 }
 
 }  // namespace lv
