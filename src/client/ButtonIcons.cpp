@@ -68,6 +68,30 @@ constexpr Entry kIcons[] = {
     {"sound_off", Icon::SoundOff},
     {"music_on", Icon::MusicOn},
     {"music_off", Icon::MusicOff},
+    // menus
+    {"button_video", Icon::Video},
+    {"button_spin", Icon::Wheel},
+    {"button_shop", Icon::Shop},
+    {"button_share", Icon::Share},
+    {"button_rate", Icon::Rate},
+    {"button_quit", Icon::Quit},
+    {"button_claim", Icon::Gift},
+    {"button_language", Icon::Language},
+    {"button_privacy", Icon::Privacy},
+    {"button_more", Icon::MoreGames},
+    {"button_coins", Icon::Coins},
+    {"tilt", Icon::Tilt},
+    {"steering", Icon::SteeringWheel},
+    {"buttons", Icon::TouchButtons},
+    {"control_tilt", Icon::Tilt},
+    {"control_steer", Icon::SteeringWheel},
+    {"control_buttons", Icon::TouchButtons},
+    {"YesButton", Icon::Tick},
+    {"NoButton", Icon::Close},
+    {"got_it", Icon::Tick},
+    {"hint_detach", Icon::Detach},
+    {"SteeringWheel", Icon::SteeringWheel},
+    {"adchoices", Icon::Privacy},
 };
 
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -273,6 +297,93 @@ void drawIcon(const Pen& pen, Icon icon) {
             pen.disc(0.0f, 0.0f, 0.2f);
             pen.line(-0.72f, -0.05f, 0.72f, -0.05f);
             return pen.line(0.0f, 0.0f, 0.0f, 0.72f);
+        case Icon::Video:
+            pen.box(-0.85f, -0.5f, 0.35f, 0.5f, 0.12f);
+            return pen.tri(0.3f, 0.0f, 0.9f, -0.45f, 0.9f, 0.45f);
+        case Icon::Shop:
+            // a cart: basket, handle and two wheels
+            pen.quad(-0.6f, -0.45f, 0.8f, -0.45f, 0.6f, 0.25f, -0.45f, 0.25f);
+            pen.line(-0.95f, -0.75f, -0.6f, -0.75f);
+            pen.line(-0.6f, -0.75f, -0.4f, 0.45f);
+            pen.line(-0.4f, 0.45f, 0.65f, 0.45f);
+            pen.disc(-0.3f, 0.72f, 0.14f);
+            return pen.disc(0.5f, 0.72f, 0.14f);
+        case Icon::Share:
+            pen.line(-0.5f, 0.0f, 0.5f, -0.55f);
+            pen.line(-0.5f, 0.0f, 0.5f, 0.55f);
+            pen.disc(-0.5f, 0.0f, 0.25f);
+            pen.disc(0.5f, -0.55f, 0.25f);
+            return pen.disc(0.5f, 0.55f, 0.25f);
+        case Icon::Rate: {
+            ImVec2 pts[10];
+            for (int i = 0; i < 10; ++i) {
+                const float a = -kPi / 2 + kPi * static_cast<float>(i) / 5.0f;
+                const float r = i % 2 ? 0.38f : 0.9f;
+                pts[i] = pen.p(r * std::cos(a), r * std::sin(a) + 0.05f);
+            }
+            for (int i = 0; i < 5; ++i) {
+                const ImVec2 k[4] = {pen.p(0.0f, 0.05f), pts[(2 * i + 9) % 10], pts[2 * i],
+                                     pts[2 * i + 1]};
+                pen.list.AddConvexPolyFilled(k, 4, pen.ink);
+            }
+            return;
+        }
+        case Icon::Language:
+            pen.ring(0.0f, 0.0f, 0.8f);
+            pen.line(-0.8f, 0.0f, 0.8f, 0.0f, pen.w * 0.7f);
+            pen.line(0.0f, -0.8f, 0.0f, 0.8f, pen.w * 0.7f);
+            pen.line(-0.7f, -0.4f, 0.7f, -0.4f, pen.w * 0.6f);
+            pen.line(-0.7f, 0.4f, 0.7f, 0.4f, pen.w * 0.6f);
+            pen.list.AddBezierQuadratic(pen.p(0.0f, -0.8f), pen.p(0.75f, 0.0f), pen.p(0.0f, 0.8f),
+                                        pen.ink, pen.w * 0.7f);
+            return pen.list.AddBezierQuadratic(pen.p(0.0f, -0.8f), pen.p(-0.75f, 0.0f),
+                                               pen.p(0.0f, 0.8f), pen.ink, pen.w * 0.7f);
+        case Icon::Privacy:
+            pen.quad(-0.7f, -0.65f, 0.0f, -0.9f, 0.7f, -0.65f, 0.0f, 0.9f);
+            pen.quad(-0.7f, -0.65f, 0.7f, -0.65f, 0.6f, 0.15f, -0.6f, 0.15f);
+            return pen.tri(-0.6f, 0.15f, 0.6f, 0.15f, 0.0f, 0.9f);
+        case Icon::Wheel:
+            pen.ring(0.0f, 0.0f, 0.78f);
+            for (int i = 0; i < 4; ++i) {
+                const float a = kPi * static_cast<float>(i) / 4.0f;
+                pen.line(-0.78f * std::cos(a), -0.78f * std::sin(a), 0.78f * std::cos(a),
+                         0.78f * std::sin(a), pen.w * 0.7f);
+            }
+            return pen.disc(0.0f, 0.0f, 0.18f);
+        case Icon::Quit:
+            pen.list.PathArcTo(pen.p(0.0f, 0.08f), 0.65f * pen.h, -kPi * 0.32f, kPi * 1.32f);
+            pen.list.PathStroke(pen.ink, 0, pen.w * 1.3f);
+            return pen.line(0.0f, -0.85f, 0.0f, 0.0f, pen.w * 1.3f);
+        case Icon::Gift:
+            pen.box(-0.7f, -0.25f, 0.7f, 0.8f, 0.05f);
+            pen.box(-0.85f, -0.5f, 0.85f, -0.22f, 0.05f);
+            pen.box(-0.1f, -0.5f, 0.1f, 0.8f, 0.0f, pen.paper);
+            pen.ring(-0.25f, -0.7f, 0.2f);
+            return pen.ring(0.25f, -0.7f, 0.2f);
+        case Icon::Tick: {
+            const ImVec2 pts[3] = {pen.p(-0.7f, 0.0f), pen.p(-0.2f, 0.5f), pen.p(0.75f, -0.55f)};
+            return pen.list.AddPolyline(pts, 3, pen.ink, 0, pen.w * 1.6f);
+        }
+        case Icon::Tilt:
+            // a phone leaning, with the swing it makes
+            pen.quad(-0.55f, -0.55f, 0.15f, -0.8f, 0.55f, 0.55f, -0.15f, 0.8f);
+            pen.disc(0.13f, 0.5f, 0.08f, pen.paper);
+            pen.arcArrow(0.0f, 0.0f, 0.95f, -kPi * 0.15f, kPi * 0.15f);
+            return pen.arcArrow(0.0f, 0.0f, 0.95f, kPi * 0.85f, kPi * 1.15f);
+        case Icon::TouchButtons:
+            pen.box(-0.85f, -0.25f, -0.35f, 0.25f, 0.1f);
+            pen.box(0.35f, -0.25f, 0.85f, 0.25f, 0.1f);
+            pen.box(-0.25f, -0.85f, 0.25f, -0.35f, 0.1f);
+            return pen.box(-0.25f, 0.35f, 0.25f, 0.85f, 0.1f);
+        case Icon::MoreGames:
+            for (float x : {-0.45f, 0.45f})
+                for (float y : {-0.45f, 0.45f})
+                    pen.box(x - 0.33f, y - 0.33f, x + 0.33f, y + 0.33f, 0.08f);
+            return;
+        case Icon::Coins:
+            pen.ring(-0.25f, 0.1f, 0.55f);
+            pen.disc(0.25f, -0.1f, 0.55f);
+            return pen.disc(0.25f, -0.1f, 0.3f, pen.paper);
         case Icon::MachineArm: {
             pen.box(-0.9f, 0.55f, -0.2f, 0.85f, 0.05f);
             const ImVec2 arm[3] = {pen.p(-0.55f, 0.55f), pen.p(-0.1f, -0.6f), pen.p(0.6f, -0.2f)};
@@ -290,6 +401,14 @@ ButtonIcons::Icon ButtonIcons::iconFor(std::string_view sprite) {
         sprite.remove_prefix(slash + 1);
     for (const Entry& e : kIcons) {
         if (e.name == sprite) return e.icon;
+    }
+    // A chosen option keeps its pictogram ("tilt_selected", "control_tilt_on").
+    for (std::string_view mark : {"_selected", "_on"}) {
+        if (!sprite.ends_with(mark)) continue;
+        const std::string_view plain = sprite.substr(0, sprite.size() - mark.size());
+        for (const Entry& e : kIcons) {
+            if (e.name == plain) return e.icon;
+        }
     }
     return Icon::None;
 }

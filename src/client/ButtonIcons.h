@@ -45,6 +45,19 @@ public:
         SteeringWheel,
         MachineArm,
         Video,
+        Shop,
+        Share,
+        Rate,
+        Language,
+        Privacy,
+        Wheel,
+        Quit,
+        Gift,
+        Tick,
+        Tilt,
+        TouchButtons,
+        MoreGames,
+        Coins,
     };
 
     // The icon for a picture ("ui/PauseButton"), matched on the name after the last slash;

@@ -52,6 +52,51 @@ char32_t decodeAt(std::string_view s, std::size_t& i) {
     return 0xFFFD;
 }
 
+// Chinese and Japanese run on without spaces: a line may break after any of their characters.
+bool breaksAfter(char32_t cp) {
+    return (cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x3400 && cp <= 0x9FFF) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0x3000 && cp <= 0x303F) ||
+           (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+// ... except before the marks that close a phrase, which never start a line.
+bool neverStartsALine(char32_t cp) {
+    switch (cp) {
+        case 0x3001:
+        case 0x3002:
+        case 0xFF01:
+        case 0xFF0C:
+        case 0xFF1F:
+        case 0xFF09:
+        case 0x300D:
+        case 0x300F:
+        case 0x30FC:
+        case 0xFF1A:
+        case 0xFF1B:
+        case 0x30FB:
+        case 0x3063:
+        case 0x30C3:
+        case 0x3083:
+        case 0x3085:
+        case 0x3087:
+        case 0x30E3:
+        case 0x30E5:
+        case 0x30E7:
+        case 0x3041:
+        case 0x3043:
+        case 0x3045:
+        case 0x3047:
+        case 0x3049:
+        case 0x30A1:
+        case 0x30A3:
+        case 0x30A5:
+        case 0x30A7:
+        case 0x30A9:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Characters that belong with the run before them rather than picking a face of their own:
 // spaces, marks, joiners, so a Devanagari syllable or an Arabic word is never split across
 // faces.
@@ -154,8 +199,22 @@ void TextShaper::layout(std::string_view text, const TextStyle& style, TextBlock
                 if (w >= para.size()) break;
                 std::size_t e = para.find(' ', w);
                 if (e == std::string_view::npos) e = para.size();
-                words_.push_back({w, e});
-                wordWidths_.push_back(shape(para, w, e, nullptr, 0));
+                // Split a run of Chinese or Japanese into pieces a line may end between (the
+                // wrapper then counts a space between pieces: such lines come out a little
+                // short, never too long).
+                std::size_t piece = w;
+                for (std::size_t i = w; i < e;) {
+                    const char32_t cp = decodeAt(para, i);
+                    if (i >= e || !breaksAfter(cp)) continue;
+                    std::size_t j = i;
+                    const char32_t next = decodeAt(para, j);
+                    if (neverStartsALine(next)) continue;
+                    words_.push_back({piece, i});
+                    wordWidths_.push_back(shape(para, piece, i, nullptr, 0));
+                    piece = i;
+                }
+                words_.push_back({piece, e});
+                wordWidths_.push_back(shape(para, piece, e, nullptr, 0));
                 w = e;
             }
         }

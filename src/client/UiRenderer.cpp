@@ -9,7 +9,9 @@
 #include "client/ButtonCaptions.h"
 #include "client/ButtonIcons.h"
 #include "client/LabelCache.h"
+#include "client/TextFit.h"
 #include "client/TextureLibrary.h"
+#include "client/UiPictures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "menus/SpinWheel.h"
 #include "platform/Platform.h"
 #include "platform/localization/Localization.h"
 
@@ -62,7 +65,86 @@ ImVec2 bottomRight(const Rect& r, float screenH) {
     return {r.x + r.width, screenH - r.y};
 }
 
+constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
+
+Color lighter(const Color& c, float k) {
+    return {c.r + (1.0f - c.r) * k, c.g + (1.0f - c.g) * k, c.b + (1.0f - c.b) * k, c.a};
+}
+Color darker(const Color& c, float k) {
+    return {c.r * (1.0f - k), c.g * (1.0f - k), c.b * (1.0f - k), c.a};
+}
+Color greyed(const Color& c) {
+    const float l = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+    return {l * 0.6f + c.r * 0.4f, l * 0.6f + c.g * 0.4f, l * 0.6f + c.b * 0.4f, c.a};
+}
+
+// A panel opens over 0.18 s, growing from 94 % with a small overshoot.
+constexpr float kOpenSeconds = 0.18f;
+float openingScale(float age) {
+    const float t = std::clamp(age / kOpenSeconds, 0.0f, 1.0f);
+    const float back = 1.0f + 2.2f * std::pow(t - 1.0f, 3.0f) + 1.2f * std::pow(t - 1.0f, 2.0f);
+    return 0.94f + 0.06f * back;
+}
+
 }  // namespace
+
+UiRenderer::Affine UiRenderer::Affine::about(Vec2 pivot, float angle, float s) const {
+    // p -> pivot + s R (p - pivot), then this.
+    const float cs = std::cos(angle) * s, sn = std::sin(angle) * s;
+    Affine local{cs,
+                 sn,
+                 -sn,
+                 cs,
+                 pivot.x - (cs * pivot.x - sn * pivot.y),
+                 pivot.y - (sn * pivot.x + cs * pivot.y)};
+    Affine out;
+    out.a = a * local.a + c * local.b;
+    out.b = b * local.a + d * local.b;
+    out.c = a * local.c + c * local.d;
+    out.d = b * local.c + d * local.d;
+    out.tx = a * local.tx + c * local.ty + tx;
+    out.ty = b * local.tx + d * local.ty + ty;
+    return out;
+}
+
+float UiRenderer::Affine::angle() const {
+    return std::atan2(b, a);
+}
+float UiRenderer::Affine::scale() const {
+    return std::sqrt(a * a + b * b);
+}
+
+UiRenderer::Look UiRenderer::lookOf(std::string_view sprite, bool button, bool worded) {
+    if (sprite.empty()) return Look::Surface;
+    if (ButtonIcons::iconFor(sprite) != ButtonIcons::Icon::None) return Look::Icon;
+    if (UiPictures::pictureFor(sprite).picture != UiPictures::Picture::None) return Look::Picture;
+    if (UiPictures::isSurface(sprite) || (button && worded)) return Look::Surface;
+    if (button && !ButtonCaptions::termFor(sprite).empty()) return Look::Caption;
+    return Look::Missing;
+}
+
+// A chosen option (a picture named "..._selected" or "..._on") lights up gold.
+Color UiRenderer::faceColour(const Image& image) {
+    const std::string_view sprite = image.sprite;
+    if (sprite.ends_with("_selected") ||
+        (sprite.ends_with("_on") && ButtonIcons::iconFor(sprite) != ButtonIcons::Icon::SoundOn &&
+         ButtonIcons::iconFor(sprite) != ButtonIcons::Icon::MusicOn))
+        return Color{1.0f, 0.8f, 0.25f, std::max(image.color.a, 0.9f)};
+    return image.color;
+}
+
+UiRenderer::Motion& UiRenderer::motion(std::vector<Motion>& list, ObjectHandle h, bool& fresh) {
+    for (Motion& m : list) {
+        if (m.object == h) {
+            fresh = false;
+            m.seen = true;
+            return m;
+        }
+    }
+    fresh = true;
+    list.push_back({h, 0.0f, true});
+    return list.back();
+}
 
 void UiRenderer::draw(Engine& engine, ImDrawList& list, Vec2 screen, Vec2 mouseTopLeft,
                       bool mouseDown) {
@@ -86,6 +168,9 @@ void UiRenderer::draw(Engine& engine, ImDrawList& list, Vec2 screen, Vec2 mouseT
         captions_.clear();
         captionsRevision_ = revision;
     }
+    dt_ = std::clamp(engine.time().unscaledDeltaTime, 0.0f, 0.1f);
+    for (Motion& m : presses_) m.seen = false;
+    for (Motion& m : openings_) m.seen = false;
     for (Canvas* canvas : canvases_) {
         if (!canvas->enabled()) continue;
         Context ctx{&list,
@@ -97,14 +182,18 @@ void UiRenderer::draw(Engine& engine, ImDrawList& list, Vec2 screen, Vec2 mouseT
         hiddenGraphics_.clear();
         walk(canvas->gameObject(), ctx);
     }
+    // What was not drawn this frame starts afresh when it next appears.
+    std::erase_if(presses_, [](const Motion& m) { return !m.seen; });
+    std::erase_if(openings_, [](const Motion& m) { return !m.seen; });
 }
 
-void UiRenderer::walk(GameObject& object, Context& ctx) {
+void UiRenderer::walk(GameObject& object, Context& outer) {
     if (!object.activeSelf()) return;
     if (const Canvas* c = object.getComponent<Canvas>(); c && !c->enabled()) return;
     if (std::find(hiddenGraphics_.begin(), hiddenGraphics_.end(), &object) != hiddenGraphics_.end())
         return;
 
+    Context ctx = outer;
     if (const RectLayout* layout = object.getComponent<RectLayout>()) {
         const Rect r = layout->worldRect(ctx.screen);
         const Button* button = object.getComponent<Button>();
@@ -112,42 +201,82 @@ void UiRenderer::walk(GameObject& object, Context& ctx) {
         const Slider* slider = object.getComponent<Slider>();
         const Image* image = object.getComponent<Image>();
         const Text* text = object.getComponent<Text>();
+        const Vec2 centre{r.x + r.width * 0.5f, ctx.screen.y - (r.y + r.height * 0.5f)};
+        // A widget turned about its facing axis (the prize wheel, the labels on it) turns its
+        // children with it.
+        if (const float z = object.transform().localEulerAngles().z;
+            std::fabs(z) > 0.01f && std::fabs(z - 360.0f) > 0.01f)
+            ctx.place = ctx.place.about(centre, -z * kDegrees, 1.0f);
         // A control's own look dims while it cannot be worked, and brightens under the pointer.
         float dim = 1.0f;
         const Selectable* control = button   ? static_cast<const Selectable*>(button)
                                     : toggle ? static_cast<const Selectable*>(toggle)
                                              : static_cast<const Selectable*>(slider);
+        float press = 0.0f;
         if (control) {
+            const bool under = r.contains(ctx.mouse);
             if (!control->canInteract()) {
                 dim = 0.55f;
-            } else if (r.contains(ctx.mouse)) {
-                dim = ctx.mouseDown ? 0.8f : 1.1f;
+            } else if (under && !ctx.mouseDown) {
+                dim = 1.08f;
             }
+            // A short press: the face sinks over 60 ms while held and springs back on release.
+            bool fresh = false;
+            Motion& m = motion(presses_, object.handle(), fresh);
+            const float target = under && ctx.mouseDown && control->canInteract() ? 1.0f : 0.0f;
+            const float rate = dt_ / 0.06f;
+            m.value = target > m.value ? std::min(target, m.value + rate)
+                                       : std::max(target, m.value - rate);
+            press = m.value;
+            if (press > 0.0f) ctx.place = ctx.place.about(centre, 0.0f, 1.0f - 0.05f * press);
+        }
+        // A panel eases open: it grows into place over its first moments on screen.
+        const bool cover = r.width >= ctx.screen.x * 0.95f && r.height >= ctx.screen.y * 0.95f;
+        if (image && image->enabled() && !control && !cover &&
+            r.width * r.height > ctx.screen.x * ctx.screen.y * 0.08f && image->color.a > 0.5f) {
+            bool fresh = false;
+            Motion& m = motion(openings_, object.handle(), fresh);
+            if (!fresh) m.value += dt_;
+            if (m.value < kOpenSeconds)
+                ctx.place = ctx.place.about(centre, 0.0f, openingScale(m.value));
         }
         const ImVec2 a = topLeft(r, ctx.screen.y), b = bottomRight(r, ctx.screen.y);
         if (image && image->enabled()) {
-            drawImage(*image, r, ctx, dim, button && !object.getComponentInChildren<Text>());
+            const bool worded = object.getComponentInChildren<Text>() != nullptr;
+            if (image->sprite == "wheel/disc" && !sprites_.find(image->sprite)) {
+                drawWheel(object, r, ctx, dim);
+            } else if (button && !sprites_.find(image->sprite) &&
+                       lookOf(image->sprite, true, worded) != Look::Picture) {
+                drawButtonFace(r, ctx, faceColour(*image), dim, control->canInteract(), press);
+                if (!worded) drawImage(*image, r, ctx, dim, true);
+            } else {
+                drawImage(*image, r, ctx, dim, button && !worded);
+            }
         } else if (button) {
             // A button the scene gave no picture still has to be seen.
-            ctx.list->AddRectFilled(a, b, colour(Color{0.85f, 0.85f, 0.85f, 1.0f}, dim),
-                                    6.0f * ctx.scale);
+            drawButtonFace(r, ctx, Color{0.85f, 0.85f, 0.85f, 1.0f}, dim, button->canInteract(),
+                           press);
         }
         if (toggle) {
             if (toggle->graphic && !toggle->isOn()) hiddenGraphics_.push_back(toggle->graphic);
             if (!toggle->graphic) {
-                // A plain box with a tick, left in its rectangle.
+                // A rounded box with a tick, left in its rectangle.
                 const float s = std::min(r.width, r.height) * 0.8f;
                 const ImVec2 c0{a.x + 2, (a.y + b.y - s) * 0.5f};
                 const ImVec2 c1{c0.x + s, c0.y + s};
-                ctx.list->AddRectFilled(c0, c1, colour(Color::white(), dim), 3);
-                ctx.list->AddRect(c0, c1, colour(Color{0.2f, 0.2f, 0.2f, 1}, dim), 3, 0, 2);
+                ctx.list->AddRectFilled({c0.x + 1, c0.y + 2}, {c1.x + 1, c1.y + 2},
+                                        IM_COL32(0, 0, 0, 70), s * 0.2f);
+                ctx.list->AddRectFilled(c0, c1,
+                                        toggle->isOn() ? colour(Color{0.25f, 0.62f, 0.25f, 1}, dim)
+                                                       : colour(Color::white(), dim),
+                                        s * 0.2f);
+                ctx.list->AddRect(c0, c1, colour(Color{0.2f, 0.2f, 0.2f, 0.6f}, dim), s * 0.2f, 0,
+                                  1.5f);
                 if (toggle->isOn()) {
-                    ctx.list->AddLine({c0.x + s * 0.2f, c0.y + s * 0.5f},
-                                      {c0.x + s * 0.45f, c0.y + s * 0.75f},
-                                      colour(Color{0.1f, 0.5f, 0.1f, 1}, dim), s * 0.12f);
-                    ctx.list->AddLine({c0.x + s * 0.45f, c0.y + s * 0.75f},
-                                      {c0.x + s * 0.8f, c0.y + s * 0.25f},
-                                      colour(Color{0.1f, 0.5f, 0.1f, 1}, dim), s * 0.12f);
+                    const ImVec2 pts[3] = {{c0.x + s * 0.22f, c0.y + s * 0.52f},
+                                           {c0.x + s * 0.43f, c0.y + s * 0.72f},
+                                           {c0.x + s * 0.78f, c0.y + s * 0.3f}};
+                    ctx.list->AddPolyline(pts, 3, colour(Color::white(), dim), 0, s * 0.13f);
                 }
             }
         }
@@ -160,8 +289,9 @@ void UiRenderer::walk(GameObject& object, Context& ctx) {
             const float hx = a.x + t * r.width;
             ctx.list->AddRectFilled({a.x, cy - th / 2}, {hx, cy + th / 2},
                                     colour(Color{0.35f, 0.7f, 0.3f, 1}, dim), th / 2);
-            ctx.list->AddCircleFilled({hx, cy}, std::max(6.0f, r.height * 0.45f),
-                                      colour(Color::white(), dim));
+            const float knob = std::max(6.0f, r.height * 0.45f);
+            ctx.list->AddCircleFilled({hx + 1, cy + 2}, knob, IM_COL32(0, 0, 0, 80));
+            ctx.list->AddCircleFilled({hx, cy}, knob, colour(Color::white(), dim));
         }
         if (text && text->enabled()) {
             drawText(*text, r, ctx, dim);
@@ -169,6 +299,136 @@ void UiRenderer::walk(GameObject& object, Context& ctx) {
         ++widgets_;
     }
     for (GameObject* child : object.children()) walk(*child, ctx);
+}
+
+void UiRenderer::quad(unsigned tex, const Rect& r, Context& ctx, Vec2 uv0, Vec2 uv1, unsigned col) {
+    const ImVec2 a = topLeft(r, ctx.screen.y), b = bottomRight(r, ctx.screen.y);
+    if (ctx.place.identity()) {
+        ctx.list->AddImage(texId(tex), a, b, {uv0.x, uv0.y}, {uv1.x, uv1.y}, col);
+        return;
+    }
+    auto at = [&](float x, float y) {
+        const Vec2 p = ctx.place.apply({x, y});
+        return ImVec2{p.x, p.y};
+    };
+    ctx.list->AddImageQuad(texId(tex), at(a.x, a.y), at(b.x, a.y), at(b.x, b.y), at(a.x, b.y),
+                           {uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}, col);
+}
+
+// Panels stand off the scene on a soft shadow, with rounded corners and a light top edge, so
+// they read over a bright field and at night alike.
+void UiRenderer::drawPanel(const Rect& r, Context& ctx, const Color& c, float dim, bool raised) {
+    ImVec2 a = topLeft(r, ctx.screen.y), b = bottomRight(r, ctx.screen.y);
+    if (!ctx.place.identity()) {
+        const float s = ctx.place.scale();
+        const Vec2 m = ctx.place.apply({(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f});
+        const float hw = (b.x - a.x) * 0.5f * s, hh = (b.y - a.y) * 0.5f * s;
+        a = {m.x - hw, m.y - hh};
+        b = {m.x + hw, m.y + hh};
+    }
+    const float h = b.y - a.y, w = b.x - a.x;
+    const float round = std::min({14.0f * ctx.scale, h * 0.5f, w * 0.5f});
+    if (raised && c.a > 0.3f) {
+        for (int i = 3; i >= 1; --i) {
+            const float grow = static_cast<float>(i) * 2.5f * ctx.scale;
+            ctx.list->AddRectFilled({a.x - grow * 0.5f, a.y + grow * 0.3f},
+                                    {b.x + grow * 0.5f, b.y + grow},
+                                    IM_COL32(0, 0, 0, 22 + 8 * (3 - i)), round + grow);
+        }
+    }
+    ctx.list->AddRectFilled(a, b, colour(c, dim), round);
+    if (raised && c.a > 0.3f && h > 8.0f) {
+        ctx.list->AddRect(a, b, colour(lighter(c, 0.35f), dim, 0.8f), round, 0,
+                          std::max(1.0f, ctx.scale * 1.5f));
+    }
+}
+
+// Buttons: a rounded face lit from above (lighter at the top, darker at the foot), a shadow
+// that shrinks as it is pressed, greyed while it cannot be worked.
+void UiRenderer::drawButtonFace(const Rect& r, Context& ctx, const Color& c0, float dim,
+                                bool enabled, float press) {
+    if (c0.a <= 0.01f) return;
+    const Color c = enabled ? c0 : greyed(c0);
+    ImVec2 a = topLeft(r, ctx.screen.y), b = bottomRight(r, ctx.screen.y);
+    if (!ctx.place.identity()) {
+        const float s = ctx.place.scale();
+        const Vec2 m = ctx.place.apply({(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f});
+        const float hw = (b.x - a.x) * 0.5f * s, hh = (b.y - a.y) * 0.5f * s;
+        a = {m.x - hw, m.y - hh};
+        b = {m.x + hw, m.y + hh};
+    }
+    const float h = b.y - a.y, w = b.x - a.x;
+    const float round = std::min({12.0f * ctx.scale, h * 0.5f, w * 0.5f});
+    const float drop = (1.0f - press) * 4.0f * ctx.scale + 1.0f;
+    ctx.list->AddRectFilled({a.x, a.y + drop}, {b.x, b.y + drop},
+                            colour(darker(c, 0.55f), dim, 0.85f), round);
+    ctx.list->AddRectFilled(a, b, colour(darker(c, 0.12f + 0.1f * press), dim), round);
+    // the lit upper half, as a gradient strip inside the rounded face
+    const float inset = round * 0.3f;
+    ctx.list->AddRectFilledMultiColor(
+        {a.x + inset, a.y + 1.5f}, {b.x - inset, a.y + h * 0.55f}, colour(lighter(c, 0.28f), dim),
+        colour(lighter(c, 0.28f), dim), colour(c, dim), colour(c, dim));
+    ctx.list->AddRectFilled({a.x + inset, a.y + h * 0.55f - 1.0f},
+                            {b.x - inset, b.y - std::max(2.0f, round * 0.5f)}, colour(c, dim),
+                            0.0f);
+    ctx.list->AddRect(a, b, colour(lighter(c, 0.45f), dim, 0.9f), round, 0,
+                      std::max(1.0f, ctx.scale * 1.2f));
+}
+
+void UiRenderer::drawPicture(const Image& image, const Rect& r, Context& ctx, float dim) {
+    UiPictures::Named what = UiPictures::pictureFor(image.sprite);
+    ImVec2 a = topLeft(r, ctx.screen.y), b = bottomRight(r, ctx.screen.y);
+    if (what.picture == UiPictures::Picture::Lock) {
+        // a lock over a level's button: the button shaded, the padlock at its heart
+        drawPanel(r, ctx, Color{0, 0, 0, std::min(0.45f, image.color.a)}, 1.0f, false);
+        // in the top corner, clear of the level's number and its stars
+        const float s = std::min(b.x - a.x, b.y - a.y) * 0.42f;
+        const ImVec2 c{b.x - s * 0.45f, a.y + s * 0.45f};
+        a = {c.x - s / 2, c.y - s / 2};
+        b = {c.x + s / 2, c.y + s / 2};
+    }
+    if (!ctx.place.identity()) {
+        const float s = ctx.place.scale();
+        const Vec2 m = ctx.place.apply({(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f});
+        const float hw = (b.x - a.x) * 0.5f * s, hh = (b.y - a.y) * 0.5f * s;
+        a = {m.x - hw, m.y - hh};
+        b = {m.x + hw, m.y + hh};
+    }
+    const float alpha =
+        std::min(1.0f, dim) *
+        (what.picture == UiPictures::Picture::Lock ? 1.0f : std::max(image.color.a, 0.0f));
+    UiPictures::draw(*ctx.list, what, a, b, ctx.place.angle(), alpha);
+}
+
+void UiRenderer::drawWheel(const GameObject& disc, const Rect& r, Context& ctx, float dim) {
+    const SpinWheel* wheel = disc.getComponent<SpinWheel>();
+    const int segments =
+        wheel && !wheel->prize.empty() ? static_cast<int>(wheel->prize.size()) : 12;
+    const ImVec2 a = topLeft(r, ctx.screen.y), b = bottomRight(r, ctx.screen.y);
+    const Vec2 c = ctx.place.apply({(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f});
+    const float radius = std::min(b.x - a.x, b.y - a.y) * 0.5f * ctx.place.scale();
+    // The win glows once the wheel has stopped on it.
+    int lit = -1;
+    if (wheel && !wheel->spinning && wheel->FireWorkEffect && wheel->FireWorkEffect->activeSelf())
+        lit = wheel->itemNumber;
+    UiPictures::drawWheel(*ctx.list, {c.x, c.y}, radius, ctx.place.angle(), segments, lit,
+                          std::min(1.0f, dim));
+    if (!wheel) return;
+    // A coin or a machine on each slice, between its label and the rim.
+    const float slice = 2.0f * std::numbers::pi_v<float> / static_cast<float>(segments);
+    for (int i = 0; i < segments; ++i) {
+        const float ang =
+            -std::numbers::pi_v<float> / 2 + slice * static_cast<float>(i) + ctx.place.angle();
+        const ImVec2 p{c.x + radius * 0.84f * std::cos(ang), c.y + radius * 0.84f * std::sin(ang)};
+        const float s = radius * 0.13f;
+        const int prize = wheel->prize[static_cast<std::size_t>(i)];
+        UiPictures::Named what;
+        what.picture = prize >= 100               ? UiPictures::Picture::Coin
+                       : prize == 5 || prize == 6 ? UiPictures::Picture::Drone
+                                                  : UiPictures::Picture::Tractor;
+        UiPictures::draw(*ctx.list, what, {p.x - s / 2, p.y - s / 2}, {p.x + s / 2, p.y + s / 2},
+                         ang + std::numbers::pi_v<float> / 2, std::min(1.0f, dim));
+    }
 }
 
 std::string UiRenderer::captionFor(std::string_view sprite) {
@@ -223,11 +483,15 @@ bool UiRenderer::drawFace(const Image& image, const Rect& r, Context& ctx, float
     const std::string* words =
         icon == ButtonIcons::Icon::None || both ? &caption(image.sprite) : nullptr;
     if (words && words->empty()) return false;
-    const bool chosen = std::string_view(image.sprite).ends_with("_selected");
-    const Color face = chosen ? Color{1.0f, 0.84f, 0.32f, 1.0f} : Color{0.92f, 0.92f, 0.9f, 1.0f};
-    const ImU32 paper = colour(face, dim), ink = colour(Color{0.15f, 0.15f, 0.15f, 1}, dim);
+    // The kit's face is already drawn: the pictogram or words go on it in an ink that stands
+    // out from it, dark on a light face and light on a dark one.
+    const Color face = faceColour(image);
+    const float light = 0.3f * face.r + 0.59f * face.g + 0.11f * face.b;
+    const bool darkInk = light > 0.62f || face.a < 0.5f;
+    const ImU32 paper = colour(face, dim);
+    const ImU32 ink = darkInk ? colour(Color{0.15f, 0.15f, 0.15f, 1}, dim)
+                              : colour(Color{1.0f, 0.98f, 0.93f, 1}, dim);
     const ImVec2 a = topLeft(r, ctx.screen.y), b = bottomRight(r, ctx.screen.y);
-    ctx.list->AddRectFilled(a, b, colour(face, dim, 0.9f), 8.0f * ctx.scale);
     if (!words) {
         ButtonIcons::draw(*ctx.list, icon, a, b, ink, paper);
         return true;
@@ -266,8 +530,27 @@ void UiRenderer::drawImage(const Image& image, const Rect& r, Context& ctx, floa
                            bool captionless) {
     unsigned tex = sprites_.find(image.sprite);
     if (!tex && captionless && !image.sprite.empty() && r.height >= 12.0f &&
-        drawFace(image, r, ctx, dim))
+        lookOf(image.sprite, true, false) != Look::Picture && drawFace(image, r, ctx, dim))
         return;
+    const float f = image.fillAmount();
+    if (!tex && lookOf(image.sprite, false, false) == Look::Picture) {
+        drawPicture(image, r, ctx, dim);
+        return;
+    }
+    if (const ButtonIcons::Icon icon = ButtonIcons::iconFor(image.sprite);
+        !tex && icon != ButtonIcons::Icon::None) {
+        // A pictogram standing on its own, in the image's colour.
+        ButtonIcons::draw(*ctx.list, icon, topLeft(r, ctx.screen.y), bottomRight(r, ctx.screen.y),
+                          colour(image.color, dim), IM_COL32(0, 0, 0, 0));
+        return;
+    }
+    if (!tex && (image.imageType != ImageType::Filled || f >= 1.0f) && ctx.place.angle() == 0.0f) {
+        // A panel, a card or a backdrop: the kit's surface; what covers the screen stays flat.
+        const bool cover = r.width >= ctx.screen.x * 0.95f && r.height >= ctx.screen.y * 0.95f;
+        if (image.color.a > 0.0f)
+            drawPanel(r, ctx, image.color, dim, !cover && r.width >= 24.0f && r.height >= 24.0f);
+        return;
+    }
     if (!tex) tex = sprites_.white();
     const ImU32 col = colour(image.color, dim);
     if ((col >> IM_COL32_A_SHIFT) == 0) return;
@@ -279,9 +562,8 @@ void UiRenderer::drawImage(const Image& image, const Rect& r, Context& ctx, floa
         a = {c.x - s / 2, c.y - s / 2};
         b = {c.x + s / 2, c.y + s / 2};
     }
-    const float f = image.fillAmount();
     if (image.imageType != ImageType::Filled || f >= 1.0f) {
-        ctx.list->AddImage(texId(tex), a, b, {0, 0}, {1, 1}, col);
+        quad(tex, Rect{a.x, ctx.screen.y - b.y, b.x - a.x, b.y - a.y}, ctx, {0, 0}, {1, 1}, col);
         return;
     }
     if (f <= 0.0f) return;
@@ -349,6 +631,14 @@ void UiRenderer::drawText(const Text& text, const Rect& r, Context& ctx, float d
         style.visualRightToLeft = hasArabic(text.text);
         if (style.align == TextAlign::Left) style.align = TextAlign::Right;
     }
+    // Words that would spill out of their box (a longer language, a narrow window) shrink to fit.
+    const int wanted = style.pixelSize;
+    style.pixelSize = TextFit::pixelSize(wanted, {r.width, r.height}, [&](int px) {
+        TextStyle s = style;
+        s.pixelSize = px;
+        const LabelCache::Label& l = labels_.get(text.text, s);
+        return Vec2{static_cast<float>(l.width), static_cast<float>(l.height)};
+    });
     const LabelCache::Label& label = labels_.get(text.text, style);
     if (!label.texture) return;
     const ImVec2 a = topLeft(r, ctx.screen.y), b = bottomRight(r, ctx.screen.y);
@@ -362,8 +652,8 @@ void UiRenderer::drawText(const Text& text, const Rect& r, Context& ctx, float d
     if (row == 2) y = b.y - lh;
     x = std::round(x);
     y = std::round(y);
-    ctx.list->AddImage(texId(label.texture), {x, y}, {x + lw, y + lh}, {0, 0}, {1, 1},
-                       colour(text.color, dim));
+    quad(label.texture, Rect{x, ctx.screen.y - (y + lh), lw, lh}, ctx, {0, 0}, {1, 1},
+         colour(text.color, dim));
 }
 
 void UiRenderer::drawToast(ImDrawList& list, const std::string* text, Vec2 screen) {

@@ -10,6 +10,7 @@
 #include "client/TapTargets.h"
 #include "engine/core/ObjectHandle.h"
 #include "engine/math/Vec2.h"
+#include "engine/render/Color.h"
 #include "engine/ui/Rect.h"
 
 struct ImDrawList;
@@ -34,6 +35,17 @@ public:
     UiRenderer(LabelCache& labels, TextureLibrary& sprites) : labels_(labels), sprites_(sprites) {}
 
     void draw(Engine& engine, ImDrawList& list, Vec2 screen, Vec2 mouseTopLeft, bool mouseDown);
+
+    // How the renderer shows a picture the game ships no file for.
+    enum class Look : std::uint8_t {
+        Icon,     // a pictogram on the kit's button face
+        Picture,  // a coloured drawing (coin, star, lock ...)
+        Surface,  // the kit's rounded panel or button in the image's colour
+        Caption,  // a captionless button showing its words
+        Missing,  // nothing says what it is: a plain tinted square
+    };
+    // `button`: the picture is a button's face; `worded`: that button has words of its own.
+    static Look lookOf(std::string_view sprite, bool button, bool worded);
     // The notice on screen, if any, near the bottom.
     void drawToast(ImDrawList& list, const std::string* text, Vec2 screen);
 
@@ -51,6 +63,17 @@ public:
     const std::string* captionShown(std::string_view sprite) const;
 
 private:
+    // Where a widget's layout rectangle lands on screen: turned (a spinning wheel and the
+    // labels on it) and scaled (a panel easing open) about pivots, in screen pixels, y down.
+    struct Affine {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+        bool identity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }
+        Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+        // This, after turning by `angle` (clockwise on screen) and scaling by `s` about `pivot`.
+        Affine about(Vec2 pivot, float angle, float s) const;
+        float angle() const;
+        float scale() const;
+    };
     struct Context {
         ImDrawList* list;
         Vec2 screen;
@@ -58,7 +81,24 @@ private:
         bool arabic;
         Vec2 mouse;  // y up
         bool mouseDown;
+        Affine place{};
     };
+    // How far along a widget's own little animation is: a press (0 up, 1 fully down) or a
+    // panel's opening (seconds since it appeared).
+    struct Motion {
+        ObjectHandle object;
+        float value = 0.0f;
+        bool seen = false;
+    };
+    Motion& motion(std::vector<Motion>& list, ObjectHandle h, bool& fresh);
+    // The kit's surfaces for a widget without a picture file.
+    void drawPanel(const Rect& r, Context& ctx, const Color& c, float dim, bool raised);
+    void drawButtonFace(const Rect& r, Context& ctx, const Color& c, float dim, bool enabled,
+                        float press);
+    static Color faceColour(const Image& image);
+    void drawPicture(const Image& image, const Rect& r, Context& ctx, float dim);
+    void drawWheel(const GameObject& disc, const Rect& r, Context& ctx, float dim);
+    void quad(unsigned tex, const Rect& r, Context& ctx, Vec2 uv0, Vec2 uv1, unsigned col);
 
     void walk(GameObject& object, Context& ctx);
     void drawImage(const Image& image, const Rect& r, Context& ctx, float dim, bool captionless);
@@ -72,6 +112,9 @@ private:
     std::vector<Canvas*> canvases_;
     TapTargets taps_;
     std::vector<const GameObject*> hiddenGraphics_;
+    std::vector<Motion> presses_;
+    std::vector<Motion> openings_;
+    float dt_ = 0.0f;
     std::size_t widgets_ = 0;
     Vec2 screen_{};
     struct NameHash {

@@ -11,6 +11,7 @@
 #include "client/UiRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/TermSource.h"
@@ -47,7 +48,9 @@ TEST(ButtonFacesTest, EveryCaptionlessButtonOfEverySceneHasAnIconOrATranslatedTe
     const TermSource terms = TermSource::load(std::filesystem::path(LOAMVALE_SOURCE_DIR) / "data" /
                                               "localization" / "terms.json");
     for (const std::string& picture : pictures) {
-        if (ButtonIcons::iconFor(picture) != ButtonIcons::Icon::None) continue;
+        if (UiRenderer::lookOf(picture, true, false) != UiRenderer::Look::Caption &&
+            UiRenderer::lookOf(picture, true, false) != UiRenderer::Look::Missing)
+            continue;
         const std::string_view term = ButtonCaptions::termFor(picture);
         if (term.empty()) {
             ADD_FAILURE() << picture << " has neither an icon nor a term";
@@ -59,6 +62,59 @@ TEST(ButtonFacesTest, EveryCaptionlessButtonOfEverySceneHasAnIconOrATranslatedTe
                 << picture << ": no " << language << " text for \"" << term << "\"";
         }
     }
+}
+
+// Every picture a scene names, on a button or not, shown now or waiting in a hidden panel, is
+// drawn as something: a file, a pictogram, a coloured drawing, a kit surface, or a button's words.
+// A name nothing knows would show a plain square.
+TEST(ButtonFacesTest, EveryPictureOfEverySceneIsDrawnAsSomething) {
+    test::TempDir dir;
+    HostOptions o;
+    o.dataDir = dir.path().string();
+    GameHost host(o);
+    std::set<std::string> missing;
+    std::size_t seen = 0;
+    for (const std::string& scene : host.engine().sceneRegistry().names()) {
+        if (!host.open(scene)) continue;
+        for (int i = 0; i < 3; ++i) host.frame(1.0f / 30.0f);
+        std::vector<Image*> images;
+        host.engine().findObjectsOfType<Image>(images, true);
+        for (const Image* image : images) {
+            if (image->sprite.empty()) continue;
+            ++seen;
+            const GameObject& g = image->gameObject();
+            const bool button = g.getComponent<Button>() != nullptr;
+            const bool worded = g.getComponentInChildren<Text>(true) != nullptr;
+            if (UiRenderer::lookOf(image->sprite, button, worded) == UiRenderer::Look::Missing)
+                missing.insert(scene + ": " + g.name() + " names " + image->sprite);
+        }
+    }
+    EXPECT_GT(seen, 0u);
+    for (const std::string& m : missing) ADD_FAILURE() << m << ", which nothing draws";
+}
+
+// The same for a picture a screen swaps in later (a star row, a greyed badge, a chosen option).
+TEST(ButtonFacesTest, PicturesSwappedInLaterAreDrawnAsSomething) {
+    struct Case {
+        const char* sprite;
+        bool button;
+        UiRenderer::Look look;
+    };
+    const Case cases[] = {
+        {"ui/stars_0", false, UiRenderer::Look::Picture},
+        {"ui/stars_3", false, UiRenderer::Look::Picture},
+        {"ui/stars_5", false, UiRenderer::Look::Picture},
+        {"menu/wheel_button_locked", true, UiRenderer::Look::Picture},
+        {"menu/daily_icon_grey", false, UiRenderer::Look::Picture},
+        {"ui/tilt_selected", true, UiRenderer::Look::Icon},
+        {"ui/control_steer_on", true, UiRenderer::Look::Icon},
+        {"ui/sound_off", true, UiRenderer::Look::Icon},
+        {"daily/card_claimed", false, UiRenderer::Look::Surface},
+        {"levels/row_7", true, UiRenderer::Look::Surface},
+        {"ui/no_such_picture", false, UiRenderer::Look::Missing},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UiRenderer::lookOf(c.sprite, c.button, false), c.look) << c.sprite;
 }
 
 class ButtonFacesDrawTest : public test::ClientFixture {

@@ -22,6 +22,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "level/GameLogic.h"
+#include "menus/MainMenuController.h"
+#include "platform/Platform.h"
+#include "platform/settings/Settings.h"
+#include "platform/store/ProgressKeys.h"
+#include "platform/store/ProgressStore.h"
 #include "support/TempDir.h"
 
 namespace lv {
@@ -37,7 +44,40 @@ struct Look {
     const char* name;
     const char* scene;
     int frames;
+    // What the player did before the scene opened (the store's progress), and on it (the
+    // window or panel the picture is of); either may be null.
+    void (*before)(GameHost&) = nullptr;
+    void (*on)(GameHost&) = nullptr;
 };
+
+void openWheel(GameHost& host) {
+    if (auto* menu = host.engine().findObjectOfType<MainMenuController>()) menu->SpinWheelOpen();
+}
+void openDailyRewards(GameHost& host) {
+    if (auto* menu = host.engine().findObjectOfType<MainMenuController>())
+        menu->DailyRewardCanvasOpen();
+}
+void clearedLevel12(GameHost& host) {
+    ProgressStore& store = *host.platform().store;
+    store.setInt(ProgressKeys::LevelReal, 12);
+    store.setInt(ProgressKeys::Level, 12);
+    store.setInt(ProgressKeys::clear, 12);
+    // no full-screen ad over the screen the picture is of
+    host.settings().set("ads.primary.fill", "never");
+    host.settings().set("ads.fallback.ready", "false");
+}
+void showClear(GameHost& host) {
+    if (auto* logic = host.engine().findObjectOfType<GameLogic>()) {
+        if (logic->DamageImage) logic->DamageImage->setFillAmount(0.1f);
+        logic->ClearCanvasShow();
+    }
+}
+void firstTractorLevel(GameHost& host) {
+    ProgressStore& store = *host.platform().store;
+    store.setInt(ProgressKeys::LevelReal, 2);
+    store.setInt(ProgressKeys::OtherThanAttach, 2);
+    store.setInt(ProgressKeys::clear, 2);
+}
 
 void PrintTo(const Look& look, std::ostream* os) {
     *os << look.name << " (scene " << look.scene << ")";
@@ -157,12 +197,14 @@ protected:
 
 TEST_P(Looks, MatchesItsApprovedPicture) {
     const Look& look = GetParam();
+    if (look.before) look.before(*host);
     ASSERT_TRUE(host->open(look.scene)) << look.scene;
     for (int i = 0; i < 10; ++i) client->frame(1.0f / 60.0f);
     // A level opens under its objective panel; the player closes it to see the farm.
     if (GameObject* close = host->engine().find("ObjectiveClose")) {
         if (Button* b = close->getComponent<Button>()) b->click();
     }
+    if (look.on) look.on(*host);
     for (int i = 0; i < look.frames; ++i) client->frame(1.0f / 60.0f);
     std::vector<std::uint8_t> rgba;
     int width = 0, height = 0;
@@ -195,12 +237,23 @@ TEST_P(Looks, MatchesItsApprovedPicture) {
     }
 }
 
-// One picture per kind of scene: the level kinds, the menu, the level map, the garage.
+// One picture per kind of scene: the level kinds, the menu, the level map, the garage; and the
+// screens over them: the prize wheel, the daily rewards, a cleared level, a tutorial step.
 const Look kLooks[] = {
-    {"menu", "MainMenu", 30},     {"map", "LevelSelect", 30}, {"garage", "garage", 30},
-    {"cultivation", "1", 30},     {"spraying", "4", 30},      {"fire", "9", 30},
-    {"harvest", "8", 30},         {"forestry", "10", 30},     {"delivery", "11", 30},
+    {"menu", "MainMenu", 30},
+    {"map", "LevelSelect", 30},
+    {"garage", "garage", 30},
+    {"cultivation", "1", 30},
+    {"spraying", "4", 30},
+    {"fire", "9", 30},
+    {"harvest", "8", 30},
+    {"forestry", "10", 30},
+    {"delivery", "11", 30},
     {"night-delivery", "13", 30},
+    {"wheel", "MainMenu", 30, nullptr, openWheel},
+    {"daily-rewards", "MainMenu", 30, nullptr, openDailyRewards},
+    {"clear", "13", 120, clearedLevel12, showClear},
+    {"tutorial-step", "1", 30, firstTractorLevel},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfScene, Looks, ::testing::ValuesIn(kLooks),

@@ -102,6 +102,29 @@ TEST_F(TextShaperTest, WrapsToTheWidthAndBreaksOnNewlines) {
     EXPECT_GT(right.glyphs.front().x, right.width * 0.5f);
 }
 
+// Japanese and Chinese have no spaces between words: lines break between characters, but never
+// before the marks that close a phrase.
+TEST_F(TextShaperTest, ChineseAndJapaneseWrapBetweenCharacters) {
+    TextStyle style;
+    style.pixelSize = 20;
+    style.wrapWidth = 150;
+    for (const char* text :
+         {"農場へようこそ！トラクターまで歩いて乗り込み、アクセルを長押ししよう。",
+          "开到院子里挂上耕耘机，然后耕完整块田地。"}) {
+        const TextBlock block = shape(text, style);
+        EXPECT_GT(block.lines, 2) << text;
+        EXPECT_LE(block.width, 150.0f) << text;
+        // No line starts with a closing mark.
+        const std::string_view all(text);
+        for (std::size_t i = 1; i < block.glyphs.size(); ++i) {
+            if (block.glyphs[i].y <= block.glyphs[i - 1].y) continue;
+            const std::string_view rest = all.substr(block.glyphs[i].cluster);
+            for (const char* mark : {"、", "。", "！", "，"})
+                EXPECT_FALSE(rest.starts_with(mark)) << text << " breaks before " << mark;
+        }
+    }
+}
+
 TEST_F(TextShaperTest, ArabicWrapsFromTheEndOfTheVisualString) {
     ArabicShaper arabic;
     // Three words; the first word read (logically first) stands last in the visual string.

@@ -136,7 +136,7 @@ void buildGarageCanvas(Scene& scene, CharacterSlectorNewCombined& garage,
     Image& coinBar =
         UiKit::panel(scene, root, "CoinBar", {{1, 1}, {-24, -24}, {260, 64}}, GarageUi::kPanel);
     UiKit::panel(scene, coinBar.gameObject(), "CoinIcon", {{0, 0.5f}, {14, 0}, {40, 40}},
-                 GarageUi::kGold);
+                 GarageUi::kGold, "ui/coin");
     garage.coinss = &UiKit::label(scene, coinBar.gameObject(), "CoinsText", "0",
                                   {{1, 0.5f}, {-16, 0}, {180, 50}}, 30, TextAlignment::MiddleRight,
                                   GarageUi::kGold);
@@ -160,7 +160,7 @@ void buildGarageCanvas(Scene& scene, CharacterSlectorNewCombined& garage,
     Image& tag =
         UiKit::panel(scene, root, "PriceTag", {{0.5f, 0}, {0, 130}, {240, 58}}, GarageUi::kPanel);
     UiKit::panel(scene, tag.gameObject(), "PriceCoin", {{0, 0.5f}, {14, 0}, {36, 36}},
-                 GarageUi::kGold);
+                 GarageUi::kGold, "ui/coin");
     garage.PriceText =
         &UiKit::label(scene, tag.gameObject(), "PriceText", "", {{1, 0.5f}, {-16, 0}, {170, 48}},
                       30, TextAlignment::MiddleRight, GarageUi::kGold);

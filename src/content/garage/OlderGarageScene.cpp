@@ -60,7 +60,7 @@ void buildScreen(Scene& scene, SingleKindGarage& garage, const char* cls, bool d
     Image& coinBar =
         UiKit::panel(scene, root, "CoinBar", {{1, 1}, {-24, -24}, {260, 64}}, GarageUi::kPanel);
     UiKit::panel(scene, coinBar.gameObject(), "CoinIcon", {{0, 0.5f}, {14, 0}, {40, 40}},
-                 GarageUi::kGold);
+                 GarageUi::kGold, "ui/coin");
     garage.coinss = &UiKit::label(scene, coinBar.gameObject(), "CoinsText", "0",
                                   {{1, 0.5f}, {-16, 0}, {180, 50}}, 30, TextAlignment::MiddleRight,
                                   GarageUi::kGold);
@@ -89,7 +89,7 @@ void buildScreen(Scene& scene, SingleKindGarage& garage, const char* cls, bool d
     Image& tag =
         UiKit::panel(scene, root, "PriceTag", {{0.5f, 0}, {-90, 130}, {240, 58}}, GarageUi::kPanel);
     UiKit::panel(scene, tag.gameObject(), "PriceCoin", {{0, 0.5f}, {14, 0}, {36, 36}},
-                 GarageUi::kGold);
+                 GarageUi::kGold, "ui/coin");
     garage.CoinsNeededForCar =
         &UiKit::label(scene, tag.gameObject(), "PriceText", "", {{1, 0.5f}, {-16, 0}, {170, 48}},
                       30, TextAlignment::MiddleRight, GarageUi::kGold);

@@ -164,9 +164,13 @@ void pauseScreen(Scene& scene, GameObject& root, GameObject& logicObject, GameLo
 
 void statistics(Scene& scene, GameObject& parent, GameLogic& logic, const char* prefix) {
     GameObject& group = scene.createObject(std::string(prefix) + "Stats", &parent);
-    for (const char* what : {"Coins", "Time", "Damage", "Fuel"}) {
-        GameObject& o = scene.createObject(std::string(prefix) + what, &group);
+    // Each figure says what it is: its name stands beside it, in the player's language.
+    static constexpr const char* kStats[4][2] = {
+        {"Coins", "Coins"}, {"Time", "Time left"}, {"Damage", "Damage"}, {"Fuel", "Fuel"}};
+    for (const auto& stat : kStats) {
+        GameObject& o = scene.createObject(std::string(prefix) + stat[0], &group);
         logic.StatsToShow.push_back(&o.addComponent<Text>());
+        label(scene, (std::string(prefix) + stat[0] + "Name").c_str(), o, stat[1]).term = stat[1];
     }
 }
 

@@ -163,7 +163,17 @@ void stackStats(GameObject& o) {
     if (o.name().size() > 5 && o.name().compare(o.name().size() - 5, 5, "Stats") == 0) {
         for (std::size_t i = 0; i < o.childCount(); ++i) {
             const float y = -18.0f - 36.0f * static_cast<float>(i);
-            layoutOf(*o.child(i)).place(Vec2{0.5f, 1.0f}, Vec2{0, y}, Vec2{500, 34});
+            // the figure left-aligned right of the middle, its name right-aligned before it
+            GameObject& line = *o.child(i);
+            layoutOf(line).place(Vec2{0.5f, 1.0f}, Vec2{130, y}, Vec2{240, 34});
+            if (Text* t = line.getComponent<Text>()) t->alignment = TextAlignment::MiddleLeft;
+            if (line.childCount() > 0) {
+                layoutOf(*line.child(0)).place(Vec2{0.0f, 0.5f}, Vec2{-250, 0}, Vec2{240, 34});
+                if (Text* t = line.child(0)->getComponent<Text>()) {
+                    t->alignment = TextAlignment::MiddleRight;
+                    t->color = Color{0.85f, 0.9f, 0.8f, 1.0f};
+                }
+            }
         }
     }
     for (GameObject* child : o.children()) stackStats(*child);

@@ -75,7 +75,7 @@ MenuWindows::Daily MenuWindows::buildDailyReward(Scene& scene, GameObject& menu,
         scene, f, "ClaimButton", "Claim", {{0.5f, 0.0f}, {0.0f, 30.0f}, {260.0f, 80.0f}},
         MenuUi::kAmber, root, "DailyRewardsInterface", "ClaimPrize", "ui/button_claim");
     UiKit::caption(scene, f, "NextRewardCaption", "Next reward in",
-                   {{1.0f, 0.0f}, {-200.0f, 50.0f}, {260.0f, 40.0f}}, 22,
+                   {{1.0f, 0.0f}, {-196.0f, 42.0f}, {200.0f, 56.0f}}, 22,
                    TextAlignment::MiddleRight);
     window.timeLabel = &UiKit::label(scene, f, "NextRewardTime", "",
                                      {{1.0f, 0.0f}, {-30.0f, 50.0f}, {160.0f, 40.0f}}, 24,

@@ -275,9 +275,10 @@ void buildMainMenuScene(Scene& scene) {
                                    {{0.0f, 0.5f}, {70.0f, -20.0f}, {150.0f, 150.0f}},
                                    MenuUi::kCream, menu, "SpinWheelOpen", "menu/wheel_button");
     c.SpinButtonRoarttion = &spinOuter.gameObject();
-    UiKit::caption(scene, spinOuter.gameObject(), "WheelCaption", "Lucky Wheel",
-                   {{0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 60.0f}}, 22, TextAlignment::MiddleCenter,
-                   MenuUi::kSoil);
+    // The wheel turns while it waits to be spun; its name stays still beneath it.
+    UiKit::caption(scene, panel, "WheelCaption", "Lucky Wheel",
+                   {{0.0f, 0.5f}, {30.0f, -96.0f}, {230.0f, 40.0f}}, 22,
+                   TextAlignment::MiddleCenter, MenuUi::kCream);
     c.SpinWheelBtn1 = spinOuter.gameObject().getComponent<Image>();
     c.SpinWheelBtnImg = "menu/wheel_button_locked";
     Button& spinInside = menuButton(scene, panel, "SpinButtonInside", "Spin",

@@ -59,13 +59,24 @@ GameObject& MenuWindows::buildSpinWheel(Scene& scene, GameObject& menu) {
     for (int i = 0; i < kSegments; ++i) {
         const float degrees = -static_cast<float>(i) * 30.0f;
         const float radians = (90.0f + degrees) * 3.14159265f / 180.0f;
-        Text& t =
-            UiKit::label(scene, disc.gameObject(), "Segment" + std::to_string(i), kSegmentLabels[i],
-                         {{0.5f, 0.5f},
-                          {std::cos(radians) * kDisc * 0.33f, std::sin(radians) * kDisc * 0.33f},
-                          {150.0f, 40.0f}},
-                         24, TextAlignment::MiddleCenter, MenuUi::kSoil);
-        t.gameObject().transform().setLocalEulerAngles({0.0f, 0.0f, degrees});
+        // Sums of coins as figures, machines in the player's words; white on the coloured
+        // slices.
+        const std::string label = kSegmentLabels[i];
+        const UiKit::Place place{
+            {0.5f, 0.5f},
+            {std::cos(radians) * kDisc * 0.25f, std::sin(radians) * kDisc * 0.25f},
+            {140.0f, 40.0f}};
+        const std::string name = "Segment" + std::to_string(i);
+        const bool words = label.find_first_not_of("0123456789") != std::string::npos;
+        Text& t = words ? UiKit::caption(scene, disc.gameObject(), name, label, place, 24,
+                                         TextAlignment::MiddleCenter, MenuUi::kCream)
+                        : UiKit::label(scene, disc.gameObject(), name, label, place, 26,
+                                       TextAlignment::MiddleCenter, MenuUi::kCream);
+        t.fontStyle = FontStyle::Bold;
+        // Along the slice's middle, from the hub out, so a long word keeps to its slice.
+        // On the left half it would read upside down at rest: it turns round to read outward.
+        const float along = std::cos(radians) < -0.01f ? degrees + 270.0f : degrees + 90.0f;
+        t.gameObject().transform().setLocalEulerAngles({0.0f, 0.0f, along});
     }
     UiKit::panel(scene, w, "Pointer", {{0.5f, 0.5f}, {-120.0f, kDisc / 2 - 10.0f}, {50.0f, 70.0f}},
                  MenuUi::kRed, "wheel/pointer")

@@ -1,5 +1,6 @@
 #include "platform/dailyrewards/DailyRewardsInterface.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Engine.h"
@@ -78,6 +79,12 @@ void DailyRewardsInterface::awake() {
         if (Text* reward = childText(cards[i]->gameObject(), 1)) {
             const DailyRewardsTimer::Reward* r = t->reward(day);
             reward->text = r ? r->label : std::string();
+            // A prize in words ("Drone", "+1 Level") follows the language; a sum of coins
+            // reads the same in all of them.
+            const bool words = r && std::any_of(r->label.begin(), r->label.end(), [](char c) {
+                                   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+                               });
+            reward->term = words ? r->label : std::string();
         }
     }
     Refresh();

@@ -80,21 +80,23 @@ void seats(Scene& scene, GameLogic& logic) {
 void walkDialog(Scene& scene, Tutorial& t) {
     GameObject* canvas = scene.find("TutorialCanvas", true);
     GameObject& dialog = scene.createObject("GotItThirdPErsonDialog", canvas);
-    dialog.addComponent<RectLayout>().place({0.5f, 0.5f}, {0, 60}, {420, 260});
+    // A strip along the foot of the window, below the objective's panel that is up at the same
+    // time and clear of the walking stick: both read, neither covers the other.
+    dialog.addComponent<RectLayout>().place({0.5f, 0.0f}, {0, 12}, {700, 70});
     Image& face = dialog.addComponent<Image>();
     face.sprite = "ui/walk_to_tractor";
     face.color = TutorialUi::kPanelColor;
     // Said in words too, since the dialog's picture does not ship.
     GameObject& say = scene.createObject("WalkDialogText", &dialog);
-    say.addComponent<RectLayout>().place({0.5f, 1.0f}, {0, -30}, {380, 140});
+    say.addComponent<RectLayout>().place({0.0f, 0.5f}, {24, 0}, {520, 62});
     Text& words = say.addComponent<Text>();
     words.text = "Walk over to the tractor and climb in";
     words.term = words.text;
-    words.fontSize = 24;
-    words.alignment = TextAlignment::MiddleCenter;
+    words.fontSize = 22;
+    words.alignment = TextAlignment::MiddleLeft;
     words.color = Color::white();
     GameObject& ok = scene.createObject("WalkDialogGotIt", &dialog);
-    ok.addComponent<RectLayout>().place({0.5f, 0.0f}, {0, 34}, {160, 50});
+    ok.addComponent<RectLayout>().place({1.0f, 0.5f}, {-12, 0}, {130, 50});
     ok.addComponent<Image>().sprite = "ui/got_it";
     ok.addComponent<Button>().onClick.add(dialog, "GameObject", "SetActive", false);
     t.GotItThirdPErsonDialog = &dialog;

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "level/GameLogic.h"
 #include "tutorial/Tutorial.h"
+#include "tutorial/TutorialOfferQueue.h"
 
 namespace lv {
 
@@ -35,6 +36,7 @@ Button* buttonNamed(Scene& scene, const char* name) {
 Tutorial& TutorialUi::build(Scene& scene, GameLogic& logic) {
     GameObject& holder = scene.createObject("Tutorial");
     Tutorial& t = holder.addComponent<Tutorial>();
+    holder.addComponent<TutorialOfferQueue>();
     t.GameCode = &logic;
     t.ObjectivePanel = logic.objectivePanel;
     t.PausePanel = logic.PauseCanvas;

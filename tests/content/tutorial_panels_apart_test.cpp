@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/ContentFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "platform/store/ProgressKeys.h"
+#include "platform/store/ProgressStore.h"
+
+namespace lv {
+namespace {
+
+using test::ContentHost;
+
+constexpr Vec2 kWindows[] = {{1280, 720}, {1024, 768}};
+
+// A panel as the player sees one: a face of some size on a shown canvas, not a cover over the
+// whole window, not a part of a bigger panel.
+bool isPanel(const GameObject& o, Vec2 screen, Rect& rect) {
+    const Image* image = o.getComponent<Image>();
+    const RectLayout* layout = o.getComponent<RectLayout>();
+    const Canvas* canvas = Canvas::rootCanvas(o);
+    if (!image || !image->enabled() || !layout || !canvas || !canvas->enabled() ||
+        !o.activeInHierarchy() || image->color.a < 0.3f || o.getComponent<Button>())
+        return false;
+    rect = layout->worldRect(screen);
+    const bool cover = rect.width >= screen.x * 0.95f && rect.height >= screen.y * 0.95f;
+    if (cover || rect.width * rect.height < screen.x * screen.y * 0.05f) return false;
+    for (const GameObject* p = o.parent(); p; p = p->parent()) {
+        Rect outer;
+        if (isPanel(*p, screen, outer)) return false;
+    }
+    return true;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    constexpr float slack = 1.0f;
+    return a.x + slack < b.x + b.width && b.x + slack < a.x + a.width &&
+           a.y + slack < b.y + b.height && b.y + slack < a.y + a.height;
+}
+
+std::vector<std::string> overlapping(ContentHost& game, const std::string& step) {
+    std::vector<std::string> found;
+    for (const Vec2 screen : kWindows) {
+        std::vector<std::pair<GameObject*, Rect>> panels;
+        test::forEachObject(game.engine(), [&](GameObject& o) {
+            Rect r;
+            if (isPanel(o, screen, r)) panels.emplace_back(&o, r);
+        });
+        for (std::size_t i = 0; i < panels.size(); ++i)
+            for (std::size_t j = i + 1; j < panels.size(); ++j)
+                if (overlap(panels[i].second, panels[j].second))
+                    found.push_back(step + " at " + std::to_string(static_cast<int>(screen.x)) +
+                                    ": " + test::pathOf(*panels[i].first) + " and " +
+                                    test::pathOf(*panels[j].first));
+    }
+    return found;
+}
+
+struct TutorialLevel {
+    const char* scene;
+    int levelReal;
+    int clear;
+};
+
+// Through each tutorial as a new player answers it (every "got it", the walk dialog, the
+// objective), the panels up at any moment lie side by side, never over one another, in a wide
+// and a squarer window.
+TEST(TutorialPanels, NoTwoPanelsOfATutorialStepOverlap) {
+    for (const TutorialLevel& level : {TutorialLevel{"1", 2, 2}, TutorialLevel{"4", 1, 1}}) {
+        SCOPED_TRACE(std::string("scene ") + level.scene);
+        ContentHost game("English");
+        game.store().setInt(ProgressKeys::LevelReal, level.levelReal);
+        game.store().setInt(ProgressKeys::OtherThanAttach, level.levelReal);
+        game.store().setInt(ProgressKeys::clear, level.clear);
+        game.store().setInt(ProgressKeys::droneindex, 1);
+        game.store().setInt(ProgressKeys::car, 0);
+        ASSERT_TRUE(game.host->open(level.scene));
+        std::vector<std::string> faults;
+        int answered = 0;
+        for (int step = 0; step < 16; ++step) {
+            // the moments of a step: as it opens and once its timed panel is up
+            for (int wait : {10, 120, 300}) {
+                game.frames(wait);
+                const auto f = overlapping(game, "step " + std::to_string(step));
+                faults.insert(faults.end(), f.begin(), f.end());
+            }
+            bool pressed = false;
+            for (const char* name : {"WalkDialogGotIt", "ObjectiveClose", "TutorialGotIt"}) {
+                GameObject* o = game.engine().find(name);
+                Button* b = o ? o->getComponent<Button>() : nullptr;
+                if (b && o->activeInHierarchy() && b->canInteract()) {
+                    b->click();
+                    pressed = pressed || true;
+                    ++answered;
+                    break;
+                }
+            }
+            if (!pressed) break;
+        }
+        EXPECT_GT(answered, 1) << "the tutorial asked nothing";
+        EXPECT_TRUE(faults.empty()) << test::joinLines(faults);
+    }
+}
+
+}  // namespace
+}  // namespace lv
