@@ -297,9 +297,6 @@ void drawIcon(const Pen& pen, Icon icon) {
             pen.disc(0.0f, 0.0f, 0.2f);
             pen.line(-0.72f, -0.05f, 0.72f, -0.05f);
             return pen.line(0.0f, 0.0f, 0.0f, 0.72f);
-        case Icon::Video:
-            pen.box(-0.85f, -0.5f, 0.35f, 0.5f, 0.12f);
-            return pen.tri(0.3f, 0.0f, 0.9f, -0.45f, 0.9f, 0.45f);
         case Icon::Shop:
             // a cart: basket, handle and two wheels
             pen.quad(-0.6f, -0.45f, 0.8f, -0.45f, 0.6f, 0.25f, -0.45f, 0.25f);
