@@ -186,7 +186,7 @@ async function main() {
     await script("store set coins 4321");
     await script("store set clear 2");
     await sleep(1500);  // written back within half a second
-    await page.reload({ waitUntil: "load" });
+    await page.goto(url, { waitUntil: "load" });
     await boot();
     check((await script("expect store:coins == 4321")) === 0, "the coins are kept over a reload");
     check((await script("expect store:clear == 2")) === 0, "and the cleared level");
@@ -196,7 +196,7 @@ async function main() {
     await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller,
                                { timeout: 20000 });
     await page.setOfflineMode(true);
-    await page.reload({ waitUntil: "load" });
+    await page.goto(url, { waitUntil: "load" });
     await boot();
     const offlineScene = await scene();
     check(offlineScene === "Start" || offlineScene === "MainMenu" || offlineScene === "Splash",
