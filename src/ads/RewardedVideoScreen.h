@@ -22,7 +22,7 @@ public:
 
 protected:
     RewardedVideoScreen(const RewardedVideoScreen&) = default;
-    RewardedVideoScreen& operator=(const RewardedVideoScreen&) = default;
+    RewardedVideoScreen& operator=(const RewardedVideoScreen&) = delete;
     ~RewardedVideoScreen() = default;
 
     RewardedVideoFlow flow_;
