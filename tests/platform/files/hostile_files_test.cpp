@@ -23,6 +23,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // Runs `body` in a child with a memory cap and a deadline: true when it finished cleanly in
 // time. A reader that blocks on a FIFO or reads /dev/zero for ever fails here instead of hanging
 // the suite.
@@ -31,8 +43,12 @@ bool finishesInTime(const std::function<void()>& body) {
     const pid_t pid = fork();
     if (pid < 0) return false;
     if (pid == 0) {
-        rlimit memory{512L << 20, 512L << 20};
-        setrlimit(RLIMIT_AS, &memory);
+        // AddressSanitizer reserves terabytes of address space for its shadow, so under it the
+        // deadline alone stands guard.
+        if (!kAddressSanitizer) {
+            rlimit memory{512L << 20, 512L << 20};
+            setrlimit(RLIMIT_AS, &memory);
+        }
         body();
         std::fflush(nullptr);
         _exit(::testing::Test::HasFailure() ? 1 : 0);
