@@ -40,8 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out << name << '\n';
     }
     lv::FileLocalization localization(dir, dir / "no-terms.json", name);
-    if (localization.currentLanguage() != name)
-        lv::fuzz::broken("the stored language did not come back");
+    // One of the nine comes back as stored; anything else counts as no choice, so the launch
+    // falls back to one of the nine (the system locale's, or English).
+    if (lv::LanguageNames::isKnown(name)
+            ? localization.currentLanguage() != name
+            : !lv::LanguageNames::isKnown(localization.currentLanguage()))
+        lv::fuzz::broken("the stored language did not come back as one of the nine");
     (void)lv::SystemLocale::languageFor(name);
     (void)lv::LanguageNames::markIndex(name);
 
@@ -49,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string target = "unchanged";
     const lv::TextSet set{.English = text, .Arabic = text, .japanese = text};
     const bool chosen = lv::LocalizedText::choose(localization, shaper, set, target);
-    if (chosen != (set.find(name) != nullptr)) lv::fuzz::broken("choose and find disagree");
+    if (chosen != (set.find(localization.currentLanguage()) != nullptr))
+        lv::fuzz::broken("choose and find disagree");
     if (!chosen && target != "unchanged")
         lv::fuzz::broken("an unmatched language changed the text");
 
