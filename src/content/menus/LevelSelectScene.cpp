@@ -156,8 +156,13 @@ void buildLevelSelectScene(Scene& scene) {
         UiKit::panel(scene, loading, "LoadingCard", {{0.5f, 0.5f}, {0.0f, 0.0f}, {960.0f, 560.0f}},
                      Color{0.10f, 0.16f, 0.10f, 0.94f}, "ui/dialog");
     card.raycastTarget = false;
+    // A light plate under the picture: the drone's dark ink would vanish on the card.
+    Image& plate =
+        UiKit::panel(scene, loading, "LoadingKindPlate",
+                     {{0.5f, 0.5f}, {0.0f, 180.0f}, {200.0f, 170.0f}}, MenuUi::kCream, "ui/dialog");
+    plate.raycastTarget = false;
     Image& kind = UiKit::panel(scene, loading, "LoadingKind",
-                               {{0.5f, 0.5f}, {0.0f, 170.0f}, {150.0f, 150.0f}}, MenuUi::kCream,
+                               {{0.5f, 0.5f}, {0.0f, 180.0f}, {140.0f, 140.0f}}, MenuUi::kCream,
                                "levels/kind_tractor");
     kind.raycastTarget = false;
     UiKit::caption(scene, loading, "LoadingLevelWord", "Level",
