@@ -68,6 +68,9 @@ constexpr Entry kIcons[] = {
     {"sound_off", Icon::SoundOff},
     {"music_on", Icon::MusicOn},
     {"music_off", Icon::MusicOff},
+    // garage: the previous and next machine
+    {"garage_previous", Icon::ArrowLeft},
+    {"garage_next", Icon::ArrowRight},
     // menus
     {"button_video", Icon::Video},
     {"button_spin", Icon::Wheel},

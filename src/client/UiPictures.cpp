@@ -228,17 +228,21 @@ void UiPictures::draw(ImDrawList& list, const Named& what, const ImVec2& min, co
             list.AddCircleFilled(c, r, rgba(120, 190, 235, a), 64);
             list.AddCircleFilled({c.x + r * 0.3f, c.y - r * 0.25f}, r * 0.26f,
                                  rgba(255, 215, 80, a), 40);
-            list.PushClipRect({c.x - r, c.y - r}, {c.x + r, c.y + r}, true);
-            list.AddCircleFilled({c.x - r * 0.5f, c.y + r * 1.1f}, r * 1.0f, rgba(80, 160, 60, a),
-                                 64);
-            list.AddCircleFilled({c.x + r * 0.7f, c.y + r * 1.25f}, r * 0.95f, rgba(60, 135, 50, a),
-                                 64);
+            // The hills are segments of the badge itself, so nothing shows past its rim.
+            auto segment = [&](float from, float to, ImU32 colour) {
+                list.PathArcTo(c, r, from, to, 48);
+                list.PathFillConvex(colour);
+            };
+            segment(0.3f, 3.1f, rgba(80, 160, 60, a));
+            segment(-0.2f, 1.7f, rgba(60, 135, 50, a));
+            // Each furrow ends on the rim.
             for (int i = 0; i < 4; ++i) {
-                const float y = c.y + r * (0.45f + 0.14f * static_cast<float>(i));
-                list.AddLine({c.x - r, y}, {c.x + r, y + r * 0.1f}, rgba(150, 100, 50, a),
+                const float dy = 0.5f + 0.12f * static_cast<float>(i);
+                const float half = std::sqrt(std::max(0.0f, 0.9f - dy * dy)) * r;
+                const float y = c.y + r * dy;
+                list.AddLine({c.x - half, y}, {c.x + half, y + r * 0.05f}, rgba(150, 100, 50, a),
                              r * 0.07f);
             }
-            list.PopClipRect();
             list.AddCircle(c, r, rgba(250, 240, 210, a), 64, r * 0.07f);
             return;
         }

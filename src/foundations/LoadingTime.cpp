@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/TypeBuilder.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace lv {
@@ -15,6 +16,8 @@ void LoadingTime::reflect(TypeBuilder<LoadingTime>& t) {
     t.field(LV_MEMBER(LoadingTime, LoadingPlus))
         .field(LV_MEMBER(LoadingTime, Speed))
         .field(LV_MEMBER(LoadingTime, LoadingText))
+        .field(LV_MEMBER(LoadingTime, Bar))
+        .field(LV_MEMBER(LoadingTime, BarFull))
         .field(LV_MEMBER(LoadingTime, temp));
 }
 
@@ -29,6 +32,7 @@ void LoadingTime::update() {
     const float rounded = std::nearbyint(LoadingPlus);
     if (std::isfinite(rounded) && std::fabs(rounded) < 2147483520.0f)
         temp = static_cast<int>(rounded);
+    if (Bar && BarFull > 0.0f) Bar->setFillAmount(LoadingPlus / BarFull);
     if (!LoadingText) return;
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, temp).ptr;

@@ -155,5 +155,47 @@ TEST(Layouts, ALevelsControlsShownTogetherDoNotOverlap) {
     EXPECT_GT(checked, 1000);
 }
 
+// The loading screens' words, bar, count and pictures each keep a place of their own: a count
+// laid over the word "Loading" (or over the level's number) is unreadable in every language.
+TEST(Layouts, LoadingScreensKeepTheirWordsApartFromTheirCounts) {
+    struct Case {
+        const char* scene;
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {
+        {"Splash", {"LoadingCaption", "LoadingBar", "LoadingCount", "LoadingPercent"}},
+        {"LevelSelect",
+         {"LoadingKind", "LoadingLevelWord", "LoadingLevelNumber", "LoadingCaption", "LoadingCount",
+          "LoadingTip"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        ContentHost game("English");
+        game.arriveAt(c.scene, StoreProfile::Fresh);
+        ASSERT_TRUE(game.host->open(c.scene));
+        game.frames(1);
+        std::vector<GameObject*> found;
+        for (const std::string& part : c.parts) {
+            GameObject* hit = nullptr;
+            test::forEachObject(game.engine(), [&](GameObject& o) {
+                if (o.name() == part && o.getComponent<RectLayout>()) hit = &o;
+            });
+            ASSERT_NE(hit, nullptr) << part;
+            found.push_back(hit);
+        }
+        for (const Window& w : {kWindows[0], kWindows[1]}) {
+            for (std::size_t i = 0; i < found.size(); ++i) {
+                for (std::size_t j = i + 1; j < found.size(); ++j) {
+                    const Rect a = found[i]->getComponent<RectLayout>()->worldRect(w.size);
+                    const Rect b = found[j]->getComponent<RectLayout>()->worldRect(w.size);
+                    EXPECT_FALSE(overlap(a, b))
+                        << w.name << ": " << c.parts[i] << " at " << describe(a) << " on "
+                        << c.parts[j] << " at " << describe(b);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lv

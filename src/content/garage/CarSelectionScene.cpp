@@ -143,10 +143,10 @@ void buildGarageCanvas(Scene& scene, CharacterSlectorNewCombined& garage,
     UiKit::button(scene, root, "WatchVideoButton", "Watch video", {{1, 1}, {-24, -100}, {260, 60}},
                   GarageUi::kBlue, self, kGarage, "WatchRewardedVideo");
 
-    UiKit::signButton(scene, root, "PreviousButton", "<", {{0, 0.5f}, {24, 40}, {96, 140}},
-                      GarageUi::kPanel, self, kGarage, "Previous");
-    UiKit::signButton(scene, root, "NextButton", ">", {{1, 0.5f}, {-24, 40}, {96, 140}},
-                      GarageUi::kPanel, self, kGarage, "Next");
+    UiKit::button(scene, root, "PreviousButton", "", {{0, 0.5f}, {24, 40}, {96, 140}},
+                  GarageUi::kPanel, self, kGarage, "Previous", "ui/garage_previous");
+    UiKit::button(scene, root, "NextButton", "", {{1, 0.5f}, {-24, 40}, {96, 140}},
+                  GarageUi::kPanel, self, kGarage, "Next", "ui/garage_next");
 
     // Play and buy share the spot: only one of them shows at a time.
     garage.NextButtonGO =

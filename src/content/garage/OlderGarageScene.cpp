@@ -72,10 +72,10 @@ void buildScreen(Scene& scene, SingleKindGarage& garage, const char* cls, bool d
                       {{1, 1}, {-24, -170}, {260, 60}}, GarageUi::kBlue, self, cls,
                       "WatchRewardedVideo");
     }
-    UiKit::signButton(scene, root, "PreviousButton", "<", {{0, 0.5f}, {24, 40}, {96, 140}},
-                      GarageUi::kPanel, self, cls, "Previous");
-    UiKit::signButton(scene, root, "NextButton", ">", {{1, 0.5f}, {-24, 40}, {96, 140}},
-                      GarageUi::kPanel, self, cls, "Next");
+    UiKit::button(scene, root, "PreviousButton", "", {{0, 0.5f}, {24, 40}, {96, 140}},
+                  GarageUi::kPanel, self, cls, "Previous", "ui/garage_previous");
+    UiKit::button(scene, root, "NextButton", "", {{1, 0.5f}, {-24, 40}, {96, 140}},
+                  GarageUi::kPanel, self, cls, "Next", "ui/garage_next");
 
     GameObject& play =
         UiKit::button(scene, root, "PlayButton", "Play", {{0.5f, 0}, {210, 28}, {280, 88}},

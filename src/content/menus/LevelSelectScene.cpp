@@ -14,6 +14,7 @@
 #include "foundations/LoadingTime.h"
 #include "garage/StartsLogicSimple.h"
 #include "garage/levenew.h"
+#include "menus/LoadingLevelFace.h"
 
 namespace lv {
 
@@ -23,6 +24,11 @@ constexpr int kLevels = 50;
 constexpr int kColumns = 10;
 constexpr float kCell = 104.0f;
 constexpr float kButton = 88.0f;
+
+// The loading cover's tips, one per kind of work.
+constexpr const char* kTipTractor = "Work the whole field before the timer runs out";
+constexpr const char* kTipDrone = "Fly low over the crops to spray them";
+constexpr const char* kTipMachine = "Follow the arrow to your next job";
 
 // The row pictures: element 0 is never shown, then one per row of the twelve-level cycle.
 std::vector<std::string> rowPictures() {
@@ -144,11 +150,45 @@ void buildLevelSelectScene(Scene& scene) {
     Canvas& loadingCanvas = UiKit::canvas(scene, "LoadingPanel", 40);
     GameObject& loading = loadingCanvas.gameObject();
     UiKit::cover(scene, loading, "LoadingBackground", MenuUi::kDim, "ui/loading");
+    // The level about to open: its kind of work, its number and a tip for that work. The
+    // count stays below them, where it was.
+    Image& card =
+        UiKit::panel(scene, loading, "LoadingCard", {{0.5f, 0.5f}, {0.0f, 0.0f}, {960.0f, 560.0f}},
+                     Color{0.10f, 0.16f, 0.10f, 0.94f}, "ui/dialog");
+    card.raycastTarget = false;
+    // A light plate under the picture: the drone's dark ink would vanish on the card.
+    Image& plate =
+        UiKit::panel(scene, loading, "LoadingKindPlate",
+                     {{0.5f, 0.5f}, {0.0f, 180.0f}, {200.0f, 170.0f}}, MenuUi::kCream, "ui/dialog");
+    plate.raycastTarget = false;
+    Image& kind = UiKit::panel(scene, loading, "LoadingKind",
+                               {{0.5f, 0.5f}, {0.0f, 180.0f}, {140.0f, 140.0f}}, MenuUi::kCream,
+                               "levels/kind_tractor");
+    kind.raycastTarget = false;
+    UiKit::caption(scene, loading, "LoadingLevelWord", "Level",
+                   {{0.5f, 0.5f}, {-178.0f, 60.0f}, {340.0f, 60.0f}}, 40,
+                   TextAlignment::MiddleRight);
+    Text& number = UiKit::label(scene, loading, "LoadingLevelNumber", "1",
+                                {{0.5f, 0.5f}, {68.0f, 60.0f}, {120.0f, 60.0f}}, 40,
+                                TextAlignment::MiddleLeft, MenuUi::kGold);
     UiKit::caption(scene, loading, "LoadingCaption", "Loading",
-                   {{0.5f, 0.5f}, {0.0f, 40.0f}, {500.0f, 60.0f}}, 40);
+                   {{0.5f, 0.5f}, {0.0f, -20.0f}, {500.0f, 60.0f}}, 32);
     Text& count = UiKit::label(scene, loading, "LoadingCount", "0",
-                               {{0.5f, 0.5f}, {0.0f, -30.0f}, {300.0f, 60.0f}}, 40,
+                               {{0.5f, 0.5f}, {0.0f, -80.0f}, {300.0f, 60.0f}}, 40,
                                TextAlignment::MiddleCenter, MenuUi::kGold);
+    Text& tip = UiKit::caption(scene, loading, "LoadingTip", kTipTractor,
+                               {{0.5f, 0.5f}, {0.0f, -180.0f}, {900.0f, 90.0f}}, 28);
+    auto& face = loading.addComponent<LoadingLevelFace>();
+    face.LevelNumber = &number;
+    face.KindPicture = &kind;
+    face.Tip = &tip;
+    for (int level = 1; level <= kLevels; ++level) {
+        const std::string picture = workPicture(level);
+        face.KindPictures.push_back(picture);
+        face.TipTerms.push_back(picture == "levels/kind_drone"     ? kTipDrone
+                                : picture == "levels/kind_machine" ? kTipMachine
+                                                                   : kTipTractor);
+    }
     auto& counter = loading.addComponent<LoadingTime>();
     counter.Speed = 0.16f;  // about 100 in the 10.6 s wait at 60 frames a second
     counter.LoadingText = &count;
