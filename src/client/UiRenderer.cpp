@@ -195,7 +195,16 @@ void UiRenderer::walk(GameObject& object, Context& outer) {
 
     Context ctx = outer;
     if (const RectLayout* layout = object.getComponent<RectLayout>()) {
-        const Rect r = layout->worldRect(ctx.screen);
+        Rect r = layout->worldRect(ctx.screen);
+        // A widget scaled in its transform (a star popping in) draws at that size about its
+        // centre; only the drawing follows it, the layout stays.
+        const Vec3 grown = object.transform().localScale();
+        if (grown.x != 1.0f || grown.y != 1.0f) {
+            r.x += r.width * (1.0f - grown.x) * 0.5f;
+            r.y += r.height * (1.0f - grown.y) * 0.5f;
+            r.width *= grown.x;
+            r.height *= grown.y;
+        }
         const Button* button = object.getComponent<Button>();
         const Toggle* toggle = object.getComponent<Toggle>();
         const Slider* slider = object.getComponent<Slider>();

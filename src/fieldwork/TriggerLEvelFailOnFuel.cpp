@@ -145,6 +145,7 @@ void TriggerLEvelFailOnFuel::LevelFAilAfterREspawnGameLogic() {
 
 void TriggerLEvelFailOnFuel::failNow() {
     if (GL) {
+        if (!GL->levelDecided()) GL->ReasonOfLevelFailed = 3;
         GL->FailedCanvasShow();
     } else {
         Log::warn("TriggerLEvelFailOnFuel: no GameLogic; the level cannot be failed");

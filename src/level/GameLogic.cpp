@@ -192,6 +192,7 @@ void GameLogic::start() {
 }
 
 void GameLogic::update() {
+    outcome_.step(engine().time().unscaledDeltaTime);
     if (!vehicle_camera) findVehicleCamera();
     minutes = LevelClock::minutesOf(timer);
     second = LevelClock::secondOf(timer);

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ObjectHandle.h"
 #include "engine/core/Sequence.h"
+#include "level/OutcomePresenter.h"
 
 namespace lv {
 
@@ -91,7 +92,7 @@ public:
     GameObject* PanelOfProgressBosster = nullptr;
 
     // Outcome and screens.
-    int ReasonOfLevelFailed = 0;  // 0 none, 1 time over, 2 vehicle damaged
+    int ReasonOfLevelFailed = 0;  // 0 none, 1 time over, 2 vehicle damaged, 3 out of fuel
     bool onceTimeComp = false;
     bool oneimeStat = false;
     std::vector<Text*> StatsToShow;
@@ -99,6 +100,7 @@ public:
     Animator* ImgAnimator = nullptr;
     GameObject* MainCanvas = nullptr;
     GameObject* FailedCanvas = nullptr;
+    Text* FailReason = nullptr;  // the fail screen's reason in words, by term
     GameObject* ClearCanvas = nullptr;
     GameObject* PauseCanvas = nullptr;
     GameObject* RespawnPanel = nullptr;
@@ -265,6 +267,7 @@ private:
     // The player's vehicle while a screen has switched its object off, so that the same one
     // comes back (the vehicle service only reports active vehicles).
     ObjectHandle parkedVehicle_;
+    OutcomePresenter outcome_;
 };
 
 }  // namespace lv

@@ -22,7 +22,24 @@
 
 namespace lv {
 
-namespace {}  // namespace
+namespace {
+
+// The fail screen's reason, a term of the translation table; a fail the controller cannot
+// explain says just that the level failed.
+const char* failReasonTerm(int reason) {
+    switch (reason) {
+        case 1:
+            return "Time ran out";
+        case 2:
+            return "Vehicle damaged";
+        case 3:
+            return "Out of fuel";
+        default:
+            return "Level Failed";
+    }
+}
+
+}  // namespace
 
 void GameLogic::setStats(std::size_t first, std::size_t second, const std::string& text) {
     for (std::size_t i : {first, second}) {
@@ -92,6 +109,7 @@ void GameLogic::ClearCanvasDelay() {
     setActive(FailedCanvas, false, "FailedCanvas");
     setActive(PauseCanvas, false, "PauseCanvas");
     setActive(ClearCanvas, true, "ClearCanvas");
+    outcome_.revealStars(GamesStars);
     if (AdsManager* a = ads()) {
         a->Onlevelcomplete();
         a->OnShowBannerRectanagleLeft();
@@ -130,6 +148,7 @@ void GameLogic::FailedCanvasShow() {
         } else {
             Log::warn("GameLogic: no DescriptionOfRespawn; the fail screen keeps its message");
         }
+        if (FailReason) FailReason->term = failReasonTerm(ReasonOfLevelFailed);
         if (AudioSrce) AudioSrce->Play();
         setActive(MainCanvas, false, "MainCanvas");
         setActive(FailedCanvas, true, "FailedCanvas");

@@ -99,6 +99,7 @@ void GameLogic::reflect(TypeBuilder<GameLogic>& t) {
         .field(LV_MEMBER(G, ImgAnimator))
         .field(LV_MEMBER(G, MainCanvas))
         .field(LV_MEMBER(G, FailedCanvas))
+        .field(LV_MEMBER(G, FailReason))
         .field(LV_MEMBER(G, ClearCanvas))
         .field(LV_MEMBER(G, PauseCanvas))
         .field(LV_MEMBER(G, RespawnPanel))

@@ -206,6 +206,7 @@ void failScreen(Scene& scene, GameObject& root, GameObject& logicObject, GameLog
     button(scene, "FailHomeButton", failed, logicObject, kLogic, "GoToMainMenu");
     logic.SkipButton =
         &button(scene, "SkipButton", failed, logicObject, kLogic, "LevelSkip").gameObject();
+    logic.FailReason = &label(scene, "FailReason", failed);
 }
 
 void respawnPanel(Scene& scene, GameObject& root, GameObject& fuelObject, GameLogic& logic,
