@@ -108,8 +108,8 @@ void main() {
                          toLinear(localLight(n)) * 1.5);
     // A little sheen towards the sun, stronger on fixed parts (glass, steel) than on paint.
     vec3 v = normalize(uCameraPos - vWorld);
-    float spec = pow(max(dot(n, normalize(uToLight + v)), 0.0), 48.0) * (direct > 0.0 ? 1.0 : 0.0);
-    c += toLinear(uLightColor) * spec * mix(0.35, 0.12, vColor.a);
+    float sheen = pow(max(dot(n, normalize(uToLight + v)), 0.0), 48.0) * (direct > 0.0 ? 1.0 : 0.0);
+    c += toLinear(uLightColor) * sheen * mix(0.35, 0.12, vColor.a);
     c = toneMap(c);
     if (uFogMode > 0) {
         float d = length(vWorld - uCameraPos);
