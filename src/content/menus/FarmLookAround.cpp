@@ -103,12 +103,12 @@ void lookAround(Scene& scene, GameObject& backdrop, GameObject& menuPanel, GameO
 
 void droneCorner(Scene& scene, GameObject& backdrop, GameObject& menuPanel, GameObject& root) {
     GameObject& steady =
-        drone(scene, backdrop, "FarmDrone", {3.0f, 3.0f, 6.0f}, Color{0.2f, 0.4f, 0.9f, 1.0f});
+        drone(scene, backdrop, "FarmDrone", {3.6f, 2.2f, 6.0f}, Color{0.2f, 0.4f, 0.9f, 1.0f});
     auto& flown = steady.addComponent<dronecontrollerbyme>();
     // The controller's target speed is per frame: at 60 frames a second this is 5 m/s.
     flown.speed = 300.0f;
     GameObject& pushed =
-        drone(scene, backdrop, "PushDrone", {-3.0f, 3.5f, 8.0f}, Color{0.95f, 0.6f, 0.1f, 1.0f});
+        drone(scene, backdrop, "PushDrone", {-3.6f, 2.6f, 8.0f}, Color{0.95f, 0.6f, 0.1f, 1.0f});
     pushed.addComponent<DroneController>().speed = 4.0f;
 
     GameObject& cam = scene.createObject("DroneViewCamera", &backdrop);
