@@ -25,6 +25,12 @@ public:
     bool covering() const { return covering_; }
     // A tap on the close button of the full-screen ad.
     bool onClose(Vec2 p) const;
+    // Where that close button was drawn (window pixels, y down); false with no ad up.
+    bool closeButton(Vec2& topLeft, Vec2& bottomRight) const {
+        topLeft = {closeX0_, closeY0_};
+        bottomRight = {closeX1_, closeY1_};
+        return covering_;
+    }
 
 private:
     LabelCache& labels_;

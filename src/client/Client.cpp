@@ -1,10 +1,14 @@
 #include "client/Client.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -30,6 +34,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "flight/HeliController.h"
 #include "platform/ads/SimulatedAdsPlatform.h"
 #include "platform/notices/ToastQueue.h"
@@ -42,6 +47,17 @@ namespace lv {
 namespace {
 
 constexpr float kFixedStep = 1.0f / 60.0f;
+
+#ifdef __EMSCRIPTEN__
+// The automation driver, and the client for where a widget is, for the page to call between
+// frames.
+ScriptDriver* pageDriver = nullptr;
+Client* pageClient = nullptr;
+// What the driver's last line printed.
+char pageDriverBuffer[64 * 1024];
+std::FILE* pageDriverOut = nullptr;
+std::string pageDriverText;
+#endif
 
 }  // namespace
 
@@ -87,7 +103,7 @@ bool Client::open(bool hidden, std::string& error) {
     io.IniFilename = nullptr;  // the player's folder holds saves, not debug window layouts
     io.LogFilename = nullptr;
     ImGui_ImplSDL2_InitForOpenGL(window_->sdl(), window_->glContext());
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_Init(kGlslVersion);
     imgui_ = true;
 
     const std::filesystem::path data = Settings::shippedDefaults().parent_path();
@@ -100,7 +116,7 @@ bool Client::open(bool hidden, std::string& error) {
     scene_ = std::make_unique<SceneRenderer>(*textures_, *effects_);
     ui_ = std::make_unique<UiRenderer>(*labels_, *sprites_);
     ads_ = std::make_unique<AdsView>(*labels_);
-    input_ = std::make_unique<PlayerInput>(host_, *ui_, controls_, *ads_);
+    input_ = std::make_unique<PlayerInput>(host_, ui_->taps(), controls_, *ads_);
     input_->remapKeys(host_.settings());
     sounds_ = std::make_unique<SoundBank>(data / "audio");
     mixer_ = std::make_unique<AudioMixer>(*sounds_);
@@ -136,12 +152,18 @@ void Client::frame(float dt) {
 }
 
 void Client::pollEvents(bool feedGame) {
+    input_->setScreen(
+        Vec2{static_cast<float>(window_->width()), static_cast<float>(window_->height())});
+    PlayerInput::EventContext context;
+    context.feedGame = feedGame;
+    context.pointScale = window_->pointScale();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (imgui_) ImGui_ImplSDL2_ProcessEvent(&e);
         const ImGuiIO& io = ImGui::GetIO();
-        switch (input_->handle(e, feedGame, window_->height(), io.WantCaptureMouse,
-                               io.WantCaptureKeyboard)) {
+        context.uiWantsMouse = io.WantCaptureMouse;
+        context.uiWantsKeys = io.WantCaptureKeyboard;
+        switch (input_->handle(e, context)) {
             case PlayerInput::Command::Quit:
                 quit_ = true;
                 break;
@@ -175,6 +197,10 @@ void Client::render() {
     const int w = window_->width(), h = window_->height();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    // The UI is laid out in drawn pixels: on a scaled display (a phone's page) ImGui must not
+    // scale it a second time.
+    ImGui::GetIO().DisplaySize = ImVec2(static_cast<float>(w), static_cast<float>(h));
+    ImGui::GetIO().DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
     ImGui::NewFrame();
 
     mixer_->update(engine);
@@ -183,11 +209,11 @@ void Client::render() {
 
     const Vec2 screen{static_cast<float>(w), static_cast<float>(h)};
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
-    ui_->draw(engine, list, screen, input_->mouseTopLeft(h), input_->mouseDown());
+    ui_->draw(engine, list, screen, input_->primaryTopLeft(), input_->primaryDown());
     if (const ObjectHandle focus = input_->focus(); focus.valid()) {
         GameObject* f = engine.resolve(focus);
         Rect r;
-        if (f && ui_->isControl(focus) && ui_->rectOf(*f, r)) {
+        if (f && ui_->taps().isControl(focus) && ui_->taps().rectOf(*f, r)) {
             const float t = 3.0f;
             list.AddRect({r.x - t, static_cast<float>(h) - (r.y + r.height) - t},
                          {r.x + r.width + t, static_cast<float>(h) - r.y + t},
@@ -199,8 +225,8 @@ void Client::render() {
     VehicleService* vehicles = VehicleService::of(engine);
     const HeliController* heli = engine.findObjectOfType<HeliController>();
     const bool controlsShown = (vehicles && vehicles->activePlayerVehicle()) || heli;
-    input_->setControlsShown(controlsShown, screen);
-    controls_.locate(engine, *ui_, screen);
+    input_->setControlsShown(controlsShown);
+    controls_.locate(engine, ui_->taps(), screen);
     controls_.draw(list);
     if (const auto* ads = dynamic_cast<const SimulatedAdsPlatform*>(host_.platform().ads)) {
         ads_->draw(list, screen, *ads);
@@ -311,6 +337,26 @@ int Client::run(const ClientOptions& options) {
     }
     double elapsed = 0.0;
     lastCounter_ = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+    // The page owns the loop: one frame per animation frame, for as long as the page is open.
+    if (!options.screenshot && !options.seconds) {
+        pageDriverOut = fmemopen(pageDriverBuffer, sizeof pageDriverBuffer, "w");
+        static ScriptDriver driver(host_, pageDriverOut);
+        pageDriver = &driver;
+        pageClient = this;
+        emscripten_set_main_loop_arg(
+            [](void* self) {
+                Client& c = *static_cast<Client*>(self);
+                const std::uint64_t now = SDL_GetPerformanceCounter();
+                const float dt =
+                    static_cast<float>(static_cast<double>(now - c.lastCounter_) /
+                                       static_cast<double>(SDL_GetPerformanceFrequency()));
+                c.lastCounter_ = now;
+                c.frame(std::min(dt, 0.1f));
+            },
+            this, 0, true);
+    }
+#endif
     while (!quit_) {
         float dt = kFixedStep;
         if (!options.screenshot) {
@@ -338,6 +384,25 @@ int Client::run(const ClientOptions& options) {
     return 0;
 }
 
+bool Client::tapTargetOf(const std::string& name, Rect& pagePixels) const {
+    if (!window_) return false;
+    const float scale = window_->pointScale();
+    if (name == "AdClose") {
+        Vec2 a, b;
+        if (!ads_ || !ads_->closeButton(a, b)) return false;
+        pagePixels = {a.x / scale, a.y / scale, (b.x - a.x) / scale, (b.y - a.y) / scale};
+        return true;
+    }
+    Scene* scene = host_.engine().activeScene();
+    GameObject* o = scene ? scene->find(name, true) : nullptr;
+    Rect r;
+    if (!o || !ui_ || !ui_->taps().rectOf(*o, r)) return false;
+    // Drawn pixels, y up, to the page's CSS pixels, y down.
+    const float h = static_cast<float>(window_->height());
+    pagePixels = {r.x / scale, (h - r.y - r.height) / scale, r.width / scale, r.height / scale};
+    return true;
+}
+
 int runClient(GameHost& host, const CommandLine& cl) {
     Client client(host);
     std::string error;
@@ -359,3 +424,40 @@ int runClient(GameHost& host, const CommandLine& cl) {
 }
 
 }  // namespace lv
+
+#ifdef __EMSCRIPTEN__
+// Module.loamvaleScript(line): one line of the automation driver; the number of its failures.
+// What the line printed is kept for loamvale_script_output.
+extern "C" EMSCRIPTEN_KEEPALIVE int loamvale_script(const char* line) {
+    if (!lv::pageDriver) return -1;
+    const int before = lv::pageDriver->failures();
+    std::rewind(lv::pageDriverOut);
+    lv::pageDriver->execute(line, 1);
+    std::fflush(lv::pageDriverOut);
+    lv::pageDriverText.assign(lv::pageDriverBuffer,
+                              std::ftell(lv::pageDriverOut) > 0
+                                  ? static_cast<std::size_t>(std::ftell(lv::pageDriverOut))
+                                  : 0);
+    std::fputs(lv::pageDriverText.c_str(), stdout);
+    return lv::pageDriver->failures() - before;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* loamvale_script_output() {
+    return lv::pageDriverText.c_str();
+}
+#endif
+
+#ifdef __EMSCRIPTEN__
+// Module.loamvaleTapTarget(name): where the widget of that name takes taps, in the page's
+// pixels ("x y width height"), or "" when it is not on screen.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* loamvale_tap_target(const char* name) {
+    static std::string out;
+    out.clear();
+    lv::Rect r;
+    if (lv::pageClient && lv::pageClient->tapTargetOf(name, r)) {
+        out = std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.width) +
+              " " + std::to_string(r.height);
+    }
+    return out.c_str();
+}
+#endif

@@ -10,6 +10,7 @@
 #include "client/FrameStats.h"
 #include "client/Inspector.h"
 #include "client/VehicleControls.h"
+#include "engine/ui/Rect.h"
 #include "menus/ApplicationQuit.h"
 
 namespace lv {
@@ -65,6 +66,9 @@ public:
     const UiRenderer& ui() const { return *ui_; }
 
     int run(const ClientOptions& options);
+    // Where the widget named `name` takes taps now, in the page's (window) coordinates, y down;
+    // "AdClose" is the close button of a full-screen ad.
+    bool tapTargetOf(const std::string& name, Rect& windowCoordinates) const;
 
 private:
     void render();

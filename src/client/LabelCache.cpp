@@ -1,6 +1,8 @@
 #include "client/LabelCache.h"
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "client/Gl.h"
 
@@ -43,11 +45,20 @@ const LabelCache::Label& LabelCache::get(std::string_view text, const TextStyle&
         glGenTextures(1, &tex);
         glBindTexture(GL_TEXTURE_2D, tex);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+#ifdef __EMSCRIPTEN__
+        // WebGL has no swizzle: white with the coverage as alpha, four channels.
+        std::vector<std::uint8_t> rgba(
+            static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 255);
+        for (std::size_t i = 0; i < rgba.size() / 4; ++i) rgba[i * 4 + 3] = coverage_[i];
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+#else
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, coverage_.data());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         // One channel on the GPU, read as white with the coverage as alpha.
         const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
         glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+#endif
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -8,7 +8,7 @@
 
 #include "app/GameHost.h"
 #include "client/AdsView.h"
-#include "client/UiRenderer.h"
+#include "client/TapTargets.h"
 #include "client/VehicleControls.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -50,8 +50,9 @@ float axis(Sint16 v) {
 
 }  // namespace
 
-PlayerInput::PlayerInput(GameHost& host, UiRenderer& ui, VehicleControls& controls, AdsView& ads)
-    : host_(host), ui_(ui), controls_(controls), ads_(ads) {}
+PlayerInput::PlayerInput(GameHost& host, const TapTargets& taps, VehicleControls& controls,
+                         const AdsView& ads)
+    : host_(host), taps_(taps), controls_(controls), ads_(ads) {}
 
 PlayerInput::~PlayerInput() {
     if (controller_) SDL_GameControllerClose(controller_);
@@ -63,170 +64,319 @@ void PlayerInput::beforeFrame() {
     touch();
 }
 
-void PlayerInput::touch() {
-    Input& input = host_.engine().input();
-    touches_.clear();
-    if (mouseDown_ || touchEnded_) {
-        Touch t;
-        t.fingerId = 0;
-        t.position = Vec2{mouseX_, mouseY_};
-        t.deltaPosition = input.mouseDelta();
-        t.phase = touchBegan_   ? TouchPhase::Began
-                  : touchEnded_ ? TouchPhase::Ended
-                  : (t.deltaPosition.x != 0.0f || t.deltaPosition.y != 0.0f)
-                      ? TouchPhase::Moved
-                      : TouchPhase::Stationary;
-        touches_.push_back(t);
-    }
-    input.setTouches(touches_);
-    touchBegan_ = touchEnded_ = false;
-}
-
-PlayerInput::Command PlayerInput::handle(const SDL_Event& e, bool feedGame, int windowHeight,
-                                         bool uiWantsMouse, bool uiWantsKeys) {
-    Input& input = host_.engine().input();
+PlayerInput::Command PlayerInput::handle(const SDL_Event& e, const EventContext& context) {
     switch (e.type) {
         case SDL_QUIT:
             return Command::Quit;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            const bool down = e.type == SDL_KEYDOWN;
-            if (down && !e.key.repeat) {
-                switch (e.key.keysym.scancode) {
-                    case SDL_SCANCODE_F1:
-                        return Command::Inspector;
-                    case SDL_SCANCODE_F3:
-                        return Command::Overlay;
-                    case SDL_SCANCODE_F11:
-                        return Command::Fullscreen;
-                    case SDL_SCANCODE_F12:
-                        return Command::Screenshot;
-                    default:
-                        break;
-                }
-            }
-            if (!feedGame || (down && uiWantsKeys)) break;
-            const KeyCode k = keys_.map(e.key.keysym.scancode);
-            if (down && navigate(k)) break;
-            if (e.key.repeat) break;
-            if (k != KeyCode::None) input.setKey(k, down);
-            break;
-        }
+        case SDL_KEYUP:
+            return key(e.key, context);
         case SDL_MOUSEMOTION:
-            mouseX_ = static_cast<float>(e.motion.x);
-            mouseY_ = static_cast<float>(windowHeight - e.motion.y);
-            if (controls_.holding()) {
-                controls_.pointerMove(
-                    Vec2{static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
-            }
-            if (feedGame) input.setMousePosition(Vec2{mouseX_, mouseY_});
-            break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            if (!feedGame || (down && uiWantsMouse)) break;
-            const KeyCode k = e.button.button == SDL_BUTTON_LEFT    ? KeyCode::Mouse0
-                              : e.button.button == SDL_BUTTON_RIGHT ? KeyCode::Mouse1
-                                                                    : KeyCode::Mouse2;
-            input.setKey(k, down);
-            if (e.button.button == SDL_BUTTON_LEFT) {
-                mouseButton(down, static_cast<float>(e.button.x), static_cast<float>(e.button.y),
-                            windowHeight);
-            }
-            break;
-        }
+        case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEWHEEL:
-            if (feedGame && !uiWantsMouse) input.addScroll(static_cast<float>(e.wheel.y));
+            mouse(e, context);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (context.feedGame) finger(e.tfinger);
             break;
         case SDL_CONTROLLERDEVICEADDED:
-            if (!controller_) {
-                controller_ = SDL_GameControllerOpen(e.cdevice.which);
-                if (controller_)
-                    Log::info(std::string("game controller: ") +
-                              SDL_GameControllerName(controller_));
-            }
-            break;
         case SDL_CONTROLLERDEVICEREMOVED:
-            if (controller_ && e.cdevice.which == SDL_JoystickInstanceID(
-                                                      SDL_GameControllerGetJoystick(controller_))) {
-                SDL_GameControllerClose(controller_);
-                controller_ = nullptr;
-                padThrottle_ = padSteer_ = 0;
-            }
+            controllerDevice(e);
             break;
         case SDL_CONTROLLERAXISMOTION:
-            if (!controller_) break;
-            padSteer_ = axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTX));
-            padThrottle_ =
-                axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT)) -
-                axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERLEFT)) -
-                axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTY));
-            padThrottle_ = std::clamp(padThrottle_, -1.0f, 1.0f);
-            if (feedGame) {
-                // The right stick stands for the drone's pitch and roll keys.
-                const float rx =
-                    axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_RIGHTX));
-                const float ry =
-                    axis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_RIGHTY));
-                const bool pushed[4] = {ry<-0.5f, ry> 0.5f, rx<-0.5f, rx> 0.5f};
-                const KeyCode keys[4] = {KeyCode::I, KeyCode::K, KeyCode::J, KeyCode::L};
-                for (int i = 0; i < 4; ++i) {
-                    if (pushed[i] == padStick_[i]) continue;
-                    padStick_[i] = pushed[i];
-                    input.setKey(keys[i], pushed[i]);
-                }
-            }
+            controllerAxes(context.feedGame);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: {
-            if (!feedGame) break;
-            const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-            KeyCode k = KeyCode::None;
-            switch (e.cbutton.button) {
-                case SDL_CONTROLLER_BUTTON_A:
-                    k = KeyCode::Return;
-                    break;
-                case SDL_CONTROLLER_BUTTON_B:
-                case SDL_CONTROLLER_BUTTON_START:
-                    k = KeyCode::Escape;
-                    break;
-                case SDL_CONTROLLER_BUTTON_X:
-                    k = KeyCode::Space;
-                    break;
-                case SDL_CONTROLLER_BUTTON_Y:
-                    k = KeyCode::E;
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_UP:
-                    k = KeyCode::Up;
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-                    k = KeyCode::Down;
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-                    k = KeyCode::Left;
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-                    k = KeyCode::Right;
-                    break;
-                case SDL_CONTROLLER_BUTTON_BACK:
-                case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-                case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-                    // The pad's Tab: the focus steps over the buttons, even while driving.
-                    if (down)
-                        focus_ = ui_.nextControl(
-                            focus_,
-                            e.cbutton.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER ? -1 : 1);
-                    return Command::None;
-                default:
-                    break;
-            }
-            if (down && navigate(k)) break;
-            if (k != KeyCode::None) input.setKey(k, down);
-            break;
-        }
+        case SDL_CONTROLLERBUTTONUP:
+            return controllerButton(e.cbutton, context.feedGame);
         default:
             break;
     }
+    return Command::None;
+}
+
+PlayerInput::Command PlayerInput::key(const SDL_KeyboardEvent& e, const EventContext& context) {
+    const bool down = e.type == SDL_KEYDOWN;
+    if (down && !e.repeat) {
+        switch (e.keysym.scancode) {
+            case SDL_SCANCODE_F1:
+                return Command::Inspector;
+            case SDL_SCANCODE_F3:
+                return Command::Overlay;
+            case SDL_SCANCODE_F11:
+                return Command::Fullscreen;
+            case SDL_SCANCODE_F12:
+                return Command::Screenshot;
+            default:
+                break;
+        }
+    }
+    if (!context.feedGame || (down && context.uiWantsKeys)) return Command::None;
+    const KeyCode k = keys_.map(e.keysym.scancode);
+    if (down && navigate(k)) return Command::None;
+    if (!e.repeat && k != KeyCode::None) host_.engine().input().setKey(k, down);
+    return Command::None;
+}
+
+void PlayerInput::mouse(const SDL_Event& e, const EventContext& context) {
+    // A touch screen's fingers arrive as fingers; SDL's mouse made from them is left out.
+    if (e.type == SDL_MOUSEWHEEL) {
+        if (context.feedGame && !context.uiWantsMouse)
+            host_.engine().input().addScroll(static_cast<float>(e.wheel.y));
+        return;
+    }
+    if (e.type == SDL_MOUSEMOTION) {
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+        const Vec2 p{static_cast<float>(e.motion.x) * context.pointScale,
+                     static_cast<float>(e.motion.y) * context.pointScale};
+        mouse_ = p;
+        pointerMove(kMouse, p);
+        if (context.feedGame && primary_ == kMouse)
+            host_.engine().input().setMousePosition(Vec2{p.x, screen_.y - p.y});
+        return;
+    }
+    if (e.button.which == SDL_TOUCH_MOUSEID) return;
+    const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+    if (!context.feedGame || (down && context.uiWantsMouse)) return;
+    const Vec2 p{static_cast<float>(e.button.x) * context.pointScale,
+                 static_cast<float>(e.button.y) * context.pointScale};
+    mouse_ = p;
+    if (e.button.button == SDL_BUTTON_LEFT) {
+        if (down) {
+            pointerDown(kMouse, p);
+        } else {
+            pointerUp(kMouse, p);
+        }
+        return;
+    }
+    host_.engine().input().setKey(
+        e.button.button == SDL_BUTTON_RIGHT ? KeyCode::Mouse1 : KeyCode::Mouse2, down);
+}
+
+int PlayerInput::fingerId(std::int64_t sdlFinger, bool add) {
+    for (std::size_t i = 1; i < kPointers; ++i) {
+        if (fingerUsed_[i] && fingers_[i] == sdlFinger) return static_cast<int>(i);
+    }
+    if (!add) return -1;
+    for (std::size_t i = 1; i < kPointers; ++i) {
+        if (fingerUsed_[i]) continue;
+        fingerUsed_[i] = true;
+        fingers_[i] = sdlFinger;
+        return static_cast<int>(i);
+    }
+    return -1;  // more fingers than a hand has: the extra one is not read
+}
+
+void PlayerInput::finger(const SDL_TouchFingerEvent& e) {
+    if (e.touchId == SDL_MOUSE_TOUCHID) return;  // SDL's fingers made from the mouse
+    const Vec2 p{e.x * screen_.x, e.y * screen_.y};
+    const int id = fingerId(e.fingerId, e.type == SDL_FINGERDOWN);
+    if (id < 0) return;
+    if (e.type == SDL_FINGERDOWN) {
+        pointerDown(id, p);
+    } else if (e.type == SDL_FINGERMOTION) {
+        pointerMove(id, p);
+    } else {
+        pointerUp(id, p);
+        fingerUsed_[static_cast<std::size_t>(id)] = false;
+    }
+}
+
+PlayerInput::Pointer* PlayerInput::pointer(int id) {
+    if (id < 0 || static_cast<std::size_t>(id) >= kPointers) return nullptr;
+    return &pointers_[static_cast<std::size_t>(id)];
+}
+
+const PlayerInput::Pointer* PlayerInput::primary() const {
+    return &pointers_[static_cast<std::size_t>(primary_)];
+}
+
+Vec2 PlayerInput::primaryTopLeft() const {
+    return primary_ == kMouse ? mouse_ : primary()->position;
+}
+
+bool PlayerInput::primaryDown() const {
+    return primary()->down;
+}
+
+void PlayerInput::pointerDown(int id, Vec2 p) {
+    Pointer* ptr = pointer(id);
+    if (!ptr) return;
+    if (ptr->down) pointerUp(id, p);  // a release that never came
+    *ptr = Pointer{};
+    ptr->id = id;
+    ptr->position = ptr->lastFrame = p;
+    ptr->down = true;
+    Engine& engine = host_.engine();
+    // The first finger down, when no other is, moves the game's mouse, as a phone's would.
+    const bool othersDown = std::any_of(pointers_.begin(), pointers_.end(),
+                                        [&](const Pointer& o) { return o.down && o.id != id; });
+    if (!othersDown) primary_ = id;
+    if (primary_ == id) {
+        engine.input().setMousePosition(Vec2{p.x, screen_.y - p.y});
+        engine.input().setKey(KeyCode::Mouse0, true);
+    }
+    // A full-screen ad covers the game: taps go to its close button or nowhere.
+    if (ads_.covering()) return;
+    GameObject* hit = taps_.hit(engine, p);
+    GameObject* control = controlOf(hit);
+    // The scene's driving controls: a hold drives; the wheel, the tilt and the walking stick
+    // are the player's alone, while a pedal or steering button goes on to be clicked on release.
+    const bool drives = controls_.pointerDown(id, engine, taps_, hit, p, screen_);
+    if (drives && !control) return;
+    if (!control) {
+        ptr->free = true;
+        ptr->began = true;
+        return;
+    }
+    // Controls that act while held (an arm turning, a drone climbing) hear the press and the
+    // release through their PointerDown / PointerUp operations, as a phone reports them.
+    ptr->pressed = control->handle();
+    tell(control, "PointerDown");
+}
+
+void PlayerInput::pointerMove(int id, Vec2 p) {
+    Pointer* ptr = pointer(id);
+    if (!ptr || !ptr->down) return;
+    ptr->position = p;
+    controls_.pointerMove(id, p);
+    if (primary_ == id && id != kMouse)
+        host_.engine().input().setMousePosition(Vec2{p.x, screen_.y - p.y});
+}
+
+void PlayerInput::pointerUp(int id, Vec2 p) {
+    Pointer* ptr = pointer(id);
+    if (!ptr || !ptr->down) return;
+    ptr->position = p;
+    ptr->down = false;
+    Engine& engine = host_.engine();
+    if (primary_ == id) engine.input().setKey(KeyCode::Mouse0, false);
+    if (ads_.covering()) {
+        if (ads_.onClose(p)) closeAdPending_ = true;
+        ptr->pressed = {};
+        return;
+    }
+    controls_.pointerUp(id, engine);
+    if (ptr->free) ptr->ended = true;
+    if (!ptr->pressed.valid()) return;
+    // A click is a press and a release on the same control, as on a touch screen.
+    GameObject* control = controlOf(taps_.hit(engine, p));
+    if (control && control->handle() == ptr->pressed) queueClick(ptr->pressed);
+    if (releaseCount_ < releases_.size()) releases_[releaseCount_++] = ptr->pressed;
+    ptr->pressed = {};
+}
+
+void PlayerInput::queueClick(ObjectHandle h) {
+    if (clickCount_ < clicks_.size()) clicks_[clickCount_++] = h;
+}
+
+void PlayerInput::touch() {
+    Input& input = host_.engine().input();
+    touches_.clear();
+    for (Pointer& p : pointers_) {
+        if (!p.free || (!p.down && !p.ended)) continue;
+        Touch t;
+        t.fingerId = p.id;
+        t.position = Vec2{p.position.x, screen_.y - p.position.y};
+        t.deltaPosition = Vec2{p.position.x - p.lastFrame.x, p.lastFrame.y - p.position.y};
+        t.phase = p.began   ? TouchPhase::Began
+                  : p.ended ? TouchPhase::Ended
+                  : (t.deltaPosition.x != 0.0f || t.deltaPosition.y != 0.0f)
+                      ? TouchPhase::Moved
+                      : TouchPhase::Stationary;
+        touches_.push_back(t);
+        p.lastFrame = p.position;
+        p.began = false;
+        if (p.ended) p.free = p.ended = false;
+    }
+    input.setTouches(touches_);
+}
+
+void PlayerInput::controllerDevice(const SDL_Event& e) {
+    if (e.type == SDL_CONTROLLERDEVICEADDED) {
+        if (controller_) return;
+        controller_ = SDL_GameControllerOpen(e.cdevice.which);
+        if (controller_)
+            Log::info(std::string("game controller: ") + SDL_GameControllerName(controller_));
+        return;
+    }
+    if (controller_ &&
+        e.cdevice.which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_))) {
+        SDL_GameControllerClose(controller_);
+        controller_ = nullptr;
+        padThrottle_ = padSteer_ = 0;
+    }
+}
+
+void PlayerInput::controllerAxes(bool feedGame) {
+    if (!controller_) return;
+    auto read = [this](SDL_GameControllerAxis a) {
+        return axis(SDL_GameControllerGetAxis(controller_, a));
+    };
+    padSteer_ = read(SDL_CONTROLLER_AXIS_LEFTX);
+    padThrottle_ =
+        std::clamp(read(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) - read(SDL_CONTROLLER_AXIS_TRIGGERLEFT) -
+                       read(SDL_CONTROLLER_AXIS_LEFTY),
+                   -1.0f, 1.0f);
+    if (!feedGame) return;
+    // The right stick stands for the drone's pitch and roll keys.
+    const float rx = read(SDL_CONTROLLER_AXIS_RIGHTX), ry = read(SDL_CONTROLLER_AXIS_RIGHTY);
+    const bool pushed[4] = {ry<-0.5f, ry> 0.5f, rx<-0.5f, rx> 0.5f};
+    const KeyCode keys[4] = {KeyCode::I, KeyCode::K, KeyCode::J, KeyCode::L};
+    for (int i = 0; i < 4; ++i) {
+        if (pushed[i] == padStick_[i]) continue;
+        padStick_[i] = pushed[i];
+        host_.engine().input().setKey(keys[i], pushed[i]);
+    }
+}
+
+PlayerInput::Command PlayerInput::controllerButton(const SDL_ControllerButtonEvent& e,
+                                                   bool feedGame) {
+    if (!feedGame) return Command::None;
+    const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+    KeyCode k = KeyCode::None;
+    switch (e.button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            k = KeyCode::Return;
+            break;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_START:
+            k = KeyCode::Escape;
+            break;
+        case SDL_CONTROLLER_BUTTON_X:
+            k = KeyCode::Space;
+            break;
+        case SDL_CONTROLLER_BUTTON_Y:
+            k = KeyCode::E;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            k = KeyCode::Up;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            k = KeyCode::Down;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            k = KeyCode::Left;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            k = KeyCode::Right;
+            break;
+        case SDL_CONTROLLER_BUTTON_BACK:
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            // The pad's Tab: the focus steps over the buttons, even while driving.
+            if (down)
+                focus_ = taps_.nextControl(focus_,
+                                           e.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER ? -1 : 1);
+            return Command::None;
+        default:
+            break;
+    }
+    if (down && navigate(k)) return Command::None;
+    if (k != KeyCode::None) host_.engine().input().setKey(k, down);
     return Command::None;
 }
 
@@ -234,10 +384,10 @@ bool PlayerInput::navigate(KeyCode key) {
     const Input& in = host_.engine().input();
     const bool shift = in.getKey(KeyCode::LeftShift) || in.getKey(KeyCode::RightShift);
     if (key == KeyCode::Tab) {
-        focus_ = ui_.nextControl(focus_, shift ? -1 : 1);
+        focus_ = taps_.nextControl(focus_, shift ? -1 : 1);
         return true;
     }
-    if (!ui_.isControl(focus_)) focus_ = {};
+    if (!taps_.isControl(focus_)) focus_ = {};
     // While driving, the arrows and Return belong to the vehicle unless the player tabbed in.
     if (controlsShown_ && !focus_.valid()) return false;
     Vec2 dir{};
@@ -257,62 +407,16 @@ bool PlayerInput::navigate(KeyCode key) {
         case KeyCode::Return:
         case KeyCode::Space:
             if (!focus_.valid()) return false;
-            clickPending_ = true;
-            clicked_ = focus_;
+            queueClick(focus_);
             return true;
         default:
             return false;
     }
     const ObjectHandle next =
-        focus_.valid() ? ui_.nearestControl(focus_, dir) : ui_.nextControl({}, 1);
+        focus_.valid() ? taps_.nearestControl(focus_, dir) : taps_.nextControl({}, 1);
     if (!next.valid()) return false;
     focus_ = next;
     return true;
-}
-
-void PlayerInput::mouseButton(bool down, float x, float y, int windowHeight) {
-    mouseX_ = x;
-    mouseY_ = static_cast<float>(windowHeight) - y;
-    Engine& engine = host_.engine();
-    // A full-screen ad covers the game: taps go to its close button or nowhere.
-    if (ads_.covering()) {
-        if (!down && ads_.onClose(Vec2{x, y})) closeAdPending_ = true;
-        mouseDown_ = false;
-        return;
-    }
-    GameObject* hit = ui_.hit(engine, Vec2{x, y});
-    GameObject* control = controlOf(hit);
-    // The scene's driving controls: a hold drives; the wheel, the tilt and the walking stick
-    // are the player's alone, while a pedal or steering button goes on to be clicked on release.
-    if (down && controls_.pointerDown(engine, ui_, hit, Vec2{x, y}, screen_) && !control) {
-        mouseDown_ = true;
-        return;
-    }
-    if (!down && controls_.holding()) {
-        controls_.pointerUp(engine);
-        if (!pressed_.valid()) {
-            mouseDown_ = false;
-            return;
-        }
-    }
-    // Controls that act while held (an arm turning, a drone climbing) hear the press and the
-    // release through their PointerDown / PointerUp operations, as a phone reports them.
-    if (down) {
-        mouseDown_ = true;
-        touchBegan_ = true;
-        pressed_ = control ? control->handle() : ObjectHandle{};
-        tell(control, "PointerDown");
-        return;
-    }
-    mouseDown_ = false;
-    touchEnded_ = true;
-    released_ = pressed_;
-    // A click is a press and a release on the same control, as on a touch screen.
-    if (control && pressed_.valid() && control->handle() == pressed_) {
-        clickPending_ = true;
-        clicked_ = pressed_;
-    }
-    pressed_ = {};
 }
 
 void PlayerInput::applyUi() {
@@ -322,9 +426,8 @@ void PlayerInput::applyUi() {
         if (auto* ads = dynamic_cast<SimulatedAdsPlatform*>(host_.platform().ads))
             ads->closeFullScreen();
     }
-    if (clickPending_) {
-        clickPending_ = false;
-        if (GameObject* o = engine.resolve(clicked_)) {
+    for (std::size_t i = 0; i < clickCount_; ++i) {
+        if (GameObject* o = engine.resolve(clicks_[i])) {
             if (Button* b = o->getComponent<Button>()) {
                 b->click();
             } else if (Toggle* t = o->getComponent<Toggle>()) {
@@ -332,16 +435,17 @@ void PlayerInput::applyUi() {
             }
         }
     }
-    if (released_.valid()) {
-        tell(engine.resolve(released_), "PointerUp");
-        released_ = {};
-    }
-    if (mouseDown_ && pressed_.valid()) {
-        GameObject* o = engine.resolve(pressed_);
+    clickCount_ = 0;
+    for (std::size_t i = 0; i < releaseCount_; ++i) tell(engine.resolve(releases_[i]), "PointerUp");
+    releaseCount_ = 0;
+    // A slider held follows its pointer across.
+    for (const Pointer& p : pointers_) {
+        if (!p.down || !p.pressed.valid()) continue;
+        GameObject* o = engine.resolve(p.pressed);
         Slider* s = o ? o->getComponent<Slider>() : nullptr;
         Rect r;
-        if (s && ui_.rectOf(*o, r) && r.width > 0.0f) {
-            const float t = std::clamp((mouseX_ - r.x) / r.width, 0.0f, 1.0f);
+        if (s && taps_.rectOf(*o, r) && r.width > 0.0f) {
+            const float t = std::clamp((p.position.x - r.x) / r.width, 0.0f, 1.0f);
             s->slideTo(s->minValue + t * (s->maxValue - s->minValue));
         }
     }

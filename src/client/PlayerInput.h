@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "client/HeldKeys.h"
@@ -9,6 +11,9 @@
 #include "engine/math/Vec2.h"
 
 union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_TouchFingerEvent;
+struct SDL_ControllerButtonEvent;
 struct _SDL_GameController;
 
 namespace lv {
@@ -16,66 +21,98 @@ namespace lv {
 class GameHost;
 class GameObject;
 class Settings;
-class UiRenderer;
+class TapTargets;
 class VehicleControls;
 class AdsView;
 
-// What the player does with keyboard, mouse and game controller, turned into the game's input:
-// keys and mouse for Input, taps and drags on the UI widgets (run between frames, as the
-// automation driver runs its presses), keyboard focus over the controls, the driving controls
-// and the vehicle service's inputs, the close button of a full-screen ad, and a touch from the
-// mouse for the game's touch code.
+// What the player does with keyboard, mouse, fingers and game controller, turned into the
+// game's input. The mouse and each finger are pointers with an id each (the mouse 0, fingers
+// from 1), read the same way: taps and drags on the UI widgets (run between frames, as the
+// automation driver runs its presses), holds on the driving controls, several at once, the
+// close button of a full-screen ad, and the touches the game's cameras read (a drag or a pinch
+// on open ground). Keys work the keyboard focus over the controls, the drive and the held
+// buttons.
 class PlayerInput {
 public:
     // Keys the client keeps for itself.
     enum class Command { None, Quit, Inspector, Overlay, Fullscreen, Screenshot };
+    // What an event needs to know of the window and the debug windows.
+    struct EventContext {
+        bool feedGame = true;       // false while a script drives the game: only the client's keys
+        float pointScale = 1.0f;    // window coordinates to drawn pixels
+        bool uiWantsMouse = false;  // the debug windows have the mouse or the keys
+        bool uiWantsKeys = false;
+    };
+    static constexpr int kMouse = 0;
 
-    PlayerInput(GameHost& host, UiRenderer& ui, VehicleControls& controls, AdsView& ads);
+    PlayerInput(GameHost& host, const TapTargets& taps, VehicleControls& controls,
+                const AdsView& ads);
     PlayerInput(const PlayerInput&) = delete;
     PlayerInput& operator=(const PlayerInput&) = delete;
     ~PlayerInput();
 
     void remapKeys(const Settings& settings) { keys_.remap(settings); }
-    // One event. `feedGame` false while a script drives the game (only the client's own keys
-    // count then); `uiWantsMouse` / `uiWantsKeys` when the debug windows have them.
-    Command handle(const SDL_Event& e, bool feedGame, int windowHeight, bool uiWantsMouse,
-                   bool uiWantsKeys);
-    // Between frames: clicks, drags, closing an ad, the vehicle's inputs, the touch.
+    Command handle(const SDL_Event& e, const EventContext& context);
+
+    // A pointer (window pixels, y down) goes down, moves or comes up.
+    void pointerDown(int id, Vec2 p);
+    void pointerMove(int id, Vec2 p);
+    void pointerUp(int id, Vec2 p);
+    // Between frames: clicks, drags, closing an ad, the vehicle's inputs, the touches.
     void beforeFrame();
 
-    // Whether the driving (or flight) controls were on screen at the last draw, and the window.
-    void setControlsShown(bool shown, Vec2 screen) {
-        controlsShown_ = shown;
-        screen_ = screen;
-    }
-    Vec2 mouseTopLeft(int windowHeight) const {
-        return {mouseX_, static_cast<float>(windowHeight) - mouseY_};
-    }
-    bool mouseDown() const { return mouseDown_; }
+    // The window's size in pixels, and whether the driving (or flight) controls were on screen
+    // at the last draw.
+    void setScreen(Vec2 screen) { screen_ = screen; }
+    void setControlsShown(bool shown) { controlsShown_ = shown; }
+    // The first pointer down (or the mouse), for the UI's hover and press looks.
+    Vec2 primaryTopLeft() const;
+    bool primaryDown() const;
     ObjectHandle focus() const { return focus_; }
 
 private:
-    void mouseButton(bool down, float x, float y, int windowHeight);
+    static constexpr std::size_t kPointers = 11;  // the mouse and ten fingers
+    struct Pointer {
+        int id = -1;       // -1: a free slot
+        Vec2 position{};   // window pixels, y down
+        Vec2 lastFrame{};  // where it was when the game last read it
+        bool down = false;
+        bool began = false, ended = false;
+        bool free = false;     // on open ground, where the cameras read it as a touch
+        ObjectHandle pressed;  // the control it went down on
+    };
+
+    Command key(const SDL_KeyboardEvent& e, const EventContext& context);
+    void mouse(const SDL_Event& e, const EventContext& context);
+    void finger(const SDL_TouchFingerEvent& e);
+    void controllerDevice(const SDL_Event& e);
+    void controllerAxes(bool feedGame);
+    Command controllerButton(const SDL_ControllerButtonEvent& e, bool feedGame);
     bool navigate(KeyCode key);
+    void queueClick(ObjectHandle h);
+    Pointer* pointer(int id);
+    const Pointer* primary() const;
+    int fingerId(std::int64_t sdlFinger, bool add);
     void applyUi();
     void drive();
     void touch();
-    void controllerAxes();
 
     GameHost& host_;
-    UiRenderer& ui_;
+    const TapTargets& taps_;
     VehicleControls& controls_;
-    AdsView& ads_;
+    const AdsView& ads_;
     KeyMap keys_;
 
-    float mouseX_ = 0, mouseY_ = 0;  // y up, as the game reads the mouse
-    bool mouseDown_ = false;
-    bool touchBegan_ = false, touchEnded_ = false;
-    ObjectHandle pressed_;
-    ObjectHandle released_;  // told PointerUp after its click, so a release ends a tap's burst
+    std::array<Pointer, kPointers> pointers_{};
+    std::array<std::int64_t, kPointers> fingers_{};  // SDL's finger by our id; 0 unused
+    std::array<bool, kPointers> fingerUsed_{};
+    int primary_ = kMouse;  // the pointer that moves the game's mouse
+    Vec2 mouse_{};          // where the mouse is, pressed or not
     ObjectHandle focus_;
-    bool clickPending_ = false;
-    ObjectHandle clicked_;
+    std::array<ObjectHandle, kPointers> clicks_{};  // clicked since the last frame
+    std::size_t clickCount_ = 0;
+    std::array<ObjectHandle, kPointers> releases_{};  // told PointerUp after their clicks
+    std::size_t releaseCount_ = 0;
     bool closeAdPending_ = false;
     bool controlsShown_ = false;
     Vec2 screen_{};

@@ -66,8 +66,7 @@ ImVec2 bottomRight(const Rect& r, float screenH) {
 
 void UiRenderer::draw(Engine& engine, ImDrawList& list, Vec2 screen, Vec2 mouseTopLeft,
                       bool mouseDown) {
-    targets_.clear();
-    controls_.clear();
+    taps_.collect(engine, screen);
     widgets_ = 0;
     screen_ = screen;
     canvases_.clear();
@@ -125,11 +124,9 @@ void UiRenderer::walk(GameObject& object, Context& ctx) {
                 dim = ctx.mouseDown ? 0.8f : 1.1f;
             }
         }
-        bool target = control != nullptr;
         const ImVec2 a = topLeft(r, ctx.screen.y), b = bottomRight(r, ctx.screen.y);
         if (image && image->enabled()) {
             drawImage(*image, r, ctx, dim, button && !object.getComponentInChildren<Text>());
-            target = target || image->raycastTarget;
         } else if (button) {
             // A button the scene gave no picture still has to be seen.
             ctx.list->AddRectFilled(a, b, colour(Color{0.85f, 0.85f, 0.85f, 1.0f}, dim),
@@ -168,10 +165,7 @@ void UiRenderer::walk(GameObject& object, Context& ctx) {
         }
         if (text && text->enabled()) {
             drawText(*text, r, ctx, dim);
-            target = target || text->raycastTarget;
         }
-        if (target) targets_.push_back({object.handle(), r});
-        if (control && control->canInteract()) controls_.push_back({object.handle(), r});
         ++widgets_;
     }
     for (GameObject* child : object.children()) walk(*child, ctx);
@@ -372,67 +366,6 @@ void UiRenderer::drawToast(ImDrawList& list, const std::string* text, Vec2 scree
     list.AddRectFilled({x - pad, y - pad * 0.6f}, {x + lw + pad, y + lh + pad * 0.6f},
                        IM_COL32(30, 30, 30, 210), (lh + pad) * 0.5f);
     list.AddImage(texId(label.texture), {x, y}, {x + lw, y + lh}, {0, 0}, {1, 1}, IM_COL32_WHITE);
-}
-
-GameObject* UiRenderer::hit(Engine& engine, Vec2 p) const {
-    const Vec2 up{p.x, screen_.y - p.y};
-    // Targets are in drawing order; the last one under the point is on top.
-    for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
-        if (!it->rect.contains(up)) continue;
-        return engine.resolve(it->object);
-    }
-    return nullptr;
-}
-
-ObjectHandle UiRenderer::nextControl(ObjectHandle from, int step) const {
-    if (controls_.empty()) return {};
-    const auto n = static_cast<int>(controls_.size());
-    for (int i = 0; i < n; ++i) {
-        if (controls_[static_cast<std::size_t>(i)].object == from) {
-            return controls_[static_cast<std::size_t>(((i + step) % n + n) % n)].object;
-        }
-    }
-    return step >= 0 ? controls_.front().object : controls_.back().object;
-}
-
-ObjectHandle UiRenderer::nearestControl(ObjectHandle from, Vec2 direction) const {
-    const Target* at = nullptr;
-    for (const Target& t : controls_) {
-        if (t.object == from) at = &t;
-    }
-    if (!at) return nextControl(from, 1);
-    const Vec2 c = at->rect.center();
-    const Target* best = nullptr;
-    float bestScore = 0.0f;
-    for (const Target& t : controls_) {
-        if (&t == at) continue;
-        const Vec2 d{t.rect.center().x - c.x, t.rect.center().y - c.y};
-        const float along = d.x * direction.x + d.y * direction.y;
-        if (along <= 1.0f) continue;
-        // Straight ahead beats off to the side: sideways distance counts double.
-        const float across = std::fabs(d.x * direction.y - d.y * direction.x);
-        const float score = along + 2.0f * across;
-        if (!best || score < bestScore) {
-            best = &t;
-            bestScore = score;
-        }
-    }
-    return best ? best->object : from;
-}
-
-bool UiRenderer::isControl(ObjectHandle h) const {
-    return std::any_of(controls_.begin(), controls_.end(),
-                       [&](const Target& t) { return t.object == h; });
-}
-
-bool UiRenderer::rectOf(const GameObject& object, Rect& out) const {
-    for (const Target& t : targets_) {
-        if (t.object == object.handle()) {
-            out = t.rect;
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace lv

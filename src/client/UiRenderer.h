@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "client/TapTargets.h"
 #include "engine/core/ObjectHandle.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/Rect.h"
@@ -36,20 +37,10 @@ public:
     // The notice on screen, if any, near the bottom.
     void drawToast(ImDrawList& list, const std::string* text, Vec2 screen);
 
-    // The object under a point (screen pixels, y down from the top) as of the last drawn frame:
-    // the topmost raycast target, or null.
-    GameObject* hit(Engine& engine, Vec2 pointTopLeft) const;
-    // Where that object was drawn (screen pixels, y up), for sliders following a drag.
-    bool rectOf(const GameObject& object, Rect& out) const;
+    // The tappable widgets as drawn last: the input reads these, so a tap lands on what the
+    // player saw.
+    const TapTargets& taps() const { return taps_; }
     std::size_t widgetsLastFrame() const { return widgets_; }
-
-    // Keyboard and game controller focus over the controls a player can work now, as drawn last.
-    // The next (step 1) or previous (-1) in drawing order, wrapping; the first when `from` is
-    // not among them. Empty when there is none.
-    ObjectHandle nextControl(ObjectHandle from, int step) const;
-    // The nearest control from `from` in a direction (screen, y up); `from` when none lies there.
-    ObjectHandle nearestControl(ObjectHandle from, Vec2 direction) const;
-    bool isControl(ObjectHandle h) const;
 
     // What a picture is called when the game ships no file for it: "ui/PauseButton" -> "Pause".
     // Drawn on a captionless button that has neither a pictogram nor a term, so the player
@@ -60,10 +51,6 @@ public:
     const std::string* captionShown(std::string_view sprite) const;
 
 private:
-    struct Target {
-        ObjectHandle object;
-        Rect rect;  // y up
-    };
     struct Context {
         ImDrawList* list;
         Vec2 screen;
@@ -83,8 +70,7 @@ private:
     LabelCache& labels_;
     TextureLibrary& sprites_;
     std::vector<Canvas*> canvases_;
-    std::vector<Target> targets_;
-    std::vector<Target> controls_;
+    TapTargets taps_;
     std::vector<const GameObject*> hiddenGraphics_;
     std::size_t widgets_ = 0;
     Vec2 screen_{};

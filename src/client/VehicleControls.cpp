@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "client/UiRenderer.h"
+#include "client/TapTargets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -54,32 +54,64 @@ Vec2 VehicleControls::stickReading(Vec2 centre, float radius, Vec2 p) {
     return v;
 }
 
-bool VehicleControls::circleOf(const UiRenderer& ui, const GameObject& o, Vec2 screen, Vec2& centre,
-                               float& radius) {
+bool VehicleControls::circleOf(const TapTargets& taps, const GameObject& o, Vec2 screen,
+                               Vec2& centre, float& radius) {
     Rect r;
-    if (!ui.rectOf(o, r)) return false;
+    if (!taps.rectOf(o, r)) return false;
     centre = {r.x + r.width * 0.5f, screen.y - (r.y + r.height * 0.5f)};
     radius = std::min(r.width, r.height) * 0.5f;
     return true;
 }
 
-bool VehicleControls::pointerDown(Engine& engine, const UiRenderer& ui, GameObject* hit, Vec2 p,
-                                  Vec2 screen) {
-    grip_ = Grip::None;
-    object_ = {};
+VehicleControls::Hold* VehicleControls::find(int id) {
+    for (Hold& h : holds_) {
+        if (h.grip != Grip::None && h.pointer == id) return &h;
+    }
+    return nullptr;
+}
+
+const VehicleControls::Hold* VehicleControls::find(int id) const {
+    return const_cast<VehicleControls*>(this)->find(id);
+}
+
+const VehicleControls::Hold* VehicleControls::holdOf(Grip grip) const {
+    for (const Hold& h : holds_) {
+        if (h.grip == grip) return &h;
+    }
+    return nullptr;
+}
+
+bool VehicleControls::pointerDown(int id, Engine& engine, const TapTargets& taps, GameObject* hit,
+                                  Vec2 p, Vec2 screen) {
     screen_ = screen;
-    pointer_ = p;
+    if (Hold* old = find(id)) release(*old, engine);  // a lost release
+    for (Hold& h : holds_) {
+        if (h.grip != Grip::None) continue;
+        h.pointer = id;
+        if (take(h, engine, taps, hit, p)) return true;
+        h = Hold{};
+        return false;
+    }
+    return false;
+}
+
+bool VehicleControls::take(Hold& hold, Engine& engine, const TapTargets& taps, GameObject* hit,
+                           Vec2 p) {
+    auto grab = [&](Grip grip, GameObject* o) {
+        if (holdOf(grip)) return false;  // another finger has it
+        hold.grip = grip;
+        hold.object = o ? o->handle() : ObjectHandle{};
+        return true;
+    };
     if (const Tutorial* t = engine.findObjectOfType<Tutorial>();
         t && hit && under(hit, t->WalkingJoysticks)) {
         WalkingCharacter* walker = t->ThirdPErsonController
                                        ? t->ThirdPErsonController->getComponent<WalkingCharacter>()
                                        : nullptr;
-        if (walker && walker->gameObject().activeInHierarchy() &&
-            circleOf(ui, *hit, screen, centre_, radius_)) {
-            grip_ = Grip::Stick;
-            object_ = hit->handle();
+        if (walker && walker->gameObject().activeInHierarchy() && !holdOf(Grip::Stick) &&
+            circleOf(taps, *hit, screen_, stickCentre_, stickRadius_) && grab(Grip::Stick, hit)) {
             walker_ = walker->gameObject().handle();
-            pointerMove(p);
+            pointerMove(hold.pointer, p);
             return true;
         }
     }
@@ -94,51 +126,53 @@ bool VehicleControls::pointerDown(Engine& engine, const UiRenderer& ui, GameObje
                    {touch->RightButton, Grip::Right}};
     for (const auto& c : pressed) {
         const Button* b = buttonOf(c.object);
-        if (hit && hit == c.object && b && b->canInteract()) {
-            grip_ = c.grip;
-            object_ = hit->handle();
-            return true;
-        }
+        if (hit && hit == c.object && b && b->canInteract()) return grab(c.grip, hit);
     }
-    if (hit && hit == touch->SteeringWheel && circleOf(ui, *hit, screen, centre_, radius_)) {
-        grip_ = Grip::Wheel;
-        object_ = hit->handle();
-        grab_ = p;
+    if (hit && hit == touch->SteeringWheel && !holdOf(Grip::Wheel) &&
+        circleOf(taps, *hit, screen_, wheelCentre_, wheelRadius_)) {
+        wheelGrab_ = p;
         turnAtGrab_ = wheelTurn_;
-        return true;
+        return grab(Grip::Wheel, hit);
     }
     // Tilting reads the lower half of the window, away from the other controls, as the phone
     // would be held.
     if (touch->shownMode() == ControlMode::Tilt && touch->gameObject().activeInHierarchy() &&
-        (!hit || hit == touch->TiltMarker) && p.y > screen.y * 0.5f) {
-        grip_ = Grip::Tilt;
-        pointerMove(p);
+        (!hit || hit == touch->TiltMarker) && p.y > screen_.y * 0.5f && grab(Grip::Tilt, nullptr)) {
+        pointerMove(hold.pointer, p);
         return true;
     }
     return false;
 }
 
-void VehicleControls::pointerMove(Vec2 p) {
-    pointer_ = p;
-    if (grip_ == Grip::Wheel) wheelTurn_ = wheelTurn(centre_, grab_, p, turnAtGrab_);
-    if (grip_ == Grip::Tilt && screen_.x > 0) {
+void VehicleControls::pointerMove(int id, Vec2 p) {
+    const Hold* h = find(id);
+    if (!h) return;
+    if (h->grip == Grip::Wheel) wheelTurn_ = wheelTurn(wheelCentre_, wheelGrab_, p, turnAtGrab_);
+    if (h->grip == Grip::Tilt && screen_.x > 0) {
         tilt_ = std::clamp((p.x - screen_.x * 0.5f) / (screen_.x * 0.35f), -1.0f, 1.0f);
     }
-    if (grip_ == Grip::Stick) stick_ = stickReading(centre_, radius_, p);
+    if (h->grip == Grip::Stick) stick_ = stickReading(stickCentre_, stickRadius_, p);
 }
 
-void VehicleControls::pointerUp(Engine& engine) {
-    const float turned = (grip_ == Grip::Wheel || grip_ == Grip::Tilt) ? steer() : 0.0f;
-    if (grip_ == Grip::Stick) {
+void VehicleControls::pointerUp(int id, Engine& engine) {
+    if (Hold* h = find(id)) release(*h, engine);
+}
+
+void VehicleControls::release(Hold& hold, Engine& engine) {
+    const Grip grip = hold.grip;
+    const float turned = grip == Grip::Wheel  ? wheelTurn_ / maxWheelDegrees
+                         : grip == Grip::Tilt ? tilt_
+                                              : 0.0f;
+    hold = Hold{};
+    if (grip == Grip::Wheel) wheelTurn_ = 0.0f;
+    if (grip == Grip::Tilt) tilt_ = 0.0f;
+    if (grip == Grip::Stick) {
+        stick_ = {};
         if (GameObject* o = engine.resolve(walker_)) {
             if (WalkingCharacter* w = o->getComponent<WalkingCharacter>())
                 w->joystickForward = w->joystickTurn = 0.0f;
         }
     }
-    grip_ = Grip::None;
-    object_ = {};
-    wheelTurn_ = tilt_ = 0.0f;
-    stick_ = {};
     if (std::fabs(turned) < 0.5f) return;
     // The side's button is hidden in these modes; a lock the game put on it still holds.
     const TouchDrivingControls* touch = engine.findObjectOfType<TouchDrivingControls>();
@@ -147,26 +181,28 @@ void VehicleControls::pointerUp(Engine& engine) {
     if (side && side->interactable && side->enabled()) side->onClick.invoke(engine);
 }
 
-GameObject* VehicleControls::held(Engine& engine) const {
-    return object_.valid() ? engine.resolve(object_) : nullptr;
+GameObject* VehicleControls::held(Engine& engine, const Hold& hold) {
+    return hold.object.valid() ? engine.resolve(hold.object) : nullptr;
 }
 
 void VehicleControls::update(Engine& engine) {
-    if (grip_ == Grip::None || grip_ == Grip::Tilt) return;
-    GameObject* o = held(engine);
-    const Button* b = buttonOf(o);
-    const bool gone = !o || !o->activeInHierarchy() || (b && !b->canInteract());
-    if (grip_ == Grip::Stick) {
-        GameObject* walkerObject = engine.resolve(walker_);
-        WalkingCharacter* w =
-            walkerObject ? walkerObject->getComponent<WalkingCharacter>() : nullptr;
-        if (!gone && w) {
-            w->joystickForward = stick_.y;
-            w->joystickTurn = stick_.x;
-            return;
+    for (Hold& h : holds_) {
+        if (h.grip == Grip::None || h.grip == Grip::Tilt) continue;
+        GameObject* o = held(engine, h);
+        const Button* b = buttonOf(o);
+        const bool gone = !o || !o->activeInHierarchy() || (b && !b->canInteract());
+        if (h.grip == Grip::Stick) {
+            GameObject* walkerObject = engine.resolve(walker_);
+            WalkingCharacter* w =
+                walkerObject ? walkerObject->getComponent<WalkingCharacter>() : nullptr;
+            if (!gone && w) {
+                w->joystickForward = stick_.y;
+                w->joystickTurn = stick_.x;
+                continue;
+            }
         }
+        if (gone) release(h, engine);
     }
-    if (gone) pointerUp(engine);
 }
 
 void VehicleControls::keyReleased(Engine& engine, float throttleBefore, float steerBefore) {
@@ -182,31 +218,26 @@ void VehicleControls::keyReleased(Engine& engine, float throttleBefore, float st
 }
 
 float VehicleControls::throttle() const {
-    if (grip_ == Grip::Accelerate) return 1.0f;
-    if (grip_ == Grip::Brake) return -1.0f;
-    return 0.0f;
+    float t = 0.0f;
+    if (holdOf(Grip::Accelerate)) t += 1.0f;
+    if (holdOf(Grip::Brake)) t -= 1.0f;
+    return t;
 }
 
 float VehicleControls::steer() const {
-    switch (grip_) {
-        case Grip::Left:
-            return -1.0f;
-        case Grip::Right:
-            return 1.0f;
-        case Grip::Wheel:
-            return wheelTurn_ / maxWheelDegrees;
-        case Grip::Tilt:
-            return tilt_;
-        default:
-            return 0.0f;
-    }
+    float s = 0.0f;
+    if (holdOf(Grip::Left)) s -= 1.0f;
+    if (holdOf(Grip::Right)) s += 1.0f;
+    if (holdOf(Grip::Wheel)) s += wheelTurn_ / maxWheelDegrees;
+    if (holdOf(Grip::Tilt)) s += tilt_;
+    return std::clamp(s, -1.0f, 1.0f);
 }
 
-void VehicleControls::locate(Engine& engine, const UiRenderer& ui, Vec2 screen) {
+void VehicleControls::locate(Engine& engine, const TapTargets& taps, Vec2 screen) {
     screen_ = screen;
     const TouchDrivingControls* touch = engine.findObjectOfType<TouchDrivingControls>();
     wheelShown_ = touch && touch->SteeringWheel && touch->SteeringWheel->activeInHierarchy() &&
-                  circleOf(ui, *touch->SteeringWheel, screen, wheelCentre_, wheelRadius_);
+                  circleOf(taps, *touch->SteeringWheel, screen, wheelCentre_, wheelRadius_);
 }
 
 void VehicleControls::draw(ImDrawList& list) const {
@@ -217,7 +248,7 @@ void VehicleControls::draw(ImDrawList& list) const {
         // The rim and spokes turn with the drag, so the player sees how far it is turned.
         const ImVec2 c{wheelCentre_.x, wheelCentre_.y};
         const float r = wheelRadius_;
-        list.AddCircle(c, r * 0.85f, grip_ == Grip::Wheel ? held : idle, 48, 18.0f * scale);
+        list.AddCircle(c, r * 0.85f, holdOf(Grip::Wheel) ? held : idle, 48, 18.0f * scale);
         const float a = (wheelTurn_ - 90.0f) / kRadToDeg;
         for (float offset : {0.0f, 2.0944f, 4.1888f}) {
             const float t = a + offset;
@@ -228,7 +259,7 @@ void VehicleControls::draw(ImDrawList& list) const {
                              9.0f * scale, mark);
         list.AddCircleFilled(c, r * 0.18f, held);
     }
-    if (grip_ == Grip::Tilt) {
+    if (holdOf(Grip::Tilt)) {
         // A level line leaning with the pointer.
         const ImVec2 c{screen_.x * 0.5f, screen_.y - 60.0f * scale};
         const float lean = tilt_ * 30.0f / kRadToDeg, len = 120.0f * scale;
@@ -236,11 +267,12 @@ void VehicleControls::draw(ImDrawList& list) const {
                      {c.x + std::cos(lean) * len, c.y + std::sin(lean) * len}, held, 8.0f * scale);
         list.AddCircleFilled(c, 10.0f * scale, held);
     }
-    if (grip_ == Grip::Stick) {
-        const ImVec2 knob{centre_.x + stick_.x * radius_ * 0.6f,
-                          centre_.y - stick_.y * radius_ * 0.6f};
-        list.AddCircle({centre_.x, centre_.y}, radius_ * 0.6f, idle, 40, 4.0f * scale);
-        list.AddCircleFilled(knob, radius_ * 0.3f, held);
+    if (holdOf(Grip::Stick)) {
+        const ImVec2 knob{stickCentre_.x + stick_.x * stickRadius_ * 0.6f,
+                          stickCentre_.y - stick_.y * stickRadius_ * 0.6f};
+        list.AddCircle({stickCentre_.x, stickCentre_.y}, stickRadius_ * 0.6f, idle, 40,
+                       4.0f * scale);
+        list.AddCircleFilled(knob, stickRadius_ * 0.3f, held);
     }
 }
 

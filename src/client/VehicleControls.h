@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/ObjectHandle.h"
 #include "engine/math/Vec2.h"
 #include "platform/vehicle/ControlMode.h"
@@ -10,30 +12,33 @@ namespace lv {
 
 class Engine;
 class GameObject;
-class UiRenderer;
+class TapTargets;
 
 // The bridge between the pointer and the scene's own driving controls, which the UI draws and
 // the game's logic (its control modes, the tutorial's locks and steps) knows. A hold on the
 // accelerator, brake or a steering button drives while it lasts; the steering wheel turns with
 // a drag about its centre; in tilt mode a hold on open ground low in the window leans the
 // phone towards the pointer's side; the tutorial's walking stick walks the player while
-// dragged and recentres when let go. Here only the live parts are drawn over the scene's
-// pictures: the wheel's turn, the lean and the stick's knob. Coordinates are window pixels,
-// y down.
+// dragged and recentres when let go. Each pointer (the mouse, or one finger) holds a control
+// of its own, so a thumb stays on the accelerator while the other steers. Here only the live
+// parts are drawn over the scene's pictures: the wheel's turn, the lean and the stick's knob.
+// Coordinates are window pixels, y down.
 class VehicleControls {
 public:
     static constexpr float maxWheelDegrees = 135.0f;
 
-    // The pointer went down on `hit` (the topmost widget under it, or null). True when it took
+    // Pointer `id` went down on `hit` (the topmost widget under it, or null). True when it took
     // hold of a driving control; the tap still goes on to the UI, so a release on the same
-    // button clicks it.
-    bool pointerDown(Engine& engine, const UiRenderer& ui, GameObject* hit, Vec2 p, Vec2 screen);
-    void pointerMove(Vec2 p);
+    // button clicks it. A control another pointer holds, or a pointer past the few a hand
+    // has, takes no second hold.
+    bool pointerDown(int id, Engine& engine, const TapTargets& taps, GameObject* hit, Vec2 p,
+                     Vec2 screen);
+    void pointerMove(int id, Vec2 p);
     // Let go: the wheel springs back, the phone levels, the stick recentres. After a wheel or
     // tilt turn past half to one side, that side's steering button counts as tapped (the
     // tutorial teaches steering with those buttons).
-    void pointerUp(Engine& engine);
-    bool holding() const { return grip_ != Grip::None; }
+    void pointerUp(int id, Engine& engine);
+    bool holding(int id) const { return find(id) != nullptr; }
 
     // Each frame before the game runs: a hold whose control went away or was locked ends, and
     // the stick moves the walker.
@@ -45,7 +50,7 @@ public:
     float throttle() const;
     float steer() const;
     // After the UI is drawn: finds the wheel on screen, so its turn is drawn over it.
-    void locate(Engine& engine, const UiRenderer& ui, Vec2 screen);
+    void locate(Engine& engine, const TapTargets& taps, Vec2 screen);
     void draw(ImDrawList& list) const;
 
     // The wheel's turn in degrees for a drag from `grab` to `now` about `centre`, added to the
@@ -57,22 +62,32 @@ public:
 
 private:
     enum class Grip { None, Accelerate, Brake, Left, Right, Wheel, Tilt, Stick };
+    struct Hold {
+        int pointer = -1;
+        Grip grip = Grip::None;
+        ObjectHandle object;  // the scene control held
+    };
+    static constexpr std::size_t kHolds = 4;
 
-    GameObject* held(Engine& engine) const;
-    // The centre and radius of a widget as drawn last (window pixels, y down).
-    static bool circleOf(const UiRenderer& ui, const GameObject& o, Vec2 screen, Vec2& centre,
+    Hold* find(int id);
+    const Hold* find(int id) const;
+    const Hold* holdOf(Grip grip) const;
+    bool take(Hold& hold, Engine& engine, const TapTargets& taps, GameObject* hit, Vec2 p);
+    void release(Hold& hold, Engine& engine);
+    static GameObject* held(Engine& engine, const Hold& hold);
+    // The centre and radius of a widget as laid out (window pixels, y down).
+    static bool circleOf(const TapTargets& taps, const GameObject& o, Vec2 screen, Vec2& centre,
                          float& radius);
 
-    Grip grip_ = Grip::None;
-    ObjectHandle object_;  // the scene control held
+    std::array<Hold, kHolds> holds_{};
     Vec2 screen_{};
-    Vec2 centre_{};
-    float radius_ = 0.0f;
-    Vec2 grab_{};
-    Vec2 pointer_{};
+    // The wheel, the tilt and the stick, each worked by one pointer at a time.
+    Vec2 wheelGrab_{};
     float turnAtGrab_ = 0.0f;
     float wheelTurn_ = 0.0f;
     float tilt_ = 0.0f;
+    Vec2 stickCentre_{};
+    float stickRadius_ = 0.0f;
     Vec2 stick_{};
     ObjectHandle walker_;
     bool wheelShown_ = false;

@@ -21,14 +21,23 @@ std::unique_ptr<Window> Window::open(const WindowSettings& asked, bool hidden, s
     SDL_DisplayMode desktop{};
     const bool known = !hidden && !offscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0;
     const WindowSettings settings = asked.fittedTo(known ? desktop.w : 0, known ? desktop.h : 0);
+#ifdef __EMSCRIPTEN__
+    // WebGL 2, on a canvas the page lays out: the window follows its size, in device pixels.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    constexpr Uint32 pageFlags = SDL_WINDOW_ALLOW_HIGHDPI;
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    constexpr Uint32 pageFlags = 0;
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     std::unique_ptr<Window> w(new Window());
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | pageFlags;
     flags |= hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (settings.fullscreen && !hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     w->window_ = SDL_CreateWindow("Loamvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -67,6 +76,12 @@ int Window::height() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return h;
+}
+
+float Window::pointScale() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return w > 0 ? static_cast<float>(width()) / static_cast<float>(w) : 1.0f;
 }
 
 void Window::swap() {

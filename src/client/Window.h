@@ -24,6 +24,8 @@ public:
     // Size in pixels of what GL draws into (differs from the window size on scaled displays).
     int width() const;
     int height() const;
+    // Drawn pixels per window coordinate (the mouse's unit), above 1 on scaled displays.
+    float pointScale() const;
     void swap();
     void setFullscreen(bool fullscreen);
     bool fullscreen() const { return fullscreen_; }

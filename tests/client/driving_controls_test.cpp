@@ -1,10 +1,21 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "app/GameHost.h"
+#include "client/AdsView.h"
+#include "client/FontSet.h"
+#include "client/LabelCache.h"
+#include "client/PlayerInput.h"
+#include "client/TapTargets.h"
+#include "client/TextShaper.h"
+#include "client/VehicleControls.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Slider.h"
 #include "fieldwork/CutterControllerHold.h"
 #include "fieldwork/TreeCode.h"
@@ -15,16 +26,29 @@
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleService.h"
 #include "support/ClientFixture.h"
+#include "support/TempDir.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/WalkingCharacter.h"
 
 namespace lv {
 namespace {
 
-// The level scenes' own on-screen controls worked with the mouse in the window, as a player
-// would: pressed where they are drawn, held, dragged and let go.
-class DrivingControlsTest : public test::ClientFixture {
+// The level scenes' own on-screen controls worked by pointers, as a player would: pressed
+// where the layout puts them, held, dragged and let go. The input bridge is tried against the
+// widget layout without drawing, so a test costs the game's frames and nothing more.
+class DrivingControlsTest : public ::testing::Test {
 protected:
+    static constexpr int width = 1280, height = 720;
+
+    DrivingControlsTest() {
+        HostOptions o;
+        o.dataDir = dir.path().string();
+        host = std::make_unique<GameHost>(o);
+        input = std::make_unique<PlayerInput>(*host, taps, controls, ads);
+        input->setScreen(screen());
+    }
+    static Vec2 screen() { return {static_cast<float>(width), static_cast<float>(height)}; }
+
     // A player past both tutorials (or, fresh, one who has not seen them) on `scene`.
     void openLevel(const std::string& scene, int level, bool fresh = false) {
         namespace K = ProgressKeys;
@@ -43,6 +67,18 @@ protected:
         // Past the level's opening: its sound, the vehicle switched on, the objective shown.
         draw(150);
     }
+    // The client's frame without its drawing: the input between frames, the game's frame, and
+    // where the widgets are now.
+    void draw(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            input->beforeFrame();
+            host->frame(1.0f / 60.0f);
+            taps.collect(host->engine(), screen());
+            VehicleService* v = host->platform().vehicles;
+            input->setControlsShown((v && v->activePlayerVehicle()) ||
+                                    host->engine().findObjectOfType<HeliController>());
+        }
+    }
     GameObject* find(const char* name) {
         Scene* s = host->engine().activeScene();
         return s ? s->find(name, true) : nullptr;
@@ -59,35 +95,31 @@ protected:
         const RectLayout* layout = o ? o->getComponent<RectLayout>() : nullptr;
         EXPECT_TRUE(layout) << name << " has no place on screen";
         if (!layout) return {};
-        const Rect r =
-            layout->worldRect(Vec2{static_cast<float>(width), static_cast<float>(height)});
+        const Rect r = layout->worldRect(screen());
         return {r.x + r.width / 2, static_cast<float>(height) - (r.y + r.height / 2)};
     }
-    static void mouse(Uint32 type, Vec2 p) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = static_cast<int>(p.x);
-            e.motion.y = static_cast<int>(p.y);
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = static_cast<int>(p.x);
-            e.button.y = static_cast<int>(p.y);
-        }
-        SDL_PushEvent(&e);
-    }
-    void press(Vec2 p) {
-        mouse(SDL_MOUSEMOTION, p);
-        mouse(SDL_MOUSEBUTTONDOWN, p);
-    }
-    void release(Vec2 p) { mouse(SDL_MOUSEBUTTONUP, p); }
+    // The mouse is pointer 0; fingers have ids of their own.
+    void press(Vec2 p, int pointer = PlayerInput::kMouse) { input->pointerDown(pointer, p); }
+    void move(Vec2 p, int pointer = PlayerInput::kMouse) { input->pointerMove(pointer, p); }
+    void release(Vec2 p, int pointer = PlayerInput::kMouse) { input->pointerUp(pointer, p); }
     VehicleService& vehicles() { return *host->platform().vehicles; }
-    static void key(SDL_Scancode code, bool down) {
+    void key(SDL_Scancode code, bool down) {
         SDL_Event e{};
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.type = e.type;
         e.key.keysym.scancode = code;
-        SDL_PushEvent(&e);
+        input->handle(e, {});
     }
+
+    test::TempDir dir;
+    std::unique_ptr<GameHost> host;
+    TapTargets taps;
+    VehicleControls controls;
+    FontSet fonts{{}};
+    TextShaper shaper{fonts};
+    LabelCache labels{shaper};
+    AdsView ads{labels};
+    std::unique_ptr<PlayerInput> input;
 };
 
 TEST_F(DrivingControlsTest, AHeldFlightButtonFliesTheDroneAndLettingGoStopsIt) {
@@ -140,7 +172,7 @@ TEST_F(DrivingControlsTest, TheWalkingStickWalksThePlayerWhileDragged) {
     const Vec2 stick = middleOf("WalkJoystick");
     press(stick);
     draw(1);
-    mouse(SDL_MOUSEMOTION, {stick.x, stick.y - 80});  // pushed up: forward
+    move({stick.x, stick.y - 80});  // pushed up: forward
     draw(60);
     EXPECT_GT(walker->joystickForward, 0.5f);
     const Vec3 moved = walker->transform().position() - before;
@@ -190,7 +222,7 @@ TEST_F(DrivingControlsTest, PedalsAndTheSteeringOfEachModeDriveTheTractor) {
         }
         press(from);
         draw(1);
-        mouse(SDL_MOUSEMOTION, to);
+        move(to);
         draw(2);
         EXPECT_GT(vehicles().steer(), 0.4f);
         release(to);
@@ -215,7 +247,7 @@ TEST_F(DrivingControlsTest, LettingGoOfATurnOrAKeyTapsThatSidesButton) {
     top.y -= 80;
     press(top);
     draw(1);
-    mouse(SDL_MOUSEMOTION, {top.x + 80, top.y + 80});  // a quarter turn clockwise
+    move({top.x + 80, top.y + 80});  // a quarter turn clockwise
     draw(1);
     release({top.x + 80, top.y + 80});
     draw(1);
@@ -223,7 +255,7 @@ TEST_F(DrivingControlsTest, LettingGoOfATurnOrAKeyTapsThatSidesButton) {
 
     press(top);
     draw(1);
-    mouse(SDL_MOUSEMOTION, {top.x + 20, top.y + 2});  // a small turn is no tap
+    move({top.x + 20, top.y + 2});  // a small turn is no tap
     draw(1);
     release({top.x + 20, top.y + 2});
     draw(1);
@@ -232,7 +264,7 @@ TEST_F(DrivingControlsTest, LettingGoOfATurnOrAKeyTapsThatSidesButton) {
     right->interactable = false;  // as a tutorial step locks it
     press(top);
     draw(1);
-    mouse(SDL_MOUSEMOTION, {top.x + 80, top.y + 80});
+    move({top.x + 80, top.y + 80});
     draw(1);
     release({top.x + 80, top.y + 80});
     draw(1);
@@ -286,6 +318,140 @@ TEST_F(DrivingControlsTest, KeysHoldTheDronesButtonsAndTheArmsControls) {
     key(SDL_SCANCODE_UP, false);
     draw(2);
     EXPECT_FALSE(up->held);
+}
+
+// Each finger holds a control of its own: a thumb on the accelerator while the other turns
+// the wheel; a finger that lands on a wheel already held takes nothing from it; free fingers on
+// open ground reach the game as touches with their own ids.
+TEST_F(DrivingControlsTest, TwoFingersAccelerateAndSteerAtOnce) {
+    openLevel("2", 28);
+    click("ObjectiveClose");
+    VehicleController* tractor = vehicles().activePlayerVehicle();
+    ASSERT_TRUE(tractor);
+    vehicles().setControlMode(ControlMode::SteeringWheel);
+    draw(2);
+    const Vec3 heading = tractor->transform().forward();
+    const Vec2 pedal = middleOf("Accelerate");
+    Vec2 top = middleOf("SteeringWheel");
+    top.y -= 80;
+    press(pedal, 1);
+    press(top, 2);
+    move({top.x + 80, top.y + 80}, 2);  // a quarter turn clockwise
+    draw(90);
+    EXPECT_FLOAT_EQ(vehicles().throttle(), 1.0f);
+    EXPECT_GT(vehicles().steer(), 0.4f);
+    EXPECT_GT(tractor->forwardSpeedKmh(), 3.0f);
+    const Vec3 now = tractor->transform().forward();
+    EXPECT_LT(now.x * heading.x + now.z * heading.z, 0.99f) << "driven with the wheel turned";
+
+    press(top, 3);  // a third finger on the held wheel
+    move({top.x - 80, top.y + 80}, 3);
+    draw(1);
+    EXPECT_GT(vehicles().steer(), 0.4f) << "the wheel stays with the finger that holds it";
+    release({top.x - 80, top.y + 80}, 3);
+
+    release(pedal, 1);
+    draw(1);
+    EXPECT_FLOAT_EQ(vehicles().throttle(), 0.0f) << "the pedal let go";
+    EXPECT_GT(vehicles().steer(), 0.4f) << "while the other finger still steers";
+    release({top.x + 80, top.y + 80}, 2);
+    draw(1);
+    EXPECT_FLOAT_EQ(vehicles().steer(), 0.0f);
+
+    // Above the controls, in the sky: open ground.
+    press({640, 60}, 4);
+    press({700, 80}, 5);
+    draw(1);
+    const Input& in = host->engine().input();
+    ASSERT_EQ(in.touchCount(), 2);
+    EXPECT_EQ(in.getTouch(0).fingerId + in.getTouch(1).fingerId, 9);
+    EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Began);
+    move({600, 60}, 4);
+    draw(1);
+    EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(in.getTouch(0).position.x, 600.0f);
+    release({600, 60}, 4);
+    release({700, 80}, 5);
+    draw(1);
+    EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Ended);
+    draw(1);
+    EXPECT_EQ(in.touchCount(), 0);
+}
+
+// The one test that goes through the window: two fingers as SDL reports them from a touch
+// screen, held at once on the drawn controls, and the wheel drawn turned under the second.
+class DrivingControlsOnScreenTest : public test::ClientFixture {
+protected:
+    static void finger(Uint32 type, SDL_FingerID id, Vec2 p, Vec2 screen) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = p.x / screen.x;
+        e.tfinger.y = p.y / screen.y;
+        SDL_PushEvent(&e);
+    }
+    Vec2 middleOf(const char* name) {
+        GameObject* o = host->engine().activeScene()->find(name, true);
+        const RectLayout* layout = o ? o->getComponent<RectLayout>() : nullptr;
+        if (!layout) return {};
+        const Rect r = layout->worldRect({float(width), float(height)});
+        return {r.x + r.width / 2, static_cast<float>(height) - (r.y + r.height / 2)};
+    }
+    float luminance(Vec2 p) const {
+        const std::size_t i = (static_cast<std::size_t>(p.y) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(p.x)) *
+                              4;
+        return 0.3f * rgba[i] + 0.59f * rgba[i + 1] + 0.11f * rgba[i + 2];
+    }
+    float radiusOf(const char* name) {
+        GameObject* o = host->engine().activeScene()->find(name, true);
+        const Rect r = o->getComponent<RectLayout>()->worldRect({float(width), float(height)});
+        return std::min(r.width, r.height) * 0.5f;
+    }
+};
+
+TEST_F(DrivingControlsOnScreenTest, TouchScreenFingersHoldThrottleWhileTheWheelTurns) {
+    namespace K = ProgressKeys;
+    ProgressStore& store = *host->platform().store;
+    for (auto [key, value] : {std::pair{K::LevelReal, 28},
+                              {K::Level, 28},
+                              {K::clear, 28},
+                              {K::OtherThanAttach, 2},
+                              {K::droneindex, 9},
+                              {K::car, 6},
+                              {K::TutorialPref, 2},
+                              {K::TutorialPrefdRONE, 2}}) {
+        store.setInt(key, value);
+    }
+    ASSERT_TRUE(host->open("2"));
+    draw(150);
+    GameObject* close = host->engine().activeScene()->find("ObjectiveClose", true);
+    ASSERT_TRUE(close && close->getComponent<Button>()->click());
+    VehicleService& vehicles = *host->platform().vehicles;
+    vehicles.setControlMode(ControlMode::SteeringWheel);
+    draw(2);
+    const Vec2 screen{float(width), float(height)};
+    const Vec2 pedal = middleOf("Accelerate"), wheel = middleOf("SteeringWheel");
+    // The wheel's dark mark sits on its rim at the top, and a quarter turn takes it right.
+    const float rim = radiusOf("SteeringWheel") * 0.85f;
+    const Vec2 topMark{wheel.x, wheel.y - rim}, rightMark{wheel.x + rim, wheel.y};
+    const float topBefore = luminance(topMark), rightBefore = luminance(rightMark);
+    finger(SDL_FINGERDOWN, 7, pedal, screen);
+    finger(SDL_FINGERDOWN, 8, {wheel.x, wheel.y - 80}, screen);
+    draw(1);
+    finger(SDL_FINGERMOTION, 8, {wheel.x + 80, wheel.y}, screen);  // a quarter turn clockwise
+    draw(30);
+    EXPECT_FLOAT_EQ(vehicles.throttle(), 1.0f);
+    EXPECT_GT(vehicles.steer(), 0.4f);
+    EXPECT_GT(luminance(topMark), topBefore + 40) << "the mark left the top";
+    EXPECT_LT(luminance(rightMark), rightBefore - 40) << "and is drawn on the right";
+    finger(SDL_FINGERUP, 7, pedal, screen);
+    finger(SDL_FINGERUP, 8, {wheel.x + 80, wheel.y}, screen);
+    draw(1);
+    EXPECT_FLOAT_EQ(vehicles.throttle(), 0.0f);
+    EXPECT_FLOAT_EQ(vehicles.steer(), 0.0f);
 }
 
 }  // namespace

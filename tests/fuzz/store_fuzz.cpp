@@ -1,6 +1,7 @@
 // The progress store's open path over any bytes: a fuzzed progress.db and a fuzzed write-ahead
 // log beside it, as a broken disk, a copy or a hand edit may leave them. The input is a two-byte
 // length, the file's bytes, and the log's bytes.
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <system_error>

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/ui/Button.h"
+#include "platform/notices/ToastQueue.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/SqliteProgressStore.h"
 #include "platform/store/TestEnv.h"
@@ -321,6 +322,31 @@ TEST(StoreReadOnlyDirectory, OldProgressStaysAndIsNeverDamaged) {
     EXPECT_EQ(test::readFile(file), bytes);
     SqliteProgressStore store(dir.path());
     EXPECT_EQ(store.getInt(ProgressKeys::coins), 850);
+}
+
+// A second copy of the game on the same data folder tells the player on screen (and on the
+// terminal), plays on, and leaves the first copy's progress alone.
+TEST(StoreSecondCopy, TheSecondGameOnAFolderSaysSoAndKeepsNothing) {
+    test::ScratchDir dir;
+    HostOptions options;
+    options.dataDir = dir.path().string();
+    GameHost first(options);
+    first.platform().store->setInt(ProgressKeys::coins, 300);
+    {
+        GameHost second(options);
+        second.frame(0.1f);
+        const std::vector<std::string> shown = second.notices().drainShown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(shown[0].find("Another copy of the game"), std::string::npos) << shown[0];
+        EXPECT_EQ(second.platform().store->getInt(ProgressKeys::coins), 300);
+        second.platform().store->setInt(ProgressKeys::coins, 5);
+        ASSERT_TRUE(second.open("MainMenu"));
+        second.frame(0.1f);
+    }
+    EXPECT_TRUE(first.notices().drainShown().empty());
+    EXPECT_EQ(first.platform().store->getInt(ProgressKeys::coins), 300);
+    SqliteProgressStore reread(dir.path());
+    EXPECT_EQ(reread.getInt(ProgressKeys::coins), 300);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "platform/share/ClipboardShareService.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <errno.h>
 #include <fcntl.h>
 #include <pthread.h>
@@ -7,6 +10,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstdlib>
@@ -17,14 +21,33 @@
 #include "platform/localization/LocalizedText.h"
 #include "platform/notices/ShowNotice.h"
 
+#ifdef __EMSCRIPTEN__
+// In the browser: the system's share sheet where the browser has one (a phone's), else the
+// page's clipboard.
+// clang-format off
+EM_JS(int, webShare, (const char* subject, const char* text), {
+    if (!navigator.share) return 0;
+    navigator.share({title: UTF8ToString(subject), text: UTF8ToString(text)}).catch(function() {});
+    return 1;
+});
+EM_JS(int, webCopy, (const char* content), {
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+    navigator.clipboard.writeText(UTF8ToString(content)).catch(function() {});
+    return 1;
+});
+// clang-format on
+#else
 extern char** environ;
+#endif
 
 namespace lv {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 constexpr auto kWaitLimit = std::chrono::milliseconds(1500);
 constexpr auto kWaitStep = std::chrono::milliseconds(5);
+#endif
 
 TextSet copiedText() {
     return TextSet{.English = "Link copied to the clipboard",
@@ -50,6 +73,7 @@ TextSet shareThisText() {
                    .japanese = "このリンクを共有してください："};
 }
 
+#ifndef __EMSCRIPTEN__
 // Writes everything, with SIGPIPE held back: a tool that quits early must not end the game.
 bool writeAll(int fd, const std::string& content) {
     sigset_t pipeOnly, previous;
@@ -76,9 +100,14 @@ bool writeAll(int fd, const std::string& content) {
     return ok;
 }
 
+#endif
+
 }  // namespace
 
 std::vector<ClipboardShareService::Tool> ClipboardShareService::defaultTools() {
+#ifdef __EMSCRIPTEN__
+    return {{"navigator.clipboard", {}, ""}};
+#endif
     return {
         {"wl-copy", {}, "WAYLAND_DISPLAY"},
         {"xclip", {"-selection", "clipboard"}, "DISPLAY"},
@@ -110,6 +139,9 @@ ShareService::Outcome ClipboardShareService::share(const std::string& subject,
     reapFinished();
     journal_.record("shared", subject + " | " + text);
     const std::string content = clipboardText(subject, text);
+#ifdef __EMSCRIPTEN__
+    if (webShare(subject.c_str(), text.c_str())) return Outcome::Shared;
+#endif
     for (const Tool& tool : tools_) {
         if (!tool.needsEnvironment.empty() && std::getenv(tool.needsEnvironment.c_str()) == nullptr)
             continue;
@@ -127,6 +159,13 @@ ShareService::Outcome ClipboardShareService::share(const std::string& subject,
     return Outcome::ShownOnly;
 }
 
+#ifdef __EMSCRIPTEN__
+bool ClipboardShareService::copyWith(const Tool&, const std::string& content) {
+    return webCopy(content.c_str()) != 0;
+}
+
+void ClipboardShareService::reapFinished() {}
+#else
 bool ClipboardShareService::copyWith(const Tool& tool, const std::string& content) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
@@ -189,6 +228,8 @@ void ClipboardShareService::reapFinished() {
         return r != 0;  // finished, or already reaped by the system
     });
 }
+
+#endif
 
 void ClipboardShareService::notice(std::string text) {
     showNotice(notices_, std::move(text));

@@ -40,6 +40,10 @@ public:
     int pending() const override { return static_cast<int>(handlers_.size()); }
 
     const Limits& limits() const { return limits_; }
+    // In the browser: the page's fetch of `id` is over.
+    void finished(WebRequestId id, WebImageResult result) {
+        done_.push_back({id, std::move(result)});
+    }
 
 private:
     struct Job {
