@@ -69,7 +69,7 @@ struct Counts {
 };
 
 // Plays `scene` as the headless runner does, with the desktop's sound mixed after every frame
-// (its update and a frame's worth of the audio callback); in a level the objective panel is
+// (its update and a block of the audio callback); in a level the objective panel is
 // closed and the vehicle driven on a circle at full throttle throughout.
 Counts playAndCount(const std::string& scene) {
     test::TempDir dir;
@@ -81,11 +81,12 @@ Counts playAndCount(const std::string& scene) {
     GameHost host(options);
     SoundBank sounds(dir.path());
     AudioMixer mixer(sounds);
-    std::vector<float> sound(2 * 735);
+    // A short block of sound a frame runs every path of the mix at a fraction of the cost.
+    std::vector<float> sound(2 * 128);
     auto frame = [&] {
         host.frame(kFrame);
         mixer.update(host.engine());
-        mixer.mix(sound.data(), 735);
+        mixer.mix(sound.data(), 128);
     };
     host.engine().random().seed(7);
     EXPECT_TRUE(host.open(scene)) << scene;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "platform/store/ProgressCodes.h"
 #include "platform/store/ProgressKeys.h"
 
 namespace lv {
@@ -35,7 +36,12 @@ const std::vector<Rule>& rules() {
         {LevelScene, false, false, 0, 51, {}},
         // Grows past the last level on a clear of it and on the day-9 prize; never below level 1.
         {clear, false, false, 1, kAny, {}},
-        {OtherThanAttach, false, false, 0, 0, {1, 2}},
+        {OtherThanAttach,
+         false,
+         false,
+         0,
+         0,
+         {ProgressCodes::OtherThanAttach::droneOrDirect, ProgressCodes::OtherThanAttach::tractor}},
         {gadidrone, true, false, -kAny, kAny, {}},
         {gadi, true, false, -kAny, kAny, {}},
         {car, false, false, 0, 0, {0, 2, 4, 6, 8, 10}},
@@ -44,12 +50,23 @@ const std::vector<Rule>& rules() {
         {RecomendedIndex, false, false, 0, 11, {}},
         {UnlockAllCarsdrone, false, false, -kAny, kAny, {}},
         {UnlockAllCars, false, false, -kAny, kAny, {}},
-        {RespawnPref, false, false, 0, 0, {2, 5, 50}},
+        {RespawnPref,
+         false,
+         false,
+         0,
+         0,
+         {ProgressCodes::RespawnPref::repair, ProgressCodes::RespawnPref::refuel,
+          ProgressCodes::RespawnPref::none}},
         {AttachDettach, true, false, -kAny, kAny, {}},
         {AutoPArk, true, false, -kAny, kAny, {}},
         {ProgressBooster, true, false, -kAny, kAny, {}},
-        {Sound, false, false, 0, 0, {2, 3}},
-        {MusicOnOff, false, false, 0, 0, {1, 2}},
+        {Sound, false, false, 0, 0, {ProgressCodes::Sound::on, ProgressCodes::Sound::off}},
+        {MusicOnOff,
+         false,
+         false,
+         0,
+         0,
+         {ProgressCodes::MusicOnOff::on, ProgressCodes::MusicOnOff::off}},
         {Rate_us, false, false, -kAny, kAny, {}},
         {toshop, false, false, -kAny, kAny, {}},
         {firsttime, false, false, -kAny, kAny, {}},
