@@ -34,42 +34,48 @@ void label(ImDrawList& list, LabelCache& labels, const std::string& text, int px
 
 }  // namespace
 
+Rect AdsView::bannerRect(AdSize size, AdPosition position, Vec2 screen) {
+    // The canvas's own scale (1280 x 720 reference, matched half by width, half by height).
+    const float dp =
+        screen.x > 0 && screen.y > 0 ? std::sqrt(screen.x / 1280.0f * (screen.y / 720.0f)) : 1.0f;
+    const float w =
+        size.kind == AdSize::Kind::FullWidth ? screen.x : static_cast<float>(size.width) * dp;
+    const float h = static_cast<float>(size.height) * dp;
+    float x = (screen.x - w) / 2, y = 0;
+    switch (position) {
+        case AdPosition::Top:
+            break;
+        case AdPosition::Bottom:
+            y = screen.y - h;
+            break;
+        case AdPosition::TopLeft:
+            x = 0;
+            break;
+        case AdPosition::TopRight:
+            x = screen.x - w;
+            break;
+        case AdPosition::BottomLeft:
+            x = 0;
+            y = screen.y - h;
+            break;
+        case AdPosition::BottomRight:
+            x = screen.x - w;
+            y = screen.y - h;
+            break;
+        case AdPosition::Center:
+            y = (screen.y - h) / 2;
+            break;
+    }
+    return {x, screen.y - y - h, w, h};
+}
+
 void AdsView::draw(ImDrawList& list, Vec2 screen, const SimulatedAdsPlatform& ads) {
-    // Ad sizes are phone density-independent pixels; a 720-high window shows them at 1.5x, as a
-    // phone held sideways would.
-    const float dp = 1.5f * std::min(screen.x / 1280.0f, screen.y / 720.0f);
+    const float dp = std::sqrt(screen.x / 1280.0f * (screen.y / 720.0f));
     banners_.clear();
     ads.displayedBanners(banners_);
     for (const BannerView* b : banners_) {
-        const AdSize size = b->size();
-        const float w =
-            size.kind == AdSize::Kind::FullWidth ? screen.x : static_cast<float>(size.width) * dp;
-        const float h = static_cast<float>(size.height) * dp;
-        float x = (screen.x - w) / 2, y = 0;
-        switch (b->position()) {
-            case AdPosition::Top:
-                break;
-            case AdPosition::Bottom:
-                y = screen.y - h;
-                break;
-            case AdPosition::TopLeft:
-                x = 0;
-                break;
-            case AdPosition::TopRight:
-                x = screen.x - w;
-                break;
-            case AdPosition::BottomLeft:
-                x = 0;
-                y = screen.y - h;
-                break;
-            case AdPosition::BottomRight:
-                x = screen.x - w;
-                y = screen.y - h;
-                break;
-            case AdPosition::Center:
-                y = (screen.y - h) / 2;
-                break;
-        }
+        const Rect r = bannerRect(b->size(), b->position(), screen);
+        const float x = r.x, y = r.topLeftY(screen.y), w = r.width, h = r.height;
         list.AddRectFilled({x, y}, {x + w, y + h}, IM_COL32(250, 248, 240, 255));
         list.AddRect({x, y}, {x + w, y + h}, IM_COL32(60, 120, 60, 255), 0, 0, 2);
         label(list, labels_, b->label().empty() ? std::string("Test ad") : b->label(),

@@ -21,6 +21,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "garage/MapScroll.h"
 #include "menus/SpinWheel.h"
 #include "platform/Platform.h"
 #include "platform/localization/Localization.h"
@@ -171,6 +172,14 @@ void UiRenderer::draw(Engine& engine, ImDrawList& list, Vec2 screen, Vec2 mouseT
     dt_ = std::clamp(engine.time().unscaledDeltaTime, 0.0f, 0.1f);
     for (Motion& m : presses_) m.seen = false;
     for (Motion& m : openings_) m.seen = false;
+    // A strip the player slides learns how big a reference pixel is on this screen.
+    if (MapScroll* scroll = engine.findObjectOfType<MapScroll>()) {
+        const Canvas* root =
+            scroll->content ? Canvas::rootCanvas(scroll->content->gameObject()) : nullptr;
+        const float scale = root ? root->scaleFactor(screen) : 1.0f;
+        scroll->pixelsPerUnit = scale;
+        scroll->viewWidth = screen.x / std::max(0.01f, scale);
+    }
     for (Canvas* canvas : canvases_) {
         if (!canvas->enabled()) continue;
         Context ctx{&list,
@@ -388,11 +397,12 @@ void UiRenderer::drawPicture(const Image& image, const Rect& r, Context& ctx, fl
     UiPictures::Named what = UiPictures::pictureFor(image.sprite);
     ImVec2 a = topLeft(r, ctx.screen.y), b = bottomRight(r, ctx.screen.y);
     if (what.picture == UiPictures::Picture::Lock) {
-        // a lock over a level's button: the button shaded, the padlock at its heart
-        drawPanel(r, ctx, Color{0, 0, 0, std::min(0.45f, image.color.a)}, 1.0f, false);
-        // in the top corner, clear of the level's number and its stars
+        // a lock over a level's button: the button greyed over, the padlock large below its
+        // number, where an open stop shows its stars
+        drawPanel(r, ctx, Color{0.22f, 0.22f, 0.24f, std::min(0.7f, image.color.a + 0.15f)}, 1.0f,
+                  false);
         const float s = std::min(b.x - a.x, b.y - a.y) * 0.42f;
-        const ImVec2 c{b.x - s * 0.45f, a.y + s * 0.45f};
+        const ImVec2 c{(a.x + b.x) * 0.5f, b.y - s * 0.56f};
         a = {c.x - s / 2, c.y - s / 2};
         b = {c.x + s / 2, c.y + s / 2};
     }

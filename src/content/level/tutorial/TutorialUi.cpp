@@ -52,7 +52,8 @@ Tutorial& TutorialUi::build(Scene& scene, GameLogic& logic) {
     canvas.addComponent<Canvas>().sortingOrder = 5;
 
     GameObject& hint = scene.createObject("TutorialHint", &canvas);
-    placed(hint, {0.5f, 1.0f}, {0, -70}, {900, 60});
+    // Below the level's timer and bars, so both read.
+    placed(hint, {0.5f, 1.0f}, {0, -154}, {900, 48});
     Text& hintText = hint.addComponent<Text>();
     hintText.fontSize = 24;
     hintText.alignment = TextAlignment::MiddleCenter;
@@ -109,7 +110,7 @@ void TutorialUi::bindClick(Scene& scene, Tutorial& tutorial, const char* button,
 GameObject& TutorialUi::hintObject(Scene& scene, const char* name, const char* sprite) {
     GameObject* canvas = scene.find("TutorialCanvas", true);
     GameObject& o = scene.createObject(name, canvas);
-    placed(o, {0.5f, 1.0f}, {0, -130}, {80, 80});
+    placed(o, {0.5f, 1.0f}, {0, -208}, {80, 80});
     Image& mark = o.addComponent<Image>();
     mark.sprite = sprite;
     mark.color = Color{1.0f, 0.84f, 0.22f, 0.9f};  // a yellow mark while its picture does not ship
