@@ -40,9 +40,10 @@ constexpr Slot kSlots[] = {
     {"DetachButton", {1.0f, 0.5f}, {-16, -30}, {150, 84}},
     {"FuelGauge", {0.0f, 1.0f}, {116, -80}, {220, 26}},
     {"FuelGaugeTrack", {0.0f, 1.0f}, {116, -80}, {220, 26}},
-    // Objective and offers.
-    {"Objective", {0.5f, 1.0f}, {0, -40}, {600, 190}},
-    {"ObjectiveClose", {0.5f, 0.0f}, {0, 28}, {220, 76}},
+    // The objective: a card under the hint line, its words over a small "got it".
+    {"ObjectivePanel", {0.5f, 1.0f}, {0, -212}, {620, 150}},
+    {"Objective", {0.5f, 1.0f}, {0, -8}, {580, 74}},
+    {"ObjectiveClose", {0.5f, 0.0f}, {0, 12}, {180, 54}},
     // Pause.
     {"ResumeButton", {0.5f, 0.5f}, {0, 90}, {300, 80}},
     {"PauseRestartButton", {0.5f, 0.5f}, {0, 0}, {300, 80}},
@@ -118,6 +119,14 @@ void placeOne(GameObject& o) {
     }
     if (name == "FadeInFadeOut") {
         layoutOf(o).stretch(0.0f);
+        return;
+    }
+    if (name == "ObjectivePanel") {
+        for (const Slot& slot : kSlots) {
+            if (slot.name == name) layoutOf(o).place(slot.anchor, slot.position, slot.size);
+        }
+        if (!o.getComponent<Image>())
+            o.addComponent<Image>().color = Color{0.06f, 0.12f, 0.07f, 0.92f};
         return;
     }
     if (isPanel(name)) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "level/GameLogic.h"
 #include "tutorial/Tutorial.h"
+#include "tutorial/TutorialFocus.h"
 #include "tutorial/TutorialOfferQueue.h"
 
 namespace lv {
@@ -61,7 +62,7 @@ Tutorial& TutorialUi::build(Scene& scene, GameLogic& logic) {
     t.TutorialText = &hintText;
 
     GameObject& panel = scene.createObject("TutorialPanel", &canvas);
-    placed(panel, {0.5f, 0.5f}, {0, 120}, {panelWidth, panelHeight});
+    placed(panel, {0.5f, 0.5f}, {0, 40}, {panelWidth, panelHeight});
     Image& panelImage = panel.addComponent<Image>();
     panelImage.sprite = t.NormalImg;
     panelImage.color = kPanelColor;
@@ -105,6 +106,19 @@ void TutorialUi::bindClick(Scene& scene, Tutorial& tutorial, const char* button,
         return;
     }
     b->onClick.add(tutorial.gameObject(), kTutorial, op);
+}
+
+void TutorialUi::pointAt(Scene& scene, Tutorial& tutorial,
+                         std::initializer_list<const char*> controlByText) {
+    TutorialFocus& focus = tutorial.gameObject().addComponent<TutorialFocus>();
+    focus.tutorial = &tutorial;
+    for (const char* name : controlByText) {
+        GameObject* control = name ? scene.find(name, true) : nullptr;
+        if (name && !control)
+            Log::warn(std::string("tutorial: no control ") + name + " to point at");
+        focus.panelControls.push_back(control);
+        focus.hintControls.push_back(control);
+    }
 }
 
 GameObject& TutorialUi::hintObject(Scene& scene, const char* name, const char* sprite) {
