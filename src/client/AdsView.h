@@ -45,6 +45,7 @@ private:
     std::vector<const BannerView*> banners_;
     std::string countdown_;
     bool covering_ = false;
+    float adSeconds_ = 0.0f;  // how long the ad up now counts down from
     float closeX0_ = 0, closeY0_ = 0, closeX1_ = 0, closeY1_ = 0;
 };
 

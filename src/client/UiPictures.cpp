@@ -84,7 +84,9 @@ void coin(ImDrawList& l, ImVec2 c, float r, float alpha) {
 }
 
 void lock(ImDrawList& l, const Frame& f, float alpha) {
-    l.AddCircle(f.p(0.0f, -0.2f), 0.36f * f.h, rgba(70, 70, 80, alpha), 32, 0.16f * f.h);
+    // the shackle in steel with a dark rim, so it reads on a light face and on a dark one
+    l.AddCircle(f.p(0.0f, -0.2f), 0.36f * f.h, rgba(40, 40, 48, alpha), 32, 0.22f * f.h);
+    l.AddCircle(f.p(0.0f, -0.2f), 0.36f * f.h, rgba(200, 202, 212, alpha), 32, 0.12f * f.h);
     box(l, f, -0.56f, -0.15f, 0.56f, 0.75f, rgba(240, 190, 50, alpha));
     box(l, f, -0.56f, 0.5f, 0.56f, 0.75f, rgba(200, 140, 30, alpha));
     disc(l, f, 0.0f, 0.2f, 0.13f, rgba(90, 60, 20, alpha));

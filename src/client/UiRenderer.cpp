@@ -340,7 +340,7 @@ void UiRenderer::walk(GameObject& object, Context& outer) {
         }
         const ImVec2 a = topLeft(r, ctx.screen.y), b = bottomRight(r, ctx.screen.y);
         if (image && image->enabled()) {
-            const bool worded = object.getComponentInChildren<Text>() != nullptr;
+            const bool worded = object.getComponentInChildren<Text>(ctx.closing) != nullptr;
             if (image->sprite == "wheel/disc" && !sprites_.find(image->sprite)) {
                 drawWheel(object, r, ctx, dim);
             } else if (button && !sprites_.find(image->sprite) &&
@@ -395,6 +395,7 @@ void UiRenderer::walk(GameObject& object, Context& outer) {
             drawText(*text, r, ctx, dim);
         }
         ++widgets_;
+        if ((image && image->enabled() && image->color.a > 0.3f) || button) ctx.onFace = true;
     }
     for (GameObject* child : object.children()) walk(*child, ctx);
 }
@@ -751,6 +752,17 @@ void UiRenderer::drawText(const Text& text, const Rect& r, Context& ctx, float d
     if (row == 2) y = b.y - lh;
     x = std::round(x);
     y = std::round(y);
+    // Light words straight over the land and sky (the timer, the tutorial's hint) stand on a
+    // soft shadow, so they read over a bright field or a pale sky.
+    const float light = 0.3f * text.color.r + 0.59f * text.color.g + 0.11f * text.color.b;
+    if (!ctx.onFace && light > 0.6f && text.color.a > 0.5f) {
+        const float d = std::max(1.0f, std::round(1.6f * ctx.scale));
+        const unsigned shade = colour(Color{0.0f, 0.0f, 0.0f, 0.55f * text.color.a}, 1.0f);
+        quad(label.texture, Rect{x + d, ctx.screen.y - (y + d + lh), lw, lh}, ctx, {0, 0}, {1, 1},
+             shade);
+        quad(label.texture, Rect{x, ctx.screen.y - (y + d * 0.6f + lh), lw, lh}, ctx, {0, 0},
+             {1, 1}, shade);
+    }
     quad(label.texture, Rect{x, ctx.screen.y - (y + lh), lw, lh}, ctx, {0, 0}, {1, 1},
          colour(text.color, dim));
 }

@@ -87,6 +87,8 @@ private:
         // Drawing a panel that has just closed: it is walked although hidden, and starts no
         // motion of its own.
         bool closing = false;
+        // Standing on a panel or a button of its own, rather than straight over the scene.
+        bool onFace = false;
     };
     // How far along a widget's own little animation is: a press (0 up, 1 fully down) or a
     // panel's opening (seconds since it appeared).
