@@ -42,7 +42,7 @@ void MapScroll::update() {
         const Touch& t = input.getTouch(i);
         if (t.phase == TouchPhase::Moved) offset -= t.deltaPosition.x / unit;
     }
-    // A notch away from the player slides on towards the later levels.
+    // Turned towards the player the wheel slides on to the later levels, away back again.
     offset -= input.getAxis("Mouse ScrollWheel") * wheelStep;
     apply();
 }

@@ -299,7 +299,7 @@ TEST_F(ClientRenderTest, AdsShowInTheirSlotsAndCloseWithTheButton) {
     ASSERT_TRUE(ads->screen().fullScreen() && ads->screen().fullScreen()->opened);
     auto dark = [](int r, int g, int b) { return r < 30 && g < 40 && b < 30; };
     EXPECT_GT(px.share(0, 90, 1280, 160, dark), 0.95);  // over everything, above its card
-    click(640, 360);                                     // not the close button: the ad stays
+    click(640, 360);                                    // not the close button: the ad stays
     draw(2);
     EXPECT_TRUE(ads->screen().fullScreen().has_value());
     click(1280 - 20 - 28, 20 + 28);
