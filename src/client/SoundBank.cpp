@@ -8,6 +8,7 @@
 #include <numbers>
 #include <system_error>
 
+#include "client/audio/SynthParts.h"
 #include "engine/core/Log.h"
 
 namespace lv {
@@ -47,12 +48,58 @@ void sweep(std::vector<float>& out, float seconds, float from, float to, float g
     }
 }
 
+// Noise through a band around `hz`, starting at once and fading by `decay` per second.
+void hiss(std::vector<float>& out, float seconds, float gain, float hz, float decay,
+          std::uint32_t seed) {
+    const auto n = static_cast<std::size_t>(seconds * SoundBank::rate);
+    if (out.size() < n) out.resize(n, 0.0f);
+    synth::Noise noise(seed);
+    synth::BandPass band;
+    synth::OnePole air;
+    for (std::size_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / SoundBank::rate;
+        const float env = std::min(1.0f, t * 300.0f) * std::exp(-t * decay) *
+                          std::min(1.0f, (seconds - t) * 40.0f);
+        const float w = noise.white();
+        out[i] += gain * env * (0.7f * band.run(w, hz, 0.9f) + 0.3f * air.highpass(w, 5000.0f));
+    }
+}
+
+// A cow's low: a reedy note through two formants that slides up, holds and falls away.
+void moo(std::vector<float>& out) {
+    const float seconds = 1.3f;
+    const auto n = static_cast<std::size_t>(seconds * SoundBank::rate);
+    out.assign(n, 0.0f);
+    synth::BandPass f1, f2;
+    synth::Noise breath(21u);
+    float phase = 0.0f;
+    for (std::size_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / SoundBank::rate;
+        const float k = t / seconds;
+        const float hz = 105.0f +
+                         30.0f * std::sin(std::numbers::pi_v<float> * std::min(1.0f, k * 1.4f)) -
+                         20.0f * k;
+        phase += hz / SoundBank::rate;
+        phase -= std::floor(phase);
+        const float reed = 2.0f * phase - 1.0f + 0.05f * breath.white();
+        const float open = std::min(1.0f, k * 3.0f);  // the mouth opens: "mm" to "oo"
+        const float voice = f1.run(reed, 300.0f + 350.0f * open, 3.0f) +
+                            0.5f * f2.run(reed, 900.0f + 300.0f * open, 4.0f);
+        const float env = std::min(1.0f, t * 6.0f) * std::min(1.0f, (seconds - t) * 3.0f);
+        out[i] = 0.22f * env * voice;
+    }
+}
+
 }  // namespace
 
 std::string_view SoundBank::kindOf(std::string_view clipName) {
     std::string lower(clipName);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (has(lower, {"ui/tick", "toggle", "slider"})) return "tick";
+    if (has(lower, {"moo", "cow", "cattle"})) return "moo";
+    if (has(lower, {"airbrake", "air_brake", "brake"})) return "airbrake";
+    if (has(lower, {"hiss", "hydraulic", "pneumatic"})) return "hiss";
     if (has(lower, {"detach", "deattach", "release"})) return "detach";
     if (has(lower, {"attach", "hook", "couple"})) return "attach";
     if (has(lower, {"engine", "motor", "hum", "idle", "tractor", "drone"})) return "hum";
@@ -65,20 +112,31 @@ std::string_view SoundBank::kindOf(std::string_view clipName) {
     return "chime";
 }
 
-bool SoundBank::isMusic(std::string_view clipName) {
-    // Read every frame: compares in place rather than lowering a copy.
-    auto contains = [&](std::string_view word) {
-        if (clipName.size() < word.size()) return false;
-        for (std::size_t i = 0; i + word.size() <= clipName.size(); ++i) {
-            bool same = true;
-            for (std::size_t k = 0; k < word.size() && same; ++k) {
-                same = std::tolower(static_cast<unsigned char>(clipName[i + k])) == word[k];
-            }
-            if (same) return true;
+namespace {
+
+// Read every frame: compares in place rather than lowering a copy. `word` is lower case.
+bool containsWord(std::string_view name, std::string_view word) {
+    if (name.size() < word.size()) return false;
+    for (std::size_t i = 0; i + word.size() <= name.size(); ++i) {
+        bool same = true;
+        for (std::size_t k = 0; k < word.size() && same; ++k) {
+            same = std::tolower(static_cast<unsigned char>(name[i + k])) == word[k];
         }
-        return false;
-    };
-    return contains("music") || contains("theme") || contains("song") || contains("bgm");
+        if (same) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SoundBank::isMusic(std::string_view clipName) {
+    return containsWord(clipName, "music") || containsWord(clipName, "theme") ||
+           containsWord(clipName, "song") || containsWord(clipName, "bgm");
+}
+
+bool SoundBank::isClick(std::string_view clipName) {
+    return containsWord(clipName, "click") || containsWord(clipName, "button") ||
+           containsWord(clipName, "tap");
 }
 
 std::vector<float> SoundBank::synthesize(std::string_view kind) {
@@ -97,6 +155,18 @@ std::vector<float> SoundBank::synthesize(std::string_view kind) {
         // A soft wooden tap: a short high tone over a lower knock.
         tone(out, 0.0f, 0.06f, 1400.0f, 0.3f, 70.0f);
         tone(out, 0.0f, 0.05f, 520.0f, 0.2f, 90.0f);
+    } else if (kind == "tick") {
+        // A toggle or a slider's notch: shorter, higher and quieter than a button's click.
+        tone(out, 0.0f, 0.03f, 2300.0f, 0.14f, 160.0f);
+    } else if (kind == "moo") {
+        moo(out);
+    } else if (kind == "airbrake") {
+        // The air brake letting go: a sharp burst of air that fades out over half a second.
+        hiss(out, 0.65f, 0.3f, 2800.0f, 5.0f, 11u);
+    } else if (kind == "hiss") {
+        // Hydraulic couplings taking the pressure: a short soft hiss with a clunk at the start.
+        hiss(out, 0.35f, 0.18f, 1800.0f, 9.0f, 12u);
+        tone(out, 0.0f, 0.08f, 95.0f, 0.25f, 45.0f);
     } else if (kind == "horn") {
         // Two reedy notes a third apart, held, as a farm machine's horn.
         const auto n = static_cast<std::size_t>(0.7f * rate);
