@@ -28,6 +28,12 @@ float peakOf(const float* s, int n) {
     return p;
 }
 
+double squaresOf(const float* s, int n) {
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) sum += static_cast<double>(s[i]) * s[i];
+    return sum;
+}
+
 }  // namespace
 
 AudioMixer::AudioMixer(SoundBank& bank)
@@ -167,6 +173,7 @@ void AudioMixer::updateSources(Engine&, float master) {
             *mine = Voice{};
             mine->owner = s;
             start(*mine, *s->clip, s->time());
+            if (SoundBank::isClick(s->clip->name)) screenClicked_ = true;
         }
         mine->seen = true;
         mine->loop = s->loop;
@@ -232,6 +239,12 @@ void AudioMixer::mix(float* out, int frames) {
         m.clips = std::max(m.clips, meters_.clips);
         m.machines = std::max(m.machines, meters_.machines);
         m.music = std::max(m.music, meters_.music);
+        m.mix = std::max(m.mix, meters_.mix);
+        m.clipsSquares += meters_.clipsSquares;
+        m.machinesSquares += meters_.machinesSquares;
+        m.musicSquares += meters_.musicSquares;
+        m.mixSquares += meters_.mixSquares;
+        m.frames += n;
         done += n;
     }
     meters_ = m;
@@ -257,8 +270,8 @@ void AudioMixer::mixBlock(float* out, int frames) {
             v.position += v.pitch;
         }
     }
-    float clipsPeak = 0.0f;
-    for (int i = 0; i < frames * 2; ++i) clipsPeak = std::max(clipsPeak, std::fabs(out[i]));
+    const float clipsPeak = peakOf(out, frames * 2);
+    meters_.clipsSquares = squaresOf(out, frames * 2) / 2.0;
 
     float* machines = machineBus_.data();
     std::fill(machines, machines + frames, 0.0f);
@@ -291,11 +304,24 @@ void AudioMixer::mixBlock(float* out, int frames) {
     } else {
         musicGain_.value = 0.0f;
     }
+    float mixPeak = 0.0f;
+    double mixSquares = 0.0;
+    double machineSquares = 0.0;
     for (int i = 0; i < frames; ++i) {
         const float s = machines[i] + music[i];
-        out[2 * i] = std::clamp(out[2 * i] + s + world[2 * i], -1.0f, 1.0f);
-        out[2 * i + 1] = std::clamp(out[2 * i + 1] + s + world[2 * i + 1], -1.0f, 1.0f);
+        for (int c = 0; c < 2; ++c) {
+            const float placed = machines[i] + world[2 * i + c];
+            const float v = out[2 * i + c] + s + world[2 * i + c];
+            machineSquares += 0.5 * static_cast<double>(placed) * placed;
+            mixSquares += 0.5 * static_cast<double>(v) * v;
+            mixPeak = std::max(mixPeak, std::fabs(v));
+            out[2 * i + c] = std::clamp(v, -1.0f, 1.0f);
+        }
     }
+    meters_.mix = mixPeak;
+    meters_.mixSquares = mixSquares;
+    meters_.machinesSquares = machineSquares;
+    meters_.musicSquares = squaresOf(music, frames);
     meters_.clips = clipsPeak;
     meters_.machines = std::max(peakOf(machines, frames), peakOf(world, frames * 2));
     meters_.music = peakOf(music, frames);

@@ -34,11 +34,15 @@ class AudioMixer {
 public:
     static constexpr std::size_t maxVoices = 48;
 
-    // The loudest sample of each part of the last mix, for the overlay and tests.
+    // The loudest sample of each part of the last mix, for the overlay and tests; the whole
+    // mix before its final clamp (1 or more would clip), and each part's mean square.
     struct Meters {
         float clips = 0.0f;
-        float machines = 0.0f;  // engines, rotors, work, ambience
+        float machines = 0.0f;  // engines, rotors, work, ambience, placed sounds
         float music = 0.0f;
+        float mix = 0.0f;
+        double clipsSquares = 0.0, machinesSquares = 0.0, musicSquares = 0.0, mixSquares = 0.0;
+        int frames = 0;
     };
 
     explicit AudioMixer(SoundBank& bank);
