@@ -240,6 +240,7 @@ void AudioMixer::mix(float* out, int frames) {
         m.machines = std::max(m.machines, meters_.machines);
         m.music = std::max(m.music, meters_.music);
         m.mix = std::max(m.mix, meters_.mix);
+        m.limiter = std::min(m.limiter, meters_.limiter);
         m.clipsSquares += meters_.clipsSquares;
         m.machinesSquares += meters_.machinesSquares;
         m.musicSquares += meters_.musicSquares;
@@ -300,25 +301,39 @@ void AudioMixer::mixBlock(float* out, int frames) {
     std::fill(music, music + frames, 0.0f);
     if (musicTarget_ > 0.0f || musicGain_.value > 1e-4f) {
         music_.render(music, frames);
-        for (int i = 0; i < frames; ++i) music[i] *= musicGain_.step(musicTarget_, 0.25f);
+        for (int i = 0; i < frames; ++i)
+            music[i] *= kMusicLevel * musicGain_.step(musicTarget_, 0.25f);
     } else {
         musicGain_.value = 0.0f;
     }
     float mixPeak = 0.0f;
+    float lowestGain = 1.0f;
     double mixSquares = 0.0;
     double machineSquares = 0.0;
+    // The limiter: a sample over the ceiling takes the gain down at once (both ears together,
+    // so nothing shifts sideways); the gain recovers over about a tenth of a second.
+    const float release = 1.0f - std::exp(-1.0f / (0.1f * SoundBank::rate));
     for (int i = 0; i < frames; ++i) {
         const float s = machines[i] + music[i];
+        float v[2];
         for (int c = 0; c < 2; ++c) {
             const float placed = machines[i] + world[2 * i + c];
-            const float v = out[2 * i + c] + s + world[2 * i + c];
             machineSquares += 0.5 * static_cast<double>(placed) * placed;
-            mixSquares += 0.5 * static_cast<double>(v) * v;
-            mixPeak = std::max(mixPeak, std::fabs(v));
-            out[2 * i + c] = std::clamp(v, -1.0f, 1.0f);
+            v[c] = out[2 * i + c] + s + world[2 * i + c];
+        }
+        const float loudest = std::max(std::fabs(v[0]), std::fabs(v[1]));
+        limiterGain_ += (1.0f - limiterGain_) * release;
+        if (loudest * limiterGain_ > kCeiling) limiterGain_ = kCeiling / loudest;
+        lowestGain = std::min(lowestGain, limiterGain_);
+        for (int c = 0; c < 2; ++c) {
+            const float limited = v[c] * limiterGain_;
+            mixSquares += 0.5 * static_cast<double>(limited) * limited;
+            mixPeak = std::max(mixPeak, std::fabs(limited));
+            out[2 * i + c] = std::clamp(limited, -1.0f, 1.0f);
         }
     }
     meters_.mix = mixPeak;
+    meters_.limiter = lowestGain;
     meters_.mixSquares = mixSquares;
     meters_.machinesSquares = machineSquares;
     meters_.musicSquares = squaresOf(music, frames);

@@ -40,7 +40,8 @@ public:
         float clips = 0.0f;
         float machines = 0.0f;  // engines, rotors, work, ambience, placed sounds
         float music = 0.0f;
-        float mix = 0.0f;
+        float mix = 0.0f;      // what goes out, after the limiter
+        float limiter = 1.0f;  // the lowest gain the limiter took the mix down to
         double clipsSquares = 0.0, machinesSquares = 0.0, musicSquares = 0.0, mixSquares = 0.0;
         int frames = 0;
     };
@@ -83,6 +84,11 @@ private:
     };
     enum Texture { Spray, Water, Fire, Wind, Harvest, Saw, Birds, Hydraulic, TextureCount };
     static constexpr int kBlock = 512;
+    // The composed music peaks high for its loudness (the kick drum): trimmed to sit under the
+    // machines at full volume.
+    static constexpr float kMusicLevel = 0.7f;
+    // The mix never goes past this; louder moments are taken down smoothly, not clipped.
+    static constexpr float kCeiling = 0.89f;  // -1 dB of full scale
 
     Voice* freeVoice();
     void start(Voice& v, const AudioClip& clip, float fromSeconds);
@@ -128,6 +134,7 @@ private:
     std::array<float, 2 * kBlock> worldBus_{};  // placed sounds, stereo
     std::array<float, kBlock> musicBus_{};
     Meters meters_;
+    float limiterGain_ = 1.0f;
 };
 
 }  // namespace lv
