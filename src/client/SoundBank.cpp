@@ -48,6 +48,30 @@ void sweep(std::vector<float>& out, float seconds, float from, float to, float g
     }
 }
 
+// A brassy note: its harmonics falling off as 1/h, a soft attack and a short release; `bend`
+// slides the pitch by that share over the note, `wobble` adds a vibrato of that rate.
+void brass(std::vector<float>& out, float start, float seconds, float hz, float gain,
+           float bend = 0.0f, float wobble = 0.0f) {
+    const auto s0 = static_cast<std::size_t>(start * SoundBank::rate);
+    const auto n = static_cast<std::size_t>(seconds * SoundBank::rate);
+    if (out.size() < s0 + n) out.resize(s0 + n, 0.0f);
+    float phase = 0.0f;
+    for (std::size_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / SoundBank::rate;
+        const float k = t / seconds;
+        const float f =
+            hz * (1.0f + bend * k) * (1.0f + 0.012f * k * std::sin(kTwoPi * wobble * t));
+        phase += f / SoundBank::rate;
+        phase -= std::floor(phase);
+        float s = 0.0f;
+        for (int h = 1; h <= 6; ++h)
+            s += std::sin(kTwoPi * phase * static_cast<float>(h)) / static_cast<float>(h);
+        const float env = std::min(1.0f, t / 0.025f) * std::min(1.0f, (seconds - t) / 0.08f) *
+                          (0.75f + 0.25f * std::exp(-t * 8.0f));
+        out[s0 + i] += gain * env * s;
+    }
+}
+
 // Noise through a band around `hz`, starting at once and fading by `decay` per second.
 void hiss(std::vector<float>& out, float seconds, float gain, float hz, float decay,
           std::uint32_t seed) {
@@ -192,13 +216,20 @@ std::vector<float> SoundBank::synthesize(std::string_view kind) {
     } else if (kind == "detach") {
         sweep(out, 0.25f, 700.0f, 300.0f, 0.25f);
     } else if (kind == "clear") {
+        // A fanfare: three quick calls on the fifth, then the tonic chord held out, with the
+        // old rising arpeggio glinting over it.
+        for (int i = 0; i < 3; ++i) brass(out, 0.13f * static_cast<float>(i), 0.11f, 392.0f, 0.16f);
+        for (const float hz : {261.63f, 329.63f, 392.0f, 523.25f})
+            brass(out, 0.39f, 1.5f, hz, 0.09f);
         const float notes[] = {523.25f, 659.25f, 783.99f, 1046.5f};
         for (int i = 0; i < 4; ++i)
-            tone(out, 0.12f * static_cast<float>(i), 0.6f, notes[i], 0.22f, 5.0f);
+            tone(out, 0.39f + 0.1f * static_cast<float>(i), 0.6f, notes[i] * 2.0f, 0.05f, 6.0f);
     } else if (kind == "fail") {
-        const float notes[] = {392.0f, 369.99f, 349.23f, 311.13f};
-        for (int i = 0; i < 4; ++i)
-            tone(out, 0.2f * static_cast<float>(i), 0.5f, notes[i], 0.22f, 4.0f);
+        // A falling sting: three steps down, the last one sagging and wavering as it fades.
+        const float notes[] = {392.0f, 369.99f, 349.23f};
+        for (int i = 0; i < 3; ++i)
+            brass(out, 0.28f * static_cast<float>(i), 0.26f, notes[i], 0.16f);
+        brass(out, 0.84f, 1.2f, 329.63f, 0.16f, -0.06f, 5.0f);
     } else if (kind == "music") {
         // Eight bars of a calm progression, a bar a second, so it loops on the beat.
         const float roots[] = {261.63f, 220.0f, 174.61f, 196.0f, 261.63f, 220.0f, 174.61f, 196.0f};

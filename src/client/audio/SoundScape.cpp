@@ -68,6 +68,14 @@ TextureVoice::Band SoundScape::bandOf(const Material* skybox) {
     return TextureVoice::Band::Noon;
 }
 
+SoundScape::SoundScape() {
+    // Room enough up front that a scene's first cow or bird costs a frame nothing.
+    particles_.reserve(64);
+    vehicles_.reserve(32);
+    cows_.reserve(64);
+    birds_.reserve(64);
+}
+
 void SoundScape::setEars(Vec3 at, Vec3 right) {
     ears_ = at;
     right.y = 0.0f;
@@ -97,6 +105,7 @@ const SoundScape::Targets& SoundScape::read(Engine& engine) {
         truckSearched_ = false;
         nextMoo_ = 4.0f + 6.0f * noise_.unit();
         birdsCheck_ = 0.0f;
+        birdCount_ = 0;
     }
     readSettings(engine);
     t_.level = engine.findObjectOfType<GameLogic>() != nullptr;
@@ -308,15 +317,22 @@ void SoundScape::readAnimals(Engine& engine) {
     const float dt = engine.time().unscaledDeltaTime;
     birdsCheck_ -= dt;
     if (birdsCheck_ <= 0.0f) {
-        // Where the scene's birds are, a few times a second: the songs come from them.
+        // Which birds the songs come from, a few times a second; kept by handle, as a bird may
+        // be gone by the next frame.
         birdsCheck_ = 0.25f;
         birds_.clear();
         engine.findObjectsOfType<BIRDSCONTROLLER>(birds_);
+        birdCount_ = 0;
+        for (const BIRDSCONTROLLER* b : birds_) {
+            if (birdCount_ == TextureVoice::kMaxPlaces) break;
+            singers_[birdCount_++] = b->gameObject().handle();
+        }
+        birds_.clear();
     }
-    for (const BIRDSCONTROLLER* b : birds_) {
-        if (t_.birdPlaces == TextureVoice::kMaxPlaces) break;
-        if (!b->gameObject().activeInHierarchy()) continue;
-        t_.birdPans[t_.birdPlaces++] = panOf(b->transform().position());
+    for (int i = 0; i < birdCount_; ++i) {
+        const GameObject* bird = engine.resolve(singers_[i]);
+        if (!bird || !bird->activeInHierarchy()) continue;
+        t_.birdPans[t_.birdPlaces++] = panOf(bird->transform().position());
     }
     // Now and then one of the cattle lows, from where it stands.
     nextMoo_ -= dt;

@@ -60,6 +60,8 @@ public:
         int wheelTicks = 0;   // the prize wheel turned past a segment since the last frame
     };
 
+    SoundScape();
+
     // Once a frame, before the mixer applies the result.
     const Targets& read(Engine& engine);
 
@@ -108,6 +110,8 @@ private:
     std::vector<VehicleController*> vehicles_;
     std::vector<randomwalk*> cows_;
     std::vector<BIRDSCONTROLLER*> birds_;
+    ObjectHandle singers_[TextureVoice::kMaxPlaces];
+    int birdCount_ = 0;
     float birdsCheck_ = 0.0f;
     float nextMoo_ = 6.0f;
     synth::Noise noise_{0xC0FFEEu};
