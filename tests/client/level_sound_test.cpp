@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +101,8 @@ TEST(LevelSound, TheEngineNoteRisesWithThrottle) {
         const float open = fundamentalHz(h.play(3.0f, 0.5f));
         // What was measured is the machine's own note, not a tone of the countryside.
         const float played = heli ? h.mixer.rotorNoteHz() : h.mixer.engineNoteHz();
+        std::printf("%-9s idle %.1f Hz, full throttle %.1f Hz (voice at %.1f Hz)\n", c.machine,
+                    idle, open, played);
         EXPECT_NEAR(open, played, 0.1f * played) << c.machine;
         EXPECT_GT(idle, 15.0f) << c.machine << ": no note found at idle";
         EXPECT_GT(open, idle * 1.6f)

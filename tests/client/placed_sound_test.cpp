@@ -255,3 +255,60 @@ TEST(MachineSounds, TheTrucksAirBrakeHissesAtAStop) {
 
 }  // namespace
 }  // namespace lv
+
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleService.h"
+
+namespace lv {
+namespace {
+
+// The harvest field's parked truck idles where it stands: heard from its side, fainter from
+// afar. And now and then one of the cattle lows.
+TEST(PlacedSound, TheParkedTruckIdlesFromItsPlaceAndTheCattleLow) {
+    SoundHost h;
+    h.openLevel("8");
+    if (HasFatalFailure()) return;
+    VehicleService* service = VehicleService::of(h.engine());
+    VehicleController* combine = service ? service->activePlayerVehicle() : nullptr;
+    GameObject* truck = h.engine().find("Truck");
+    ASSERT_TRUE(combine && truck);
+    struct Case {
+        float side, distance;
+    };
+    float nearGain = 0.0f;
+    for (const Case c : {Case{-1.0f, 10.0f}, Case{1.0f, 10.0f}, Case{1.0f, 60.0f}}) {
+        const Camera* camera = Camera::main(h.engine());
+        ASSERT_NE(camera, nullptr);
+        Vec3 right = camera->transform().right();
+        right.y = 0.0f;
+        // The combine `side` of the truck puts the truck on the other side.
+        combine->gameObject().transform().setPosition(truck->transform().position() +
+                                                      right.normalized() * (c.side * c.distance));
+        h.play(kSoundFrame);
+        const SoundScape::Targets& t = h.mixer.scene();
+        EXPECT_GT(t.otherGain, 0.0f);
+        if (c.distance < 20.0f) {
+            EXPECT_LT(c.side * t.otherPan, -0.5f) << c.side;
+            nearGain = t.otherGain;
+        } else {
+            EXPECT_LT(t.otherGain, 0.25f * nearGain);
+        }
+    }
+    // Beside the pasture a cow is heard lowing before long, and well.
+    GameObject* cow = h.engine().find("Cow1");
+    ASSERT_NE(cow, nullptr);
+    combine->gameObject().transform().setPosition(cow->transform().position() +
+                                                  Vec3{0.0f, 0.0f, 12.0f});
+    int moos = 0;
+    float gain = 0.0f;
+    for (int i = 0; i < 30 * 60 && moos == 0; ++i) {
+        h.play(kSoundFrame);
+        moos += h.mixer.scene().moos;
+        gain = std::max(gain, h.mixer.scene().mooGain);
+    }
+    EXPECT_GT(moos, 0) << "no cow lowed in 30 s";
+    EXPECT_GT(gain, 0.3f);
+}
+
+}  // namespace
+}  // namespace lv

@@ -11,6 +11,9 @@
 #include "app/autopilot/LevelPlay.h"
 #include "app/autopilot/PlayerHands.h"
 #include "app/autopilot/PopupWatch.h"
+#include "engine/core/GameObject.h"
+#include "level/GameLogic.h"
+#include "menus/SpinWheel.h"
 #include "support/SoundHost.h"
 
 namespace lv {
@@ -111,6 +114,47 @@ TEST(SoundLevels, BusyScenesStayBelowFullScaleAndBalanced) {
         EXPECT_GT(lowest, 0.7f) << c.what;
         // Neither the music nor the machines drown the other.
         EXPECT_LT(std::fabs(decibels(music / n) - decibels(machines / n)), 12.0) << c.what;
+    }
+}
+
+// The loudest moments off the road: a level cleared (the fanfare, the coins, then fireworks as the
+// clear screen comes up, over the music) and the prize wheel's win with its fireworks over the
+// menu's music. Rendered to build/.../sound/clear.wav and wheel.wav; neither clips nor needs
+// more than 3 dB off, and the fireworks are heard.
+TEST(SoundLevels, TheClearAndTheWheelsWinStayBelowFullScale) {
+    struct Case {
+        const char* name;
+        const char* scene;
+    };
+    for (const Case c : {Case{"clear", "3"}, Case{"wheel", "MainMenu"}}) {
+        SoundHost h;
+        ASSERT_TRUE(h.host->open(c.scene));
+        h.play(2.0f);
+        if (GameLogic* logic = h.engine().findObjectOfType<GameLogic>()) {
+            logic->ClearCanvasShow();
+        } else {
+            SpinWheel* wheel = h.engine().findObjectOfType<SpinWheel>(true);
+            ASSERT_TRUE(wheel && wheel->FireWorkEffect);
+            for (GameObject* o = &wheel->gameObject(); o; o = o->parent()) o->setActive(true);
+            wheel->GiveReward();
+        }
+        std::vector<float> wav;
+        float peak = 0.0f, lowest = 1.0f, placed = 0.0f;
+        for (int i = 0; i < 7 * 60; ++i) {
+            wav.insert(wav.end(), h.frame.begin(), h.frame.end());
+            h.play(test::kSoundFrame);
+            peak = std::max(peak, h.mixer.meters().mix);
+            lowest = std::min(lowest, h.mixer.meters().limiter);
+            if (h.mixer.scene().fireworks > 0.0f)
+                placed = std::max(placed, h.mixer.meters().machines);
+        }
+        const std::filesystem::path file = renderDir() / (std::string(c.name) + ".wav");
+        writeWav(file, wav);
+        std::printf("%-6s peak %.3f, limiter down to %.2f, fireworks peak %.2f -> %s\n", c.name,
+                    peak, lowest, placed, file.string().c_str());
+        EXPECT_LT(peak, 1.0f) << c.name;
+        EXPECT_GT(lowest, 0.7f) << c.name;
+        EXPECT_GT(placed, 0.1f) << c.name << ": no fireworks heard";
     }
 }
 

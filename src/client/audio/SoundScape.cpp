@@ -345,7 +345,7 @@ void SoundScape::readAnimals(Engine& engine) {
         std::min(cows_.size() - 1,
                  static_cast<std::size_t>(noise_.unit() * static_cast<float>(cows_.size())));
     const Vec3 at = cows_[pick]->transform().position();
-    const float gain = gainAt(at, 20.0f);
+    const float gain = gainAt(at, 30.0f);  // a low carries far over the fields
     if (gain < 0.03f) return;
     t_.moos = 1;
     t_.mooGain = gain;
