@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/SoundBank.h"
+#include "client/audio/TextureVoice.h"
 
 namespace lv {
 namespace {
@@ -93,6 +94,22 @@ TEST(MadeSounds, TicksAreSofterThanClicksAndHissesAreNoise) {
     EXPECT_EQ(SoundBank::kindOf("sfx/moo"), "moo");
     EXPECT_TRUE(SoundBank::isClick("sfx/ui_click"));
     EXPECT_FALSE(SoundBank::isClick("sfx/horn"));
+}
+
+// The hydraulic pump's note climbs as the part moves faster (the valve opens wider).
+TEST(MadeSounds, TheHydraulicWhineClimbsWithTheFlow) {
+    auto render = [](float flow) {
+        TextureVoice pump(TextureVoice::Kind::Hydraulic, 3u);
+        pump.setTarget(0.7f, flow);
+        std::vector<float> s(SoundBank::rate, 0.0f);
+        pump.render(s.data(), static_cast<int>(s.size()));
+        return s;
+    };
+    const float slow = pitchOf(render(0.1f), 0.5f, 1.0f);
+    const float fast = pitchOf(render(1.0f), 0.5f, 1.0f);
+    EXPECT_NEAR(slow, 207.0f, 10.0f);
+    EXPECT_NEAR(fast, 360.0f, 15.0f);
+    EXPECT_GT(peakOf(render(0.5f)), 0.05f);
 }
 
 }  // namespace
