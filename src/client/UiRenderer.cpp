@@ -14,6 +14,7 @@
 #include "client/UiPictures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -394,6 +395,7 @@ void UiRenderer::walk(GameObject& object, Context& outer) {
         if (text && text->enabled()) {
             drawText(*text, r, ctx, dim);
         }
+        drawFireworks(object, r, ctx);
         ++widgets_;
         if ((image && image->enabled() && image->color.a > 0.3f) || button) ctx.onFace = true;
     }
@@ -529,6 +531,13 @@ void UiRenderer::drawWheel(const GameObject& disc, const Rect& r, Context& ctx, 
         UiPictures::draw(*ctx.list, what, {p.x - s / 2, p.y - s / 2}, {p.x + s / 2, p.y + s / 2},
                          ang + std::numbers::pi_v<float> / 2, std::min(1.0f, dim));
     }
+}
+
+void UiRenderer::drawFireworks(const GameObject& object, const Rect& r, Context& ctx) {
+    const ParticleSystem* effect = object.getComponent<ParticleSystem>();
+    if (!effect || effect->kind != ParticleKind::Fireworks) return;
+    fireworks_.update(*effect, r, ctx.screen.y, ctx.scale, dt_);
+    fireworks_.draw(*ctx.list);
 }
 
 std::string UiRenderer::captionFor(std::string_view sprite) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/TapTargets.h"
+#include "client/WheelFireworks.h"
 #include "engine/core/ObjectHandle.h"
 #include "engine/math/Vec2.h"
 #include "engine/render/Color.h"
@@ -105,6 +106,8 @@ private:
     static Color faceColour(const Image& image);
     void drawPicture(const Image& image, const Rect& r, Context& ctx, float dim);
     void drawWheel(const GameObject& disc, const Rect& r, Context& ctx, float dim);
+    // A fireworks effect placed on a screen of the UI is drawn flat over it.
+    void drawFireworks(const GameObject& object, const Rect& r, Context& ctx);
     void quad(unsigned tex, const Rect& r, Context& ctx, Vec2 uv0, Vec2 uv1, unsigned col);
 
     void walk(GameObject& object, Context& ctx);
@@ -143,6 +146,7 @@ private:
     const Localization* localization_ = nullptr;
     std::uint64_t captionsRevision_ = 0;
     bool arabic_ = false;
+    WheelFireworks fireworks_;
 };
 
 }  // namespace lv

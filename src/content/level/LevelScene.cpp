@@ -25,6 +25,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "fieldwork/LoadRestart.h"
+#include "fieldwork/combinerScript.h"
 #include "level/ControlsUnderPanels.h"
 #include "level/GameLogic.h"
 #include "level/LevelCameraViews.h"
@@ -173,13 +174,17 @@ void coverControls(Scene& scene, GameLogic& logic) {
     }
 }
 
-// The cultivation tractors carry the level's small aids: at the last destination the status
-// line gives way to the end of the game.
+// The cultivation tractors carry the level's small aids: once the field is done the aid holds
+// the level and asks for the detach, and at the last destination the status line gives way to
+// the end of the game.
 void cultivationAids(GameLogic& logic, const LevelSceneSetup& setup) {
     if (setup.name != "1" && setup.name != "2" && setup.name != "3") return;
     for (GameObject* tractor : logic.AllTractor) {
-        if (tractor && !tractor->getComponent<playerCOlliderCheck>())
+        if (!tractor) continue;
+        if (!tractor->getComponent<playerCOlliderCheck>())
             tractor->addComponent<playerCOlliderCheck>();
+        if (auto* implement = tractor->getComponentInChildren<combinerScript>(true))
+            implement->onFieldDone.add(*tractor, "playerCOlliderCheck", "FieldWorkDone");
     }
 }
 

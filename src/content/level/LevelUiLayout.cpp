@@ -54,7 +54,8 @@ constexpr Slot kSlots[] = {
     {"FailMessage", {0.5f, 0.5f}, {0, 50}, {600, 90}},
     {"FailReason", {0.5f, 0.5f}, {0, 120}, {600, 44}},
     {"ClearStats", {0.5f, 0.5f}, {0, -10}, {520, 150}},
-    {"FailStats", {0.5f, 0.5f}, {0, -60}, {520, 110}},
+    // under the reason line, clear of the buttons along the foot
+    {"FailStats", {0.5f, 0.5f}, {0, 40}, {520, 110}},
     {"Star1", {0.5f, 1.0f}, {-110, -92}, {90, 90}},
     {"Star2", {0.5f, 1.0f}, {0, -86}, {100, 100}},
     {"Star3", {0.5f, 1.0f}, {110, -92}, {90, 90}},

@@ -36,9 +36,10 @@ std::shared_ptr<AnimationClip> clip(const char* name, float length, AnimProperty
 }
 
 // Nine clips as the random player expects them: 0 and 7 walk, 8 walks only for an animal tagged
-// "move" (this one is not), the rest are done standing.
+// "move" (this one is: its wandering clip takes it along the path), the rest are done standing.
 void sheep(Scene& scene, GameObject& farm) {
     GameObject& s = scene.createObject("Sheep", &farm);
+    s.setTag("move");
     const Vec3 from{9.0f, 0.0f, 4.0f};
     s.transform().setLocalPosition(from);
     // The clips turn and dip the animal's look, not its place, which the path owns.
