@@ -395,7 +395,7 @@ void UiRenderer::walk(GameObject& object, Context& outer) {
         if (text && text->enabled()) {
             drawText(*text, r, ctx, dim);
         }
-        drawFireworks(object, r, ctx);
+        if (!ctx.closing) drawFireworks(object, r, ctx);
         ++widgets_;
         if ((image && image->enabled() && image->color.a > 0.3f) || button) ctx.onFace = true;
     }
