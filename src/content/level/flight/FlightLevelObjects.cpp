@@ -295,7 +295,9 @@ void controls(Scene& scene, HeliController& h) {
         hold.Target = &h;
         hold.DownOperation = b.down;
         hold.UpOperation = b.up;
-        o.getComponent<Button>()->onClick.add(o, "HeliControllerButton", "Press");
+        Button* button = o.getComponent<Button>();
+        button->clickSound = false;
+        button->onClick.add(o, "HeliControllerButton", "Press");
     }
     // Start above stop, where the tractors' attach and detach buttons sit.
     h.StartButton = &heliButton(scene, "SprayStartButton", canvas, heli, "StartEffectDrop",
