@@ -33,7 +33,9 @@ class Localization;
 // what the player saw.
 class UiRenderer {
 public:
-    UiRenderer(LabelCache& labels, TextureLibrary& sprites) : labels_(labels), sprites_(sprites) {}
+    UiRenderer(LabelCache& labels, TextureLibrary& sprites) : labels_(labels), sprites_(sprites) {
+        closings_.reserve(16);
+    }
 
     void draw(Engine& engine, ImDrawList& list, Vec2 screen, Vec2 mouseTopLeft, bool mouseDown);
 
@@ -83,6 +85,11 @@ private:
         Vec2 mouse;  // y up
         bool mouseDown;
         Affine place{};
+        // Drawing a panel that has just closed: it is walked although hidden, and starts no
+        // motion of its own.
+        bool closing = false;
+        // Standing on a panel or a button of its own, rather than straight over the scene.
+        bool onFace = false;
     };
     // How far along a widget's own little animation is: a press (0 up, 1 fully down) or a
     // panel's opening (seconds since it appeared).
@@ -117,6 +124,14 @@ private:
     std::vector<const GameObject*> hiddenGraphics_;
     std::vector<Motion> presses_;
     std::vector<Motion> openings_;
+    // Panels that closed a moment ago, drawn shrinking and fading on top for a short while:
+    // the game hid them at once, only the picture lingers (it takes no taps).
+    std::vector<Motion> closings_;
+    void drawClosings(Engine& engine, ImDrawList& list, Vec2 mouseTopLeft);
+    // The ring round the control the tutorial is talking about.
+    void drawTutorialFocus(Engine& engine, ImDrawList& list);
+    const GameObject* closingRoot_ = nullptr;  // the closing panel being drawn
+    float clock_ = 0.0f;                       // unscaled seconds, for the pulses
     float dt_ = 0.0f;
     std::size_t widgets_ = 0;
     Vec2 screen_{};
