@@ -108,7 +108,7 @@ Rgb lushCrop(float u, float v) {
     // A young crop, well watered: dense dark-green rows with bright leaf tips.
     const float row = ridges(u, 12, 0.05f * (noise(u, v, 4, 41) - 0.5f));
     const float leaves = fbm(u, v, 32, 3, 42);
-    const Rgb shade{0.10f, 0.28f, 0.08f}, leaf{0.24f, 0.52f, 0.14f}, tip{0.42f, 0.66f, 0.22f};
+    const Rgb shade{0.06f, 0.24f, 0.07f}, leaf{0.15f, 0.48f, 0.13f}, tip{0.32f, 0.64f, 0.22f};
     Rgb c = mix(shade, leaf, std::clamp(row * 0.6f + leaves * 0.7f - 0.1f, 0.0f, 1.0f));
     c = mix(c, tip, std::clamp((leaves - 0.62f) * 3.0f, 0.0f, 1.0f));
     return times(c, 0.9f + 0.2f * noise(u, v, 128, 43));

@@ -189,6 +189,7 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
         v.projection = Mat4::perspective(
             60.0f, static_cast<float>(width) / static_cast<float>(height), 0.3f, 1000.0f);
         v.viewProjection = v.projection * v.view;
+        v.farPlane = 1000.0f;
         const int whole[4] = {0, 0, width, height};
         render(v, whole, CameraClear::Skybox, Color::black());
     } else {
@@ -275,10 +276,8 @@ void SceneRenderer::drawSky(Engine& engine, const ViewInfo& view, Vec3 toLight) 
     if (!sky_->valid()) return;
     const RenderSettings& rs = RenderSettings::of(engine);
     const SkyLook& look = skyLook_;
-    Vec3 zenith = look.zenith, horizon = look.horizon;
-    // The fog swallows the horizon too, or the land would end at a hard line; below it lies the
-    // haze the far hills fade into.
-    Vec3 ground = look.haze;
+    Vec3 zenith = look.zenith, horizon = look.horizon, ground = look.ground;
+    // The fog swallows the horizon too, or the land would end at a hard line.
     if (rs.fog) {
         const Vec3 fog{rs.fogColor.r, rs.fogColor.g, rs.fogColor.b};
         horizon = horizon * 0.3f + fog * 0.7f;
@@ -387,7 +386,8 @@ void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight
         // A scene without fog of its own still has air: a light haze that takes nearly all of
         // the land by the sky's haze distance (or the camera's far plane, if nearer), so the
         // far hills melt into the sky instead of ending at a line.
-        const float reach = std::max(1.0f, std::min(skyLook_.hazeDistance, view.farPlane));
+        const float far = view.farPlane > 0.0f ? view.farPlane : skyLook_.hazeDistance;
+        const float reach = std::max(1.0f, std::min(skyLook_.hazeDistance, far));
         glUniform1i(lit_->uniform("uFogMode"), 3);
         glUniform4f(lit_->uniform("uFog"), 1.9f / reach, 0.0f, reach, 0.0f);
         glUniform3f(lit_->uniform("uFogColor"), haze_.x, haze_.y, haze_.z);

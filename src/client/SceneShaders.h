@@ -211,7 +211,10 @@ void main() {
     vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
     vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
     float h = dir.y;
-    vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, pow(h, 0.6)) : mix(uHorizon, uGround, pow(-h, 0.4));
+    // Just below the horizon the haze goes on, where the land's far edge melts into it; the
+    // ground's own colour only well below, where a scene without land shows nothing else.
+    vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, pow(h, 0.6))
+                      : mix(uHorizon, uGround, smoothstep(0.0, 0.3, -h));
     float sun = max(dot(dir, uToSun), 0.0);
     c += uSunStrength * (pow(sun, 400.0) * vec3(1.0, 0.95, 0.8) + pow(sun, 12.0) * vec3(0.25, 0.2, 0.1));
     if (h > 0.02) {

@@ -1,10 +1,11 @@
 #include "client/TerrainMesh.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <vector>
+
+#include "content/scenery/DistantLand.h"
 
 namespace lv {
 
@@ -60,13 +61,6 @@ std::vector<float> axis(float half) {
     }
     for (float s : side) out.push_back(s);
     return out;
-}
-
-bool readSize(std::string_view text, float& value) {
-    const char* end = text.data() + text.size();
-    const auto [p, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && p == end && std::isfinite(value) && value >= 1.0f &&
-           value <= 1000.0f;
 }
 
 }  // namespace
@@ -143,14 +137,8 @@ MeshData TerrainMesh::make(float halfWidth, float halfDepth) {
 }
 
 bool TerrainMesh::build(std::string_view name, MeshData& out) {
-    if (name.substr(0, prefix.size()) != prefix) return false;
-    const std::string_view sizes = name.substr(prefix.size());
-    const std::size_t by = sizes.find('x');
-    float w = 100.0f, d = 100.0f;
-    if (by == std::string_view::npos || !readSize(sizes.substr(0, by), w) ||
-        !readSize(sizes.substr(by + 1), d)) {
-        w = d = 100.0f;
-    }
+    float w = 0.0f, d = 0.0f;
+    if (!DistantLand::flatPart(name, w, d)) return false;
     out = make(w, d);
     return true;
 }

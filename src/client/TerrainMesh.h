@@ -10,12 +10,11 @@ namespace lv {
 // rolls there stays on it), then gentle rolling hills that rise slowly to a rim, far enough out
 // that no camera sees an edge. For the eye only: the physics never hears of it.
 //
-// A scene asks for it by model name, "land.hills/<half width>x<half depth>": the flat part is
-// that many metres either side of the object's origin, across x and along z. UVs run one unit
-// every five metres; vertex colours darken woods and pale dry slopes on the hills.
+// A scene asks for it by model name (DistantLand::modelName): the flat part is so many metres
+// either side of the object's origin, across x and along z. UVs run one unit every five metres;
+// vertex colours darken woods and pale dry slopes on the hills.
 class TerrainMesh {
 public:
-    static constexpr std::string_view prefix = "land.hills/";
     static constexpr float reach = 1700.0f;  // metres from the origin to the mesh's edge
     static constexpr float metresPerUv = 5.0f;
 

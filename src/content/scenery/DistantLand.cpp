@@ -1,5 +1,6 @@
 #include "content/scenery/DistantLand.h"
 
+#include <charconv>
 #include <cmath>
 #include <memory>
 
@@ -10,9 +11,31 @@
 
 namespace lv {
 
+namespace {
+
+bool readSize(std::string_view text, float& value) {
+    const char* end = text.data() + text.size();
+    const auto [p, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && p == end && std::isfinite(value) && value >= 1.0f &&
+           value <= 1000.0f;
+}
+
+}  // namespace
+
 std::string DistantLand::modelName(float halfWidth, float halfDepth) {
-    return "land.hills/" + std::to_string(std::lround(halfWidth)) + "x" +
+    return std::string(prefix) + std::to_string(std::lround(halfWidth)) + "x" +
            std::to_string(std::lround(halfDepth));
+}
+
+bool DistantLand::flatPart(std::string_view meshName, float& halfWidth, float& halfDepth) {
+    if (meshName.substr(0, prefix.size()) != prefix) return false;
+    const std::string_view sizes = meshName.substr(prefix.size());
+    const std::size_t by = sizes.find('x');
+    if (by == std::string_view::npos || !readSize(sizes.substr(0, by), halfWidth) ||
+        !readSize(sizes.substr(by + 1), halfDepth)) {
+        halfWidth = halfDepth = 100.0f;
+    }
+    return true;
 }
 
 GameObject& DistantLand::hills(Scene& scene, GameObject* parent, const std::string& name,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/math/Vec3.h"
 #include "engine/render/Color.h"
@@ -21,6 +22,10 @@ struct DistantLand {
                             float width, float depth);
     // The model name the client answers with the terrain of that flat part.
     static std::string modelName(float halfWidth, float halfDepth);
+    // Reads a model name back: false when it names no land; a land name with unreadable sizes
+    // gives a flat part of 100 x 100 metres.
+    static bool flatPart(std::string_view meshName, float& halfWidth, float& halfDepth);
+    static constexpr std::string_view prefix = "land.hills/";
 };
 
 }  // namespace lv
