@@ -248,33 +248,4 @@ void main() {
 
 // Particles and trails: camera-facing geometry built on the CPU, coloured per vertex. Particles
 // are soft discs (uRound), trails plain ribbons.
-inline constexpr const char* effectVertex = R"(layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec4 aColor;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uViewProj;
-out vec4 vColor;
-out vec2 vUv;
-void main() {
-    vColor = aColor;
-    vUv = aUv;
-    gl_Position = uViewProj * vec4(aPosition, 1.0);
-}
-)";
-
-inline constexpr const char* effectFragment = R"(in vec4 vColor;
-in vec2 vUv;
-uniform int uRound;
-out vec4 fragColor;
-void main() {
-    float a = 1.0;
-    if (uRound == 1) {
-        float r = length(vUv - 0.5) * 2.0;
-        a = clamp(1.0 - r, 0.0, 1.0);
-        a = a * a * (3.0 - 2.0 * a);
-    }
-    fragColor = vec4(vColor.rgb, vColor.a * a);
-    if (fragColor.a < 0.004) discard;
-}
-)";
-
 }  // namespace lv::shaders

@@ -66,7 +66,8 @@ GameObject& buildMenuBackdrop(Scene& scene) {
     FarmScenery::cow(scene, root, "Cow2", {-7.0f, 0.0f, 14.0f}, {-13.0f, 0.0f, 13.0f},
                      {0.92f, 0.90f, 0.86f, 1.0f});
     FarmScenery::birds(scene, root, {2.0f, 0.0f, 18.0f}, 12.0f, 6.0f, 4);
-    FarmScenery::clouds(scene, root, {-200.0f, 0.0f, 150.0f}, 400.0f, 200.0f, 30.0f, 6);
+    // Just over the tree tops, where the camera sees sky between them and the title bar.
+    FarmScenery::clouds(scene, root, {-260.0f, 0.0f, 170.0f}, 520.0f, 200.0f, 38.0f, 8, 0.012f);
     return root;
 }
 
