@@ -13,6 +13,8 @@
 
 #include "app/GameHost.h"
 #include "client/AudioMixer.h"
+#include "client/ParticleField.h"
+#include "client/PlayEffects.h"
 #include "client/SoundBank.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -72,8 +74,8 @@ struct Counts {
 };
 
 // Plays `scene` as the headless runner does, with the desktop's sound mixed after every frame
-// (its update and a block of the audio callback); in a level the objective panel is
-// closed and the vehicle driven on a circle at full throttle throughout.
+// (its update and a block of the audio callback) and its particles simulated; in a level the
+// objective panel is closed and the vehicle driven on a circle at full throttle throughout.
 Counts playAndCount(const std::string& scene) {
     test::TempDir dir;
     HostOptions options;
@@ -86,10 +88,16 @@ Counts playAndCount(const std::string& scene) {
     AudioMixer mixer(sounds);
     // A short block of sound a frame runs every path of the mix at a fraction of the cost.
     std::vector<float> sound(2 * 128);
+    // The particles as the client simulates them, smoke, dust and sky included.
+    ParticleField particles;
+    PlayEffects play;
     auto frame = [&] {
         host.frame(kFrame);
         mixer.update(host.engine());
         mixer.mix(sound.data(), 128);
+        const Time& t = host.engine().time();
+        particles.simulate(host.engine(), t.deltaTime, t.unscaledDeltaTime);
+        play.update(host.engine(), particles, t.deltaTime, t.unscaledDeltaTime);
     };
     host.engine().random().seed(7);
     EXPECT_TRUE(host.open(scene)) << scene;

@@ -14,7 +14,7 @@
 #include "content/level/forestry/ForestryLevelObjects.h"
 #include "content/level/forestry/TransportLevelObjects.h"
 #include "content/level/tutorial/TutorialLevelObjects.h"
-#include "content/scenery/FarmScenery.h"
+#include "content/scenery/DistantLand.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -113,13 +113,11 @@ void vehicles(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) {
 void surroundings(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) {
     GameObject& ground = scene.createObject("Ground");
     ground.addComponent<GroundCollider>();
-    // What the player sees of it: grass under the whole farm and well past the tree belts, a
-    // hair below the ground the wheels roll on so the fields and roads laid on it win.
-    GameObject& grass =
-        FarmScenery::shape(scene, ground, "Grass", MeshKind::Plane, {117, -0.02f, 0},
-                           {3000, 1, 3000}, Color{0.42f, 0.60f, 0.27f, 1});
-    grass.getComponent<MeshRenderer>()->sharedMaterial->mainTexture = "textures/grass";
-    grass.getComponent<MeshRenderer>()->sharedMaterial->mainTextureScale = Vec2{600, 600};
+    // What the player sees of it: grass under the whole farm and past the tree belts, a hair
+    // below the ground the wheels roll on so the fields and roads laid on it win; rolling hills
+    // beyond, out to the horizon.
+    DistantLand::hills(scene, &ground, "Grass", {117, -0.02f, 0}, 250, 185);
+    DistantLand::pond(scene, &ground, "Pond", {72, 0.05f, 122}, 24, 14);
     for (int i = 0; i < 5; ++i) {
         GameObject& env = scene.createObject("farmingEnv" + std::to_string(i));
         env.setActive(false);

@@ -356,7 +356,7 @@ void drivingControls(Scene& scene, GameObject& controls) {
         Image& image = o.addComponent<Image>();
         image.sprite = std::string("ui/") + p.name;
         if (p.pressed) {
-            o.addComponent<Button>();
+            o.addComponent<Button>().clickSound = false;
         } else {
             // The wheel is dragged; the marker only shows where tilting reads.
             image.color = Color{1.0f, 1.0f, 1.0f, 0.3f};
