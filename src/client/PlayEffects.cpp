@@ -206,7 +206,7 @@ void PlayEffects::vehicle(Engine& engine, ParticleField& field, float dt) {
         pipe = smoke->transform().position();
     }
     const int n = due(Exhaust, 7.0f + 22.0f * throttle, dt);
-    const Color idle{0.66f, 0.66f, 0.68f, 0.25f}, working{0.16f, 0.15f, 0.14f, 0.55f};
+    const Color idle{0.66f, 0.66f, 0.68f, 0.25f}, working{0.24f, 0.23f, 0.22f, 0.5f};
     for (int k = 0; k < n; ++k) {
         Particle p;
         p.position = pipe;

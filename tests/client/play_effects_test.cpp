@@ -6,11 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "client/BodyLean.h"
 #include "client/ParticleField.h"
 #include "client/PlayEffects.h"
 #include "content/ContentFixture.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleService.h"
+#include "scenery/WheelSpin.h"
 #include "scenery/cloud_self.h"
 
 namespace lv {
@@ -152,6 +157,60 @@ TEST(PlayEffectsInPlay, TheFieldNeverHoldsMoreThanItsPool) {
         EXPECT_EQ(s.field.particles().capacity(), ParticleField::kCapacity);
     }
     EXPECT_GT(s.field.live(), 0u);
+}
+
+// The tractor's body leans out of a turn and back upright on a straight; only its body: the
+// wheels are drawn where they are.
+TEST(BodyLeanInPlay, TheBodyRollsOutOfATurnAndTheWheelsStayPut) {
+    PlayedScene s("3");
+    BodyLean lean;
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            s.frames(1);
+            lean.update(s.game.engine(), s.game.engine().time().deltaTime);
+        }
+    };
+    frames(40);
+    s.closeObjective();
+    s.game.host->driveVehicle(1.0f, 0.0f);
+    frames(120);
+    EXPECT_NEAR(lean.rollDegrees(), 0.0f, 0.3f);
+    s.game.host->driveVehicle(1.0f, 1.0f);
+    frames(60);
+    const float right = lean.rollDegrees();
+    s.game.host->driveVehicle(1.0f, -1.0f);
+    frames(90);
+    const float left = lean.rollDegrees();
+    EXPECT_GT(right, 0.5f);
+    EXPECT_LT(left, -0.5f);
+    EXPECT_LE(std::fabs(left), BodyLean::maxRollDegrees);
+
+    VehicleController* v = VehicleService::of(s.game.engine())->activePlayerVehicle();
+    ASSERT_NE(v, nullptr);
+    int body = 0, wheels = 0;
+    std::vector<MeshRenderer*> renderers;
+    s.game.engine().findObjectsOfType<MeshRenderer>(renderers);
+    for (const MeshRenderer* r : renderers) {
+        bool ours = false, wheel = false;
+        for (const GameObject* o = &r->gameObject(); o; o = o->parent()) {
+            wheel = wheel || o->getComponent<WheelSpin>() != nullptr;
+            ours = ours || o == &v->gameObject();
+        }
+        if (!ours) continue;
+        const Transform& t = r->transform();
+        const Mat4 model = Mat4::trs(t.position(), t.rotation(), t.lossyScale());
+        const Mat4 drawn = lean.apply(*r, model);
+        float moved = 0.0f;
+        for (int k = 0; k < 16; ++k) moved = std::max(moved, std::fabs(drawn.m[k] - model.m[k]));
+        if (wheel) {
+            EXPECT_EQ(moved, 0.0f) << r->gameObject().name();
+            ++wheels;
+        } else if (moved > 1e-3f) {
+            ++body;
+        }
+    }
+    EXPECT_GT(wheels, 0);
+    EXPECT_GT(body, 0);
 }
 
 }  // namespace
