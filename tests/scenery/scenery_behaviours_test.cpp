@@ -499,6 +499,29 @@ TEST(playerCOlliderCheck, FieldWorkDoneHoldsTheLevelAndAsksForTheDetach) {
     EXPECT_FALSE(f.tractor->engineRunning);
 }
 
+TEST(playerCOlliderCheck, ItsWordsFollowThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* fieldDone;
+        const char* gameOver;
+    };
+    for (const Case& c :
+         {Case{"French", "Le champ est cultivé, va maintenant dételer le cultivateur",
+               "Partie terminée"},
+          Case{"japanese", "畑を耕し終えました。耕運機を切り離しに行こう", "ゲームオーバー"},
+          // a language outside the nine reads the English words
+          Case{"Klingon", "field has been cultivated now plz go and dettach the cultivator",
+               "game over"}}) {
+        LevelStandIn f(
+            [](lv::Scene&, lv::GameObject& o) { o.addComponent<lv::playerCOlliderCheck>(); });
+        f.localization.setCurrentLanguage(c.language);
+        f.aid->getComponent<lv::playerCOlliderCheck>()->FieldWorkDone();
+        EXPECT_EQ(f.state->text, c.fieldDone) << c.language;
+        f.engine.sendTriggerEnter(*f.aid, f.engine.activeScene()->createObject("lastdrive"));
+        EXPECT_EQ(f.state->text, c.gameOver) << c.language;
+    }
+}
+
 TEST(playerCOlliderCheck, OnlyTheLastDriveEndsTheGame) {
     LevelStandIn f(
         [](lv::Scene&, lv::GameObject& o) { o.addComponent<lv::playerCOlliderCheck>(); });

@@ -20,6 +20,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletHeap.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "level/GameLogic.h"
+#include "platform/store/ProgressStore.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -130,6 +133,32 @@ TEST(SteadyStateAllocations, ScenesOnceStartedAllocateNothing) {
                                      << " of " << kMeasuredFrames << " frames";
         EXPECT_EQ(c.bulletHeap, 0u) << scene << ": Bullet took blocks from the system heap";
     }
+}
+
+// The clear screen's entrance (stars popping in, the coin figure counting up) runs frame by
+// frame too: once the screen is up, its frames allocate nothing.
+TEST(SteadyStateAllocations, TheClearScreensEntranceAllocatesNothing) {
+    test::TempDir dir;
+    HostOptions options;
+    options.dataDir = dir.path().string();
+    options.headless = true;
+    options.printNotices = false;
+    options.journal = false;
+    GameHost host(options);
+    host.engine().random().seed(7);
+    host.platform().store->setInt("LevelReal", 4);
+    ASSERT_TRUE(host.open("2"));
+    for (int i = 0; i < kOpeningFrames + kWarmUpFrames; ++i) host.frame(kFrame);
+    auto* logic = host.engine().findObjectOfType<GameLogic>();
+    ASSERT_NE(logic, nullptr);
+    logic->ClearCanvasShow();
+    for (int i = 0; i < 200 && !logic->ClearCanvas->activeSelf(); ++i) host.frame(kFrame);
+    ASSERT_TRUE(logic->ClearCanvas->activeSelf());
+    host.frame(kFrame);
+    ASSERT_TRUE(logic->CoinCounter->gameObject().activeSelf()) << "the figure is counting";
+    const std::uint64_t news = newCalls.load();
+    for (int i = 0; i < 45; ++i) host.frame(kFrame);
+    EXPECT_EQ(newCalls.load() - news, 0u);
 }
 
 // The counter itself: a frame that does allocate is seen.
