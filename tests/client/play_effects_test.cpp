@@ -2,8 +2,10 @@
 // scenes' own particle systems and what the play effects add from the game's state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/BodyLean.h"
@@ -138,12 +140,47 @@ TEST(PlayEffectsInPlay, DustGrowsWithSpeedAndExhaustDarkensWithThrottle) {
         }
         return std::pair{dust, smoke ? shade / smoke : -1.0};
     };
+    // However hard it works, the smoke thins out within a few metres of the pipe.
+    auto smokeTop = [&] {
+        float top = 0.0f;
+        for (const Particle& p : s.field.particles()) {
+            if (p.emitter != -1 || p.look != ParticleLook::Soft || p.position.y < 1.8f) continue;
+            top = std::max(top, p.position.y);
+            EXPECT_LT(p.size, 1.2f);
+        }
+        return top;
+    };
     const auto [slowDust, easedShade] = measure(0.25f);
     const auto [fastDust, hardShade] = measure(1.0f);
     EXPECT_GT(fastDust, 1.5f * slowDust + 1.0f);
     ASSERT_GT(easedShade, 0.0);
     ASSERT_GT(hardShade, 0.0);
     EXPECT_LT(hardShade, easedShade - 0.1);
+    EXPECT_GT(smokeTop(), 2.0f);
+    EXPECT_LT(smokeTop(), 6.0f);
+}
+
+// Through the pond the wheels throw up water, not dust.
+TEST(PlayEffectsInPlay, WheelsSplashThroughThePond) {
+    PlayedScene s("3");
+    s.frames(40);
+    s.closeObjective();
+    GameObject* pond = s.game.engine().find("Pond");
+    ASSERT_NE(pond, nullptr);
+    VehicleController* v = VehicleService::of(s.game.engine())->activePlayerVehicle();
+    ASSERT_NE(v, nullptr);
+    const Vec3 middle = pond->transform().position();
+    v->transform().setPosition(Vec3{middle.x, 0.6f, middle.z - 4.0f});
+    s.game.host->driveVehicle(1.0f, 0.0f);
+    s.frames(20);
+    float splash = 0.0f, dust = 0.0f;
+    for (int i = 0; i < 40; ++i) {
+        s.frames(1);
+        splash += s.play.emittedLastFrame(PlayEffects::Splash);
+        dust += s.play.emittedLastFrame(PlayEffects::Dust);
+    }
+    EXPECT_GT(splash, 3.0f);
+    EXPECT_EQ(dust, 0.0f);
 }
 
 // The pools are sized once: a long stretch of a busy scene neither grows nor overflows them.
