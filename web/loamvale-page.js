@@ -1,7 +1,7 @@
 // The page around the game: where progress is kept (IndexedDB through emscripten's file
-// system, written back after each change and when the page is hidden), full screen and
-// landscape on the first tap, sound started by the first touch, the offline cache, and the
-// automation driver reachable as Module.loamvaleScript("expect vehicle.speed > 3").
+// system, written back whenever the game says a change landed, and when the page is hidden),
+// full screen and landscape on the first tap, sound started by the first touch, the offline
+// cache, and the automation driver reachable as Module.loamvaleScript("expect vehicle.speed > 3").
 "use strict";
 (function () {
   const SAVE = "/save";
@@ -68,14 +68,8 @@
         if (err) console.warn("loamvale: reading saved progress failed", err);
         syncing = false;
         Module.removeRunDependency("loamvale-save");
+        flush();
       });
-      // Every write under the save folder (the store commits through SQLite) is written back.
-      const FSNode = FS.trackingDelegate;
-      if (FSNode) {
-        FSNode.onWriteToFile = (path) => { if (path.startsWith(SAVE)) dirty = true; };
-        FSNode.onMovePath = (from) => { if (from.startsWith(SAVE)) dirty = true; };
-        FSNode.onDeletePath = (path) => { if (path.startsWith(SAVE)) dirty = true; };
-      }
     }],
     onRuntimeInitialized: function () {
       status.style.display = "none";
@@ -89,11 +83,12 @@
     setStatus: (text) => { if (text) status.textContent = text; },
     locateFile: (path) => path,
   };
-  Module.flushProgress = () => { dirty = true; flush(); };
-
-  // Written back twice a second as well: the file system's own change hooks do not see every
-  // write (SQLite's journal is written through memory maps on some builds).
-  setInterval(() => { dirty = true; flush(); }, 500);
+  // The game calls this after each change that landed in the save folder (a store commit, a
+  // batch of them once): one copy to IndexedDB runs at a time, and changes made while it runs
+  // are taken by one more when it ends.
+  Module.loamvaleSaved = () => { dirty = true; flush(); };
+  // For the page's own tests: whether every landed change has been copied.
+  Module.loamvaleSaveSettled = () => !dirty && !syncing;
   document.addEventListener("visibilitychange", () => {
     if (document.visibilityState === "hidden") { dirty = true; flush(); }
   });
