@@ -34,8 +34,17 @@ Mat4 ortho(float halfWidth, float nearPlane, float farPlane) {
     return m;
 }
 
+// Radius (metres) past which an object counts as part of the land rather than on it.
+constexpr float kVast = 60.0f;
+
 Vec3 rgb(const Color& c) {
     return {c.r, c.g, c.b};
+}
+
+// The shader's sRGB to linear curve, for values the same over the whole frame.
+Vec3 toLinear(Vec3 c) {
+    auto f = [](float x) { return std::pow(std::max(x, 0.0f), 2.2f); };
+    return {f(c.x), f(c.y), f(c.z)};
 }
 
 const Material& defaultMaterial() {
@@ -84,13 +93,17 @@ void SceneRenderer::collect(Engine& engine) {
     engine.findObjectsOfType<MeshRenderer>(renderers_);
     for (MeshRenderer* r : renderers_) {
         if (!r->enabled() || (r->mesh == MeshKind::None && !r->drawsModel())) continue;
-        const GpuMesh* mesh = library_.meshOf(*r);
+        const MeshLods* lods = library_.lodsOf(*r);
+        const GpuMesh* mesh = lods ? lods->full() : nullptr;
         if (!mesh) continue;
         const Transform& t = r->transform();
         const Vec3 scale = t.lossyScale();
         Item item;
         item.renderer = r;
+        item.lods = lods;
         item.mesh = mesh;
+        item.hidden = false;
+        item.distance = 0.0f;
         item.model = Mat4::trs(t.position(), t.rotation(), scale);
         item.centre = item.model.position();
         const float s = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
@@ -138,7 +151,9 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
 
     // Each view clears and draws only inside its viewport: the scissor keeps a minimap's clear
     // off the view under it.
+    int viewIndex = 0;
     auto render = [&](const ViewInfo& view, const int vp[4], CameraClear clear, Color background) {
+        chooseLevels(view, viewIndex++, view.projection.m[5] * static_cast<float>(vp[3]) * 0.5f);
         shadowPass(view, toLight);
         glViewport(vp[0], vp[1], vp[2], vp[3]);
         glScissor(vp[0], vp[1], vp[2], vp[3]);
@@ -204,6 +219,22 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     glFrontFace(GL_CCW);
 }
 
+void SceneRenderer::chooseLevels(const ViewInfo& view, int viewIndex, float pixelsPerMetre) {
+    const auto started = std::chrono::steady_clock::now();
+    for (Item& item : items_) {
+        const float distance = std::max((item.centre - view.eye).length(), 0.01f);
+        item.distance = distance;
+        // Renderers are at least 8-byte aligned: the low bits tell the views apart.
+        const auto key = reinterpret_cast<std::uintptr_t>(item.renderer) |
+                         static_cast<std::uintptr_t>(viewIndex & 7);
+        const int level = lod_.choose(key, item.radius * pixelsPerMetre / distance);
+        item.hidden = level == LodSelector::kHidden;
+        if (!item.hidden) item.mesh = item.lods->level[static_cast<std::size_t>(level)];
+    }
+    prepareSeconds_ +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
 bool SceneRenderer::viewportOf(const Camera& camera, int width, int height, int out[4]) {
     // Fractions of the window, cut to it; a rectangle reaching past an edge loses that part.
     const Rect& r = camera.rect;
@@ -253,7 +284,7 @@ void SceneRenderer::shadowPass(const ViewInfo& view, Vec3 toLight) {
         order_.clear();
         for (std::size_t i = 0; i < items_.size(); ++i) {
             const Item& item = items_[i];
-            if (!item.renderer->castShadows || item.transparent) continue;
+            if (!item.renderer->castShadows || item.transparent || item.hidden) continue;
             if (!frustum.intersectsSphere(item.centre, item.radius)) continue;
             order_.push_back(static_cast<int>(i));
         }
@@ -312,7 +343,13 @@ void SceneRenderer::batches(bool byMaterial, DrawBatch&& drawBatch) {
         return std::tuple{static_cast<const void*>(it.mesh), material, receive};
     };
     if (byMaterial) {
-        std::sort(order_.begin(), order_.end(), [&](int a, int b) { return key(a) < key(b); });
+        // Near to far inside a batch: what is hidden behind the first drawn is not shaded.
+        std::sort(order_.begin(), order_.end(), [&](int a, int b) {
+            const auto ka = key(a), kb = key(b);
+            if (ka != kb) return ka < kb;
+            return items_[static_cast<std::size_t>(a)].distance <
+                   items_[static_cast<std::size_t>(b)].distance;
+        });
     } else {
         std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
             return items_[static_cast<std::size_t>(a)].mesh <
@@ -329,13 +366,24 @@ void SceneRenderer::batches(bool byMaterial, DrawBatch&& drawBatch) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
                  instanceData_.data(), GL_STREAM_DRAW);
+    batchList_.clear();
     std::size_t first = 0;
     for (std::size_t k = 1; k <= order_.size(); ++k) {
         if (k == order_.size() || key(order_[k]) != key(order_[first])) {
-            drawBatch(first, k);
+            const Item& lead = items_[static_cast<std::size_t>(order_[first])];
+            // The ground and other vast things last: by then most of their pixels are behind
+            // something already drawn, and the depth test skips them.
+            const float nearest =
+                lead.radius > kVast ? kVast * 1e3f + lead.distance : lead.distance;
+            batchList_.push_back({first, k, nearest});
             first = k;
         }
     }
+    if (byMaterial) {
+        std::stable_sort(batchList_.begin(), batchList_.end(),
+                         [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
+    }
+    for (const Batch& b : batchList_) drawBatch(b.first, b.end);
 }
 
 void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight, Vec3 lightColor,
@@ -346,8 +394,11 @@ void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight
     glUniformMatrix4fv(lit_->uniform("uViewProj"), 1, GL_FALSE, view.viewProjection.m);
     glUniformMatrix4fv(lit_->uniform("uLightViewProj"), 1, GL_FALSE, lightViewProj_.m);
     glUniform3f(lit_->uniform("uToLight"), toLight.x, toLight.y, toLight.z);
-    glUniform3f(lit_->uniform("uLightColor"), lightColor.x, lightColor.y, lightColor.z);
-    const Vec3 ambient = rgb(rs.ambientLight) * (rs.ambientIntensity * 1.6f * skyLook_.ambient);
+    // The shader takes both in linear light.
+    const Vec3 light = toLinear(lightColor);
+    glUniform3f(lit_->uniform("uLightColor"), light.x, light.y, light.z);
+    const Vec3 ambient =
+        toLinear(rgb(rs.ambientLight) * (rs.ambientIntensity * 1.6f * skyLook_.ambient));
     glUniform3f(lit_->uniform("uAmbient"), ambient.x, ambient.y, ambient.z);
     glUniform3f(lit_->uniform("uCameraPos"), view.eye.x, view.eye.y, view.eye.z);
     int fogMode = 0;
@@ -375,7 +426,7 @@ void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];
         if (item.transparent != transparent) continue;
-        if (!frustum.intersectsSphere(item.centre, item.radius)) {
+        if (item.hidden || !frustum.intersectsSphere(item.centre, item.radius)) {
             if (!transparent) ++culled_;
             continue;
         }

@@ -103,13 +103,15 @@ void main() {
     float direct = max(dot(n, uToLight), 0.0);
     if (uReceiveShadows == 1 && direct > 0.0) direct *= shadowFactor(n);
     // Sky light from above, bounce from the ground below: shapes read even in shade.
-    vec3 ambient = uAmbient * mix(0.55, 1.25, 0.5 + 0.5 * n.y);
-    vec3 c = base.rgb * (toLinear(ambient) * 1.3 + toLinear(uLightColor) * 1.6 * direct +
-                         toLinear(localLight(n)) * 1.5);
+    // uAmbient and uLightColor come in linear already: the same for every pixel, so the client
+    // converts them once (pow(a * b) = pow(a) * pow(b) splits off the sky-to-ground share).
+    float skyShare = mix(0.55, 1.25, 0.5 + 0.5 * n.y);
+    vec3 c = base.rgb * (uAmbient * (pow(skyShare, 2.2) * 1.3) + uLightColor * (1.6 * direct));
+    if (uLocalCount > 0) c += base.rgb * toLinear(localLight(n)) * 1.5;
     // A little sheen towards the sun, stronger on fixed parts (glass, steel) than on paint.
     vec3 v = normalize(uCameraPos - vWorld);
     float sheen = pow(max(dot(n, normalize(uToLight + v)), 0.0), 48.0) * (direct > 0.0 ? 1.0 : 0.0);
-    c += toLinear(uLightColor) * sheen * mix(0.35, 0.12, vColor.a);
+    c += uLightColor * sheen * mix(0.35, 0.12, vColor.a);
     c = toneMap(c);
     if (uFogMode > 0) {
         float d = length(vWorld - uCameraPos);
