@@ -8,6 +8,7 @@
 
 #include "client/SoundBank.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/UiSounds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -27,6 +28,12 @@ float peakOf(const float* s, int n) {
     return p;
 }
 
+double squaresOf(const float* s, int n) {
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) sum += static_cast<double>(s[i]) * s[i];
+    return sum;
+}
+
 }  // namespace
 
 AudioMixer::AudioMixer(SoundBank& bank)
@@ -36,11 +43,18 @@ AudioMixer::AudioMixer(SoundBank& bank)
                              TextureVoice(TextureVoice::Kind::Wind, 4u),
                              TextureVoice(TextureVoice::Kind::Harvest, 5u),
                              TextureVoice(TextureVoice::Kind::Saw, 6u),
-                             TextureVoice(TextureVoice::Kind::Birds, 7u)} {
+                             TextureVoice(TextureVoice::Kind::Birds, 7u),
+                             TextureVoice(TextureVoice::Kind::Hydraulic, 8u)} {
     rotor_.setTone(EngineVoice::toneOf(EngineVoice::Machine::Drone));
-    // Made now, so paying coins mid-level costs the frame nothing.
+    other_.setTone(EngineVoice::toneOf(EngineVoice::Machine::Truck));
+    // Made now, so paying coins or pressing a button mid-level costs the frame nothing.
     coinJingle_ = &bank_.get("sfx/coin");
     wheelTick_ = &bank_.get("sfx/wheel_tick");
+    click_ = &bank_.get(UiSounds::kClick);
+    tick_ = &bank_.get(UiSounds::kTick);
+    moo_ = &bank_.get("sfx/moo");
+    airBrake_ = &bank_.get("sfx/airbrake");
+    coupling_ = &bank_.get("sfx/hydraulic_hiss");
 }
 
 AudioMixer::~AudioMixer() {
@@ -86,13 +100,16 @@ void AudioMixer::start(Voice& v, const AudioClip& clip, float fromSeconds) {
     v.active = v.length > 0;
 }
 
-void AudioMixer::startSamples(const std::vector<float>& samples, float gain) {
+void AudioMixer::startSamples(const std::vector<float>* samples, float gain, float pan,
+                              float pitch) {
     Voice* v = freeVoice();
-    if (!v || samples.empty()) return;
+    if (!v || !samples || samples->empty() || gain <= 0.0f) return;
     *v = Voice{};
-    v->samples = samples.data();
-    v->length = samples.size();
+    v->samples = samples->data();
+    v->length = samples->size();
     v->gain = gain;
+    v->pan = std::clamp(pan, -1.0f, 1.0f);
+    v->pitch = pitch;
     v->active = true;
 }
 
@@ -111,6 +128,7 @@ void AudioMixer::update(Engine& engine) {
     const float effects = (targets_.soundOn && !paused) ? master : 0.0f;
     if (device_) SDL_LockAudioDevice(device_);
     updateSources(engine, master);
+    playControls(engine, effects);
     applyScene(targets_, effects);
     if (device_) SDL_UnlockAudioDevice(device_);
 }
@@ -118,12 +136,15 @@ void AudioMixer::update(Engine& engine) {
 void AudioMixer::updateSources(Engine&, float master) {
     for (auto& v : voices_) v.seen = false;
     float music = 0.0f;
+    screenClicked_ = false;
     for (AudioSource* s : sources_) {
         if (!s->enabled()) continue;
         shots_.clear();
         s->drainOneShots(shots_);
         for (const auto& shot : shots_) {
-            if (!shot.clip || s->mute) continue;
+            if (!shot.clip) continue;
+            if (SoundBank::isClick(shot.clip->name)) screenClicked_ = true;
+            if (s->mute) continue;
             if (Voice* v = freeVoice()) {
                 *v = Voice{};
                 start(*v, *shot.clip, 0.0f);
@@ -152,6 +173,7 @@ void AudioMixer::updateSources(Engine&, float master) {
             *mine = Voice{};
             mine->owner = s;
             start(*mine, *s->clip, s->time());
+            if (SoundBank::isClick(s->clip->name)) screenClicked_ = true;
         }
         mine->seen = true;
         mine->loop = s->loop;
@@ -166,6 +188,17 @@ void AudioMixer::updateSources(Engine&, float master) {
     musicTarget_ = music;
 }
 
+void AudioMixer::playControls(Engine& engine, float effects) {
+    const std::uint32_t clicks = UiSounds::clicks(engine);
+    const std::uint32_t ticks = UiSounds::ticks(engine);
+    // However many came in a frame, one click is heard (a screen's own click stands for it).
+    if (controlsKnown_ && clicks != clicks_ && !screenClicked_) startSamples(click_, effects);
+    if (controlsKnown_ && ticks != ticks_) startSamples(tick_, 0.8f * effects);
+    clicks_ = clicks;
+    ticks_ = ticks;
+    controlsKnown_ = true;
+}
+
 void AudioMixer::applyScene(const SoundScape::Targets& t, float effects) {
     const auto piece = t.level ? MusicComposer::Piece::Level : MusicComposer::Piece::Menu;
     if (piece != music_.piece()) music_.setPiece(piece);
@@ -174,19 +207,28 @@ void AudioMixer::applyScene(const SoundScape::Targets& t, float effects) {
         t.machine == EngineVoice::Machine::Drone ? EngineVoice::Machine::Tractor : t.machine));
     engine_.setTarget(t.engineRevs, t.engineLoad, t.engineGain * effects);
     rotor_.setTarget(t.rotorRevs, t.rotorLoad, t.rotorGain * effects);
+    other_.setTarget(t.otherRevs, 0.1f, t.otherGain * effects);
+    otherPan_ = t.otherPan;
+    firePan_ = t.firePan;
+    fireworks_.setShow(t.fireworks * effects);
+    textures_[Birds].setPlaces(t.birdPans, t.birdPlaces);
     const float targets[TextureCount][2] = {{t.spray, 1.0f},
                                             {t.water, 1.0f},
                                             {t.fire, t.fireSize},
                                             {t.wind, 0.5f},
                                             {t.harvest, t.harvestCutting},
                                             {t.saw, t.saw > 0 ? 1.0f : 0.0f},
-                                            {t.birds, 0.8f}};
+                                            {t.birds, 0.8f},
+                                            {t.hydraulic, t.hydraulicFlow}};
     for (int i = 0; i < TextureCount; ++i) {
         textures_[i].setTarget(targets[i][0] * effects, targets[i][1]);
         textures_[i].setBand(t.band);
     }
-    if (t.coinJingles > 0 && effects > 0.0f && coinJingle_) startSamples(*coinJingle_, effects);
-    if (t.wheelTicks > 0 && effects > 0.0f && wheelTick_) startSamples(*wheelTick_, 0.6f * effects);
+    if (t.coinJingles > 0) startSamples(coinJingle_, effects);
+    if (t.wheelTicks > 0) startSamples(wheelTick_, 0.6f * effects);
+    if (t.moos > 0) startSamples(moo_, t.mooGain * effects, t.mooPan, t.mooPitch);
+    if (t.airBrakes > 0) startSamples(airBrake_, 0.8f * effects);
+    if (t.hydraulicHisses > 0) startSamples(coupling_, 0.8f * effects);
 }
 
 void AudioMixer::mix(float* out, int frames) {
@@ -197,6 +239,13 @@ void AudioMixer::mix(float* out, int frames) {
         m.clips = std::max(m.clips, meters_.clips);
         m.machines = std::max(m.machines, meters_.machines);
         m.music = std::max(m.music, meters_.music);
+        m.mix = std::max(m.mix, meters_.mix);
+        m.limiter = std::min(m.limiter, meters_.limiter);
+        m.clipsSquares += meters_.clipsSquares;
+        m.machinesSquares += meters_.machinesSquares;
+        m.musicSquares += meters_.musicSquares;
+        m.mixSquares += meters_.mixSquares;
+        m.frames += n;
         done += n;
     }
     meters_ = m;
@@ -206,6 +255,8 @@ void AudioMixer::mixBlock(float* out, int frames) {
     std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);
     for (auto& v : voices_) {
         if (!v.active) continue;
+        const float left = synth::Balance::leftOf(v.pan);
+        const float right = synth::Balance::rightOf(v.pan);
         for (int i = 0; i < frames; ++i) {
             if (v.position >= static_cast<double>(v.length)) {
                 if (!v.loop) {
@@ -215,36 +266,79 @@ void AudioMixer::mixBlock(float* out, int frames) {
                 v.position -= static_cast<double>(v.length);
             }
             const float s = v.samples[static_cast<std::size_t>(v.position)] * v.gain;
-            out[2 * i] += s;
-            out[2 * i + 1] += s;
+            out[2 * i] += s * left;
+            out[2 * i + 1] += s * right;
             v.position += v.pitch;
         }
     }
-    float clipsPeak = 0.0f;
-    for (int i = 0; i < frames * 2; ++i) clipsPeak = std::max(clipsPeak, std::fabs(out[i]));
+    const float clipsPeak = peakOf(out, frames * 2);
+    meters_.clipsSquares = squaresOf(out, frames * 2) / 2.0;
 
     float* machines = machineBus_.data();
     std::fill(machines, machines + frames, 0.0f);
     engine_.render(machines, frames);
     rotor_.render(machines, frames);
-    for (TextureVoice& t : textures_) t.render(machines, frames);
+    for (int i = 0; i < TextureCount; ++i) {
+        if (i != Fire && i != Birds) textures_[i].render(machines, frames);
+    }
+
+    // What is out in the world, each from its own place.
+    float* world = worldBus_.data();
+    std::fill(world, world + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);
+    float* scratch = scratch_.data();
+    auto place = [&](auto& voice, synth::Balance& balance, float pan) {
+        std::fill(scratch, scratch + frames, 0.0f);
+        voice.render(scratch, frames);
+        balance.add(scratch, world, frames, pan);
+    };
+    place(textures_[Fire], fireBalance_, firePan_);
+    place(textures_[Birds], birdBalance_, textures_[Birds].pan());
+    place(other_, otherBalance_, otherPan_);
+    fireworks_.render(world, frames);
 
     // Music holds its place while silenced (the pause, the switch) and goes on from there.
     float* music = musicBus_.data();
     std::fill(music, music + frames, 0.0f);
     if (musicTarget_ > 0.0f || musicGain_.value > 1e-4f) {
         music_.render(music, frames);
-        for (int i = 0; i < frames; ++i) music[i] *= musicGain_.step(musicTarget_, 0.25f);
+        for (int i = 0; i < frames; ++i)
+            music[i] *= kMusicLevel * musicGain_.step(musicTarget_, 0.25f);
     } else {
         musicGain_.value = 0.0f;
     }
+    float mixPeak = 0.0f;
+    float lowestGain = 1.0f;
+    double mixSquares = 0.0;
+    double machineSquares = 0.0;
+    // The limiter: a sample over the ceiling takes the gain down at once (both ears together,
+    // so nothing shifts sideways); the gain recovers over about a tenth of a second.
+    const float release = 1.0f - std::exp(-1.0f / (0.1f * SoundBank::rate));
     for (int i = 0; i < frames; ++i) {
         const float s = machines[i] + music[i];
-        out[2 * i] = std::clamp(out[2 * i] + s, -1.0f, 1.0f);
-        out[2 * i + 1] = std::clamp(out[2 * i + 1] + s, -1.0f, 1.0f);
+        float v[2];
+        for (int c = 0; c < 2; ++c) {
+            const float placed = machines[i] + world[2 * i + c];
+            machineSquares += 0.5 * static_cast<double>(placed) * placed;
+            v[c] = out[2 * i + c] + s + world[2 * i + c];
+        }
+        const float loudest = std::max(std::fabs(v[0]), std::fabs(v[1]));
+        limiterGain_ += (1.0f - limiterGain_) * release;
+        if (loudest * limiterGain_ > kCeiling) limiterGain_ = kCeiling / loudest;
+        lowestGain = std::min(lowestGain, limiterGain_);
+        for (int c = 0; c < 2; ++c) {
+            const float limited = v[c] * limiterGain_;
+            mixSquares += 0.5 * static_cast<double>(limited) * limited;
+            mixPeak = std::max(mixPeak, std::fabs(limited));
+            out[2 * i + c] = std::clamp(limited, -1.0f, 1.0f);
+        }
     }
+    meters_.mix = mixPeak;
+    meters_.limiter = lowestGain;
+    meters_.mixSquares = mixSquares;
+    meters_.machinesSquares = machineSquares;
+    meters_.musicSquares = squaresOf(music, frames);
     meters_.clips = clipsPeak;
-    meters_.machines = peakOf(machines, frames);
+    meters_.machines = std::max(peakOf(machines, frames), peakOf(world, frames * 2));
     meters_.music = peakOf(music, frames);
 }
 

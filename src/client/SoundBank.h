@@ -20,11 +20,14 @@ public:
     explicit SoundBank(std::filesystem::path dir) : dir_(std::move(dir)) {}
 
     const std::vector<float>& get(std::string_view clipName);
-    // What a name is made as when no file is there: "hum", "click", "attach", "detach", "horn",
-    // "coin", "clear", "fail", "music" or "chime".
+    // What a name is made as when no file is there: "hum", "click", "tick", "attach", "detach",
+    // "horn", "coin", "clear", "fail", "music", "moo", "airbrake", "hiss" or "chime".
     static std::string_view kindOf(std::string_view clipName);
     // Whether a clip is music (composed as it plays by the mixer); allocates nothing.
     static bool isMusic(std::string_view clipName);
+    // Whether a clip is a control's click (the screens play their own on some buttons);
+    // allocates nothing.
+    static bool isClick(std::string_view clipName);
     static std::vector<float> synthesize(std::string_view kind);
 
 private:

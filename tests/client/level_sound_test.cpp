@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,59 +25,13 @@
 #include "menus/SpinWheel.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
-#include "support/TempDir.h"
+#include "support/SoundHost.h"
 
 namespace lv {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kFramesPerStep = SoundBank::rate / 60;  // 735 stereo frames a game frame
-
-// The whole game headless with the mixer pulled by hand, as the audio callback would pull it:
-// every game frame is followed by one frame's worth of sound.
-struct SoundHost {
-    test::TempDir dir;
-    std::unique_ptr<GameHost> host;
-    SoundBank bank{dir.path()};
-    AudioMixer mixer{bank};
-    std::vector<float> frame = std::vector<float>(2 * kFramesPerStep);
-
-    SoundHost() {
-        HostOptions options;
-        options.dataDir = dir.path().string();
-        options.headless = true;
-        options.printNotices = false;
-        host = std::make_unique<GameHost>(options);
-    }
-    Engine& engine() { return host->engine(); }
-    ProgressStore& store() { return *host->platform().store; }
-
-    // Runs `seconds` of game and sound; the last `keep` seconds of the mix (left channel) go to
-    // the returned samples.
-    std::vector<float> play(float seconds, float keep = 0.0f) {
-        std::vector<float> kept;
-        const int frames = static_cast<int>(seconds * 60.0f);
-        const int keptFrames = static_cast<int>(keep * 60.0f);
-        for (int i = 0; i < frames; ++i) {
-            host->frame(kFrame);
-            mixer.update(engine());
-            mixer.mix(frame.data(), kFramesPerStep);
-            if (i >= frames - keptFrames) {
-                for (int k = 0; k < kFramesPerStep; ++k) kept.push_back(frame[2 * k]);
-            }
-        }
-        return kept;
-    }
-    // Opens a level as the player finds it: the objective read and closed, the engine started.
-    void openLevel(const std::string& scene) {
-        ASSERT_TRUE(host->open(scene)) << scene;
-        play(2.0f);
-        if (GameObject* close = engine().find("ObjectiveClose")) {
-            if (auto* button = close->getComponent<Button>()) button->click();
-        }
-        play(0.5f);
-    }
-};
+using test::SoundHost;
+constexpr float kFrame = test::kSoundFrame;
 
 float peak(const std::vector<float>& s) {
     float p = 0.0f;
@@ -146,6 +101,8 @@ TEST(LevelSound, TheEngineNoteRisesWithThrottle) {
         const float open = fundamentalHz(h.play(3.0f, 0.5f));
         // What was measured is the machine's own note, not a tone of the countryside.
         const float played = heli ? h.mixer.rotorNoteHz() : h.mixer.engineNoteHz();
+        std::printf("%-9s idle %.1f Hz, full throttle %.1f Hz (voice at %.1f Hz)\n", c.machine,
+                    idle, open, played);
         EXPECT_NEAR(open, played, 0.1f * played) << c.machine;
         EXPECT_GT(idle, 15.0f) << c.machine << ": no note found at idle";
         EXPECT_GT(open, idle * 1.6f)

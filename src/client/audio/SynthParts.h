@@ -74,6 +74,32 @@ struct Phase {
     }
 };
 
+// Where a mono sound sits between the ears: -1 left, 0 the middle (full in both), 1 right. A
+// balance law rather than constant power, so a centred sound keeps its level and a sound to one
+// side is never louder than in the middle; even at the side the far ear keeps a little of it.
+// The place glides across a block, so a moving source never jumps.
+struct Balance {
+    float left = 1.0f;
+    float right = 1.0f;
+    static float leftOf(float pan) { return std::fmin(1.0f, 1.0f - 0.85f * pan); }
+    static float rightOf(float pan) { return std::fmin(1.0f, 1.0f + 0.85f * pan); }
+    // Adds mono `in` into interleaved stereo `out`, moving to `pan` by the end of the block.
+    void add(const float* in, float* out, int frames, float pan) {
+        pan = std::fmax(-1.0f, std::fmin(1.0f, pan));
+        const float l1 = leftOf(pan), r1 = rightOf(pan);
+        const float dl = (l1 - left) / static_cast<float>(frames > 0 ? frames : 1);
+        const float dr = (r1 - right) / static_cast<float>(frames > 0 ? frames : 1);
+        for (int i = 0; i < frames; ++i) {
+            left += dl;
+            right += dr;
+            out[2 * i] += in[i] * left;
+            out[2 * i + 1] += in[i] * right;
+        }
+        left = l1;
+        right = r1;
+    }
+};
+
 inline float sine(float cycles) {
     return std::sin(kTwoPi * cycles);
 }

@@ -42,9 +42,17 @@ void TextureVoice::render(float* out, int frames) {
             case Kind::Birds:
                 s = birds(k);
                 break;
+            case Kind::Hydraulic:
+                s = hydraulic(k);
+                break;
         }
         out[i] += s * g;
     }
+}
+
+void TextureVoice::setPlaces(const float* pans, int count) {
+    placeCount_ = std::clamp(count, 0, kMaxPlaces);
+    for (int i = 0; i < placeCount_; ++i) places_[i] = std::clamp(pans[i], -1.0f, 1.0f);
 }
 
 // A fine, bright hiss from the nozzles with a slow flutter as the pump works.
@@ -128,6 +136,15 @@ float TextureVoice::birds(float k) {
         songLeft_ = night ? 3 + static_cast<int>(noise_.unit() * 3)
                           : 2 + static_cast<int>(noise_.unit() * 6);
         eventHz_ = night ? 4400.0f + 300.0f * noise_.unit() : 2300.0f + 2500.0f * noise_.unit();
+        // Each song from a bird of its own: one of the places given, else anywhere around.
+        const float spread = 0.3f * (noise_.unit() - 0.5f);
+        if (placeCount_ > 0) {
+            const int pick =
+                std::min(placeCount_ - 1, static_cast<int>(noise_.unit() * placeCount_));
+            pan_ = std::clamp(places_[pick] + spread, -1.0f, 1.0f);
+        } else {
+            pan_ = 1.6f * (noise_.unit() - 0.5f);
+        }
     }
     if (eventLeft_ <= 0.0f && songLeft_ > 0) {
         --songLeft_;
@@ -148,6 +165,22 @@ float TextureVoice::birds(float k) {
     const float trill =
         night ? 0.5f + 0.5f * sine(lfo_.advance(55.0f)) : 0.7f + 0.3f * sine(lfo_.advance(28.0f));
     return 0.12f * eventEnv_ * trill * sine(phase1_.advance(eventHz_));
+}
+
+}  // namespace lv
+
+namespace lv {
+
+// Hydraulics: the pump's whine climbing with the flow, oil rushing through the valves and a
+// hiss where it is throttled; a part moving faster opens the valve further.
+float TextureVoice::hydraulic(float k) {
+    const float hz = 190.0f + 170.0f * k + 6.0f * sine(lfo_.advance(9.0f));
+    const float p = phase1_.advance(hz);
+    const float pump = sine(p) + 0.45f * sine(2.0f * p + 0.3f) + 0.25f * sine(3.0f * p + 1.1f);
+    const float whine = sine(phase2_.advance(hz * 4.0f));
+    const float oil = bp1_.run(noise_.white(), 900.0f + 900.0f * k, 1.4f);
+    const float hiss = hp_.highpass(noise_.white(), 3500.0f);
+    return 0.09f * pump + 0.03f * (0.4f + k) * whine + 0.22f * oil + 0.05f * (0.3f + k) * hiss;
 }
 
 }  // namespace lv

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/audio/UiSounds.h"
 #include "engine/core/TypeBuilder.h"
 
 namespace lv {
@@ -10,6 +11,7 @@ void Button::reflect(TypeBuilder<Button>&) {}
 
 bool Button::click() {
     if (!canInteract()) return false;
+    UiSounds::clicked(engine());
     onClick.invoke(engine());
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/UiSounds.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/math/Mathf.h"
 
@@ -45,7 +46,14 @@ void Slider::setValueWithoutNotify(float v) {
 
 bool Slider::slideTo(float v) {
     if (!canInteract()) return false;
+    // A drag ticks once per tenth of the track it passes (per step for whole numbers), not
+    // once a frame.
+    const auto notch = [this] {
+        return wholeNumbers ? value() : std::floor(normalizedValue() * 10.0f + 1e-4f);
+    };
+    const float before = notch();
     setValue(v);
+    if (notch() != before) UiSounds::ticked(engine());
     return true;
 }
 

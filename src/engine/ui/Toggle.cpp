@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/audio/UiSounds.h"
 #include "engine/core/TypeBuilder.h"
 
 namespace lv {
@@ -27,6 +28,7 @@ void Toggle::setIsOn(bool on) {
 
 bool Toggle::click() {
     if (!canInteract()) return false;
+    UiSounds::ticked(engine());
     setIsOn(!isOn_);
     return true;
 }
