@@ -103,15 +103,27 @@ MeshData MeshSimplifier::standIn(const MeshData& mesh) {
         }
     }
     const float middle = (lo[1] + hi[1]) * 0.5f;
-    double c[4] = {};
+    // The colour of every vertex: from afar the gaps between the ears show the stalks and the
+    // shade under them, darker than the ears alone.
+    double c[4] = {}, top = 0.0;
+    for (const MeshVertex& v : mesh.vertices) {
+        for (int k = 0; k < 4; ++k) c[k] += v.color[k];
+    }
     int n = 0;
     for (const MeshVertex& v : mesh.vertices) {
         if (v.position[1] < middle) continue;
-        for (int k = 0; k < 4; ++k) c[k] += v.color[k];
+        top += v.position[1];
         ++n;
     }
-    const float colour[4] = {static_cast<float>(c[0] / n), static_cast<float>(c[1] / n),
-                             static_cast<float>(c[2] / n), static_cast<float>(c[3] / n)};
+    // The top where the upper half's surface is on average: ears and leaves stand at many
+    // heights, and the tallest would make the block look taller than the crop.
+    hi[1] = static_cast<float>(top / n);
+    // And a little darker still: the block's faces are flat and lit whole, where the plants'
+    // sides and the spaces between them are partly in their own shade.
+    const double all = static_cast<double>(mesh.vertices.size());
+    const float colour[4] = {static_cast<float>(c[0] * 0.8 / all),
+                             static_cast<float>(c[1] * 0.8 / all),
+                             static_cast<float>(c[2] * 0.8 / all), static_cast<float>(c[3] / all)};
     // Five faces, each a quad counter-clockwise seen from outside: top, then the four sides.
     struct Face {
         float n[3];

@@ -12,8 +12,9 @@ public:
     // triangles left with two corners in one cluster go. Creases between faces that look
     // different ways survive; details smaller than a cell vanish.
     static MeshData clustered(const MeshData& mesh, float cell);
-    // A box over the mesh's bounds in its mean colour (the upper half's: what is seen of a
-    // crop or a hedge from afar), taking the mean tint share: ten triangles without the floor.
+    // A box over the mesh's ground plan, up to the mean height of its upper half, in the
+    // mean colour of all of it (what is seen of a crop from afar), taking the mean tint share: ten
+    // triangles without the floor.
     static MeshData standIn(const MeshData& mesh);
 };
 

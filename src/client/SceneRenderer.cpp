@@ -164,11 +164,12 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
         } else {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
-        if (clear == CameraClear::Skybox) drawSky(engine, view, toLight);
         local_.gather(lights_, Frustum(view.viewProjection), view.eye);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         drawItems(engine, view, toLight, lightColor, false);
+        // The sky after the opaque things, at the far plane: only the pixels left are shaded.
+        if (clear == CameraClear::Skybox) drawSky(engine, view, toLight);
         drawItems(engine, view, toLight, lightColor, true);
         effects_.draw(view);
         glDisable(GL_SCISSOR_TEST);
@@ -270,6 +271,7 @@ void SceneRenderer::shadowPass(const ViewInfo& view, Vec3 toLight) {
     const Mat4 lightView = Mat4::lookAt(centre + toLight * 150.0f, centre, up);
     lightViewProj_ = ortho(half, 1.0f, 300.0f) * lightView;
     const Frustum frustum(lightViewProj_);
+    const Frustum seen(view.viewProjection);
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, shadowMapSize, shadowMapSize);
@@ -285,7 +287,11 @@ void SceneRenderer::shadowPass(const ViewInfo& view, Vec3 toLight) {
         for (std::size_t i = 0; i < items_.size(); ++i) {
             const Item& item = items_[i];
             if (!item.renderer->castShadows || item.transparent || item.hidden) continue;
+            // The ground and other vast things only shadow what is under them: nothing seen.
+            if (item.radius > kVast) continue;
             if (!frustum.intersectsSphere(item.centre, item.radius)) continue;
+            // Casters whose shadow cannot reach the view, however long it is.
+            if (!seen.mayShadowInto(item.centre, item.radius, toLight)) continue;
             order_.push_back(static_cast<int>(i));
         }
         batches(false, [&](std::size_t first, std::size_t end) {
@@ -321,11 +327,13 @@ void SceneRenderer::drawSky(Engine& engine, const ViewInfo& view, Vec3 toLight) 
     glUniform1f(sky_->uniform("uSunStrength"), look.sun);
     glUniform1f(sky_->uniform("uClouds"), look.clouds);
     glUniform1f(sky_->uniform("uStars"), look.stars);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 const Material& SceneRenderer::materialOf(const Item& item) const {

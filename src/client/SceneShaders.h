@@ -139,7 +139,8 @@ inline constexpr const char* skyVertex = R"(out vec2 vNdc;
 void main() {
     vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
     vNdc = p;
-    gl_Position = vec4(p, 0.9999, 1.0);
+    // On the far plane: drawn after the land, it fills only what nothing covers.
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 

@@ -113,10 +113,14 @@ TEST(MeshSimplifier, AStandInCoversTheCropInTheColourOfItsEars) {
     ASSERT_TRUE(ModelCatalog::build("crop.wheat", wheat));
     const MeshData block = MeshSimplifier::standIn(wheat);
     EXPECT_EQ(block.indices.size(), 30u);
-    for (int axis = 0; axis < 3; ++axis) {
+    for (int axis : {0, 2}) {
         EXPECT_FLOAT_EQ(extent(block, axis, true), extent(wheat, axis, true));
         EXPECT_FLOAT_EQ(extent(block, axis, false), extent(wheat, axis, false));
     }
+    // From the ground to where the ears are, not to the tallest ear's tip.
+    EXPECT_FLOAT_EQ(extent(block, 1, false), extent(wheat, 1, false));
+    EXPECT_LT(extent(block, 1, true), extent(wheat, 1, true) - 0.05f);
+    EXPECT_GT(extent(block, 1, true), 1.0f);
     // Ripe ears are golden: red over blue, and every corner the same colour.
     const float* c = block.vertices.front().color;
     EXPECT_GT(c[0], c[2] + 0.2f);
@@ -126,7 +130,7 @@ TEST(MeshSimplifier, AStandInCoversTheCropInTheColourOfItsEars) {
         const MeshVertex& v = block.vertices[block.indices[t]];
         float toFace = 0.0f;
         for (int k = 0; k < 3; ++k) {
-            const float mid = (extent(wheat, k, true) + extent(wheat, k, false)) * 0.5f;
+            const float mid = (extent(block, k, true) + extent(block, k, false)) * 0.5f;
             toFace += (v.position[k] - mid) * v.normal[k];
         }
         EXPECT_GT(toFace, 0.0f) << t;
