@@ -1,6 +1,7 @@
 #include "client/MeshLibrary.h"
 
 #include "client/MeshSimplifier.h"
+#include "client/TerrainMesh.h"
 #include "client/geometry/ModelCatalog.h"
 #include "engine/core/Log.h"
 
@@ -40,7 +41,7 @@ bool drawnAsBlock(const std::string& name) {
 
 }  // namespace
 
-std::unique_ptr<MeshLibrary::Entry> MeshLibrary::makeEntry(const MeshData& full, bool block) {
+std::unique_ptr<MeshLibrary::Entry> MeshLibrary::makeEntry(const MeshData& full, Coarser coarser) {
     auto e = std::make_unique<Entry>();
     e->owned[0] = std::make_unique<GpuMesh>(full);
     e->lods.level[0] = e->owned[0].get();
@@ -49,9 +50,9 @@ std::unique_ptr<MeshLibrary::Entry> MeshLibrary::makeEntry(const MeshData& full,
         const auto at = static_cast<std::size_t>(l);
         e->lods.level[at] = e->lods.level[at - 1];
         MeshData coarse;
-        if (block) {
+        if (coarser == Coarser::Block) {
             if (l == LodSelector::kLevels - 1) coarse = MeshSimplifier::standIn(full);
-        } else {
+        } else if (coarser == Coarser::Clustered) {
             coarse = MeshSimplifier::clustered(full, full.boundingRadius * kClusterCell[at - 1]);
         }
         if (coarse.indices.empty() || static_cast<float>(coarse.indices.size()) >
@@ -93,8 +94,11 @@ const MeshLibrary::Entry* MeshLibrary::modelEntry(const std::string& name) {
     if (auto it = models_.find(name); it != models_.end()) return it->second.get();
     MeshData data;
     std::unique_ptr<Entry> entry;
-    if (ModelCatalog::build(name, data)) {
-        entry = makeEntry(data, drawnAsBlock(name));
+    if (TerrainMesh::build(name, data)) {
+        // The land is always near somewhere and always on screen: one level.
+        entry = makeEntry(data, Coarser::None);
+    } else if (ModelCatalog::build(name, data)) {
+        entry = makeEntry(data, drawnAsBlock(name) ? Coarser::Block : Coarser::Clustered);
     } else {
         Log::warn("no model named \"" + name + "\"; its renderers are not drawn");
     }

@@ -44,7 +44,9 @@ private:
         std::array<std::unique_ptr<GpuMesh>, LodSelector::kLevels> owned;
         MeshLods lods;
     };
-    static std::unique_ptr<Entry> makeEntry(const MeshData& full, bool block);
+    // How a model's coarser levels are made.
+    enum class Coarser { Clustered, Block, None };
+    static std::unique_ptr<Entry> makeEntry(const MeshData& full, Coarser coarser);
     const Entry* modelEntry(const std::string& name);
 
     std::array<std::unique_ptr<Entry>, kMeshKindCount> primitives_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/ContentFixture.h"
+#include "content/scenery/DistantLand.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
@@ -92,6 +93,90 @@ TEST(LandDressing, EveryLevelSceneHasFiveDistinctSurroundingsForTheEyeOnly) {
     }
 }
 
+// The models a scene's own country is drawn with.
+std::set<std::string> modelsOf(GameObject& root) {
+    std::set<std::string> names;
+    test::forEachObject(root, [&names](GameObject& o) {
+        if (auto* r = o.getComponent<MeshRenderer>(); r && !r->meshName.empty())
+            names.insert(r->meshName);
+    });
+    return names;
+}
+
+// A player knows where they are: every level scene shows something no other scene has.
+TEST(LandDressing, EveryLevelSceneHasALandmarkOfItsOwn) {
+    std::vector<std::pair<std::string, std::set<std::string>>> countries;
+    for (const char* scene : kLevelScenes) {
+        ContentHost game("English");
+        GameLogic* logic = openLevel(game, scene);
+        if (!logic || logic->farmingEnv.empty()) continue;
+        countries.emplace_back(scene, modelsOf(*logic->farmingEnv[0]));
+    }
+    ASSERT_EQ(countries.size(), std::size(kLevelScenes));
+    for (const auto& [scene, models] : countries) {
+        std::set<std::string> own = models;
+        for (const auto& [other, theirs] : countries) {
+            if (other == scene) continue;
+            for (const std::string& m : theirs) own.erase(m);
+        }
+        EXPECT_FALSE(own.empty()) << "scene " << scene << " shows nothing of its own";
+    }
+}
+
+// The dressing keeps off the ground the level is played on: no building, tree or prop stands
+// within a few metres of any of the level's own volumes, colliders and machines (the barn once
+// stood over the delivery road's end). Ground cover (tracks, roads, water) may run under them;
+// what flies high (birds, clouds) is above them.
+TEST(LandDressing, NothingStandsOnTheGroundTheMachinesWork) {
+    const std::set<std::string> groundCover{"track.dirt", "road.segment", "yard.gravel",
+                                            "water.pond", "water.sheet"};
+    constexpr float kMargin = 4.0f;
+    struct Footprint {
+        std::string name;
+        float x0, x1, z0, z1;
+    };
+    for (const char* scene : kLevelScenes) {
+        SCOPED_TRACE(std::string("scene ") + scene);
+        ContentHost game("English");
+        GameLogic* logic = openLevel(game, scene);
+        if (!logic || logic->farmingEnv.empty()) continue;
+        std::set<const GameObject*> dressing;
+        for (GameObject* env : logic->farmingEnv) {
+            test::forEachObject(*env, [&dressing](GameObject& o) { dressing.insert(&o); });
+        }
+        std::vector<Footprint> work;
+        test::forEachObject(game.engine(), [&](GameObject& o) {
+            if (dressing.count(&o)) return;
+            const auto* box = o.getComponent<BoxCollider>();
+            const auto* ball = o.getComponent<SphereCollider>();
+            if (!box && !ball) return;
+            const Vec3 p = o.transform().position();
+            const Vec3 s = o.transform().lossyScale();
+            Vec3 c = p, half{ball ? ball->radius : 0.0f, 0, ball ? ball->radius : 0.0f};
+            if (box) {
+                c = p + Vec3{box->center.x * s.x, 0, box->center.z * s.z};
+                half = Vec3{std::fabs(box->size.x * s.x), 0, std::fabs(box->size.z * s.z)} * 0.5f;
+            }
+            work.push_back({o.name(), c.x - half.x - kMargin, c.x + half.x + kMargin,
+                            c.z - half.z - kMargin, c.z + half.z + kMargin});
+        });
+        ASSERT_FALSE(work.empty());
+        for (const GameObject* o : dressing) {
+            auto* r = o->getComponent<MeshRenderer>();
+            if (!r || r->meshName.empty() || groundCover.count(r->meshName)) continue;
+            const Vec3 p = o->transform().position();
+            if (p.y > 20.0f) continue;
+            for (const Footprint& f : work) {
+                if (p.x > f.x0 && p.x < f.x1 && p.z > f.z0 && p.z < f.z1) {
+                    ADD_FAILURE() << o->name() << " at (" << p.x << ", " << p.z << ") stands by "
+                                  << f.name;
+                    break;
+                }
+            }
+        }
+    }
+}
+
 // The level controller shows the base and the band's own variant; the dressing must be there
 // to be shown in every band.
 TEST(LandDressing, TheBandsVariantIsShownAndDrawn) {
@@ -170,9 +255,16 @@ TEST(LandDressing, GroundIsDrawnUnderEveryVehicleAndOutToTheBelts) {
         for (GameObject* root : game.engine().activeScene()->roots()) {
             test::forEachObject(*root, [&flats](GameObject& o) {
                 const MeshRenderer* r = o.getComponent<MeshRenderer>();
-                if (!r || !o.activeInHierarchy() || r->mesh != MeshKind::Plane) return;
+                if (!r || !o.activeInHierarchy()) return;
                 const Vec3 p = o.transform().position();
-                if (p.y > -0.5f && p.y < 0.1f) flats.emplace_back(p, o.transform().lossyScale());
+                if (p.y <= -0.5f || p.y >= 0.1f) return;
+                // The land to the horizon counts with its flat part.
+                float halfWidth = 0.0f, halfDepth = 0.0f;
+                if (r->drawsModel() && DistantLand::flatPart(r->meshName, halfWidth, halfDepth)) {
+                    flats.emplace_back(p, Vec3{2 * halfWidth, 0, 2 * halfDepth});
+                } else if (!r->drawsModel() && r->mesh == MeshKind::Plane) {
+                    flats.emplace_back(p, o.transform().lossyScale());
+                }
             });
         }
         const auto covered = [&flats](float x, float z) {

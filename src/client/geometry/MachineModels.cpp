@@ -103,36 +103,133 @@ void tractorBody(MeshBuilder& b) {
 }
 
 void combineBody(MeshBuilder& b) {
-    // Hull standing on the ground (y = 0), front towards +z, feeder down to the header.
-    b.paint(shade(1.0f)).box({0, 2.1f, -0.6f}, {2.9f, 2.3f, 5.0f}, 0.18f);
-    b.paint(shade(0.45f)).box({0, 0.95f, -0.4f}, {2.2f, 0.5f, 4.8f}, 0.06f);
-    b.paint(shade(0.9f)).box({0, 1.1f, 2.35f}, {1.4f, 0.9f, 1.9f}, 0.08f);  // feeder
-    cab(b, {0, 0, 1.45f}, {1.7f, 1.35f, 1.5f}, 3.1f);
-    b.paint(shade(0.95f)).box({0, 3.2f, 0.5f}, {1.9f, 0.2f, 0.7f}, 0.05f);
-    // Grain tank with its opening.
-    b.colour(Color{0.86f, 0.74f, 0.22f, 1}, MeshBuilder::Tint::Fixed)
-        .box({0, 3.75f, -1.5f}, {2.6f, 1.1f, 2.4f}, 0.12f);
-    b.colour(kDarkSteel).box({0, 4.32f, -1.5f}, {2.2f, 0.04f, 2.0f});
-    b.colour(kSteel).tube({{1.1f, 2.6f, -3.2f}, {1.1f, 3.8f, -3.2f}}, 0.08f, 8);
+    // Standing on the ground (y = 0), front towards +z: the threshing body between the big
+    // front wheels, the feeder house sloping down to the header, the cab high at the front with
+    // its glass leaning out, the flared grain tank behind it and the engine at the back.
+    b.paint(shade(1.0f)).box({0, 2.15f, -1.15f}, {2.5f, 2.3f, 4.6f}, 0.15f);
+    b.paint(shade(0.8f)).box({0, 0.95f, -1.3f}, {2.2f, 0.5f, 4.4f}, 0.05f);
+    // A stripe along each side and the service doors under it.
+    b.colour(Color{0.93f, 0.78f, 0.18f, 1});
+    for (float x : {-1.26f, 1.26f}) b.box({x, 2.75f, -1.2f}, {0.03f, 0.14f, 4.3f});
+    b.paint(shade(0.7f));
+    for (float x : {-1.265f, 1.265f}) {
+        for (float z : {-2.5f, -1.2f, 0.1f}) b.box({x, 1.75f, z}, {0.02f, 1.0f, 1.15f});
+    }
+    // The feeder house, sloping from the body's nose down to the header.
+    b.paint(shade(0.85f)).at({0, 1.05f, 2.05f}, {14, 0, 0}).box({}, {1.35f, 0.85f, 2.3f}, 0.06f);
+    b.at({});
+    b.colour(kDarkSteel);
+    for (float x : {-0.75f, 0.75f}) b.cylinder({x, 1.2f, 1.2f}, {x * 1.4f, 0.9f, 2.4f}, 0.07f, 6);
+    // The front axle with its final drives, the steering axle at the back.
+    b.colour(kDarkSteel).box({0, 0.8f, 1.2f}, {2.4f, 0.35f, 0.45f});
+    for (float x : {-1.2f, 1.2f}) b.cylinder({x, 0.8f, 1.2f}, {x * 0.9f, 0.8f, 1.2f}, 0.3f, 10);
+    b.colour(kDarkSteel).box({0, 0.55f, -2.4f}, {2.4f, 0.22f, 0.3f});
+    b.box({0, 0.75f, -2.4f}, {0.3f, 0.3f, 0.3f});
+    // The cab: a platform over the feeder, posts, a roof with work lamps and a beacon, tinted
+    // glass all round, the front pane leaning out at the top.
+    const float floorY = 3.1f, cabH = 1.5f, cz = 1.45f, hx = 0.9f, hz = 0.75f;
+    b.paint(shade(0.8f)).box({0, floorY - 0.08f, cz}, {1.9f, 0.16f, 1.6f}, 0.03f);
+    b.colour(kDarkSteel);
+    for (float x : {-hx, hx}) {
+        b.tube({{x, floorY, cz - hz}, {x, floorY + cabH, cz - hz}}, 0.05f, 6);
+        b.tube({{x, floorY, cz + hz - 0.1f}, {x, floorY + cabH, cz + hz + 0.25f}}, 0.05f, 6);
+    }
+    b.colour(kGlass);
+    b.at({0, floorY + cabH / 2, cz + hz + 0.08f}, {-9.5f, 0, 0});
+    b.panel({}, {hx * 2 - 0.06f, cabH + 0.05f});
+    b.at({});
+    for (float x : {-hx, hx}) {
+        b.at({x, floorY + cabH / 2, cz + 0.05f}, {0, 90, 0});
+        b.panel({}, {hz * 2 + 0.1f, cabH - 0.05f});
+        b.at({});
+    }
+    b.panel({0, floorY + cabH / 2, cz - hz}, {hx * 2, cabH - 0.05f});
+    b.paint(shade(1.0f)).box({0, floorY + cabH + 0.08f, cz + 0.12f}, {2.0f, 0.16f, 1.9f}, 0.06f);
+    b.colour(shade(0.92f)).box({0, floorY + cabH + 0.2f, cz + 0.1f}, {1.6f, 0.08f, 1.5f}, 0.03f);
     b.colour(kLamp);
-    for (float x : {-0.6f, 0.6f}) b.ellipsoid({x, 4.35f, 2.25f}, {0.18f, 0.12f, 0.08f}, 8, 6);
-    b.colour(kAmber).ellipsoid({-0.7f, 4.6f, 0.9f}, {0.16f, 0.16f, 0.16f}, 8, 6);
-    b.colour(kDarkSteel).box({0, 1.5f, -3.2f}, {2.0f, 1.2f, 0.4f}, 0.05f);  // straw chopper
+    for (float x : {-0.75f, -0.25f, 0.25f, 0.75f})
+        b.ellipsoid({x, floorY + cabH + 0.08f, cz + 1.08f}, {0.16f, 0.1f, 0.06f}, 8, 5);
+    b.colour(kAmber).ellipsoid({-0.7f, floorY + cabH + 0.32f, cz - 0.4f}, {0.16f, 0.18f, 0.16f}, 8,
+                               6);
+    // Inside: the seat and the wheel, seen through the glass.
+    b.colour(shade(0.12f)).box({0, floorY + 0.35f, cz - 0.25f}, {0.55f, 0.5f, 0.45f}, 0.06f);
+    b.colour(kDarkSteel)
+        .cylinder({0, floorY + 0.4f, cz + 0.45f}, {0, floorY + 0.9f, cz + 0.35f}, 0.03f, 6);
+    // The ladder up to the cab on the left, with its hand rail.
+    b.colour(kDarkSteel);
+    for (int i = 0; i < 5; ++i) {
+        const float y = 0.55f + 0.5f * static_cast<float>(i);
+        b.box({-1.55f, y, 2.05f - 0.05f * static_cast<float>(i)}, {0.45f, 0.05f, 0.22f});
+    }
+    b.tube({{-1.8f, 0.5f, 2.1f}, {-1.8f, 3.0f, 1.95f}, {-1.1f, 3.9f, 1.9f}}, 0.03f, 5);
+    b.colour(kSteel).tube({{-1.05f, floorY + 0.9f, cz + 0.9f}, {-1.05f, floorY + 0.9f, cz - 0.6f}},
+                          0.03f, 5);
+    // The grain tank: flared sides narrowing to its floor, rounded corners, a darker rim.
+    b.paint(shade(1.0f))
+        .extrude({{-1.2f, 0.0f},
+                  {1.2f, 0.0f},
+                  {1.5f, 0.7f},
+                  {1.55f, 1.15f},
+                  {1.45f, 1.35f},
+                  {-1.45f, 1.35f},
+                  {-1.55f, 1.15f},
+                  {-1.5f, 0.7f}},
+                 {{0, 3.25f, -3.05f}, {0, 3.25f, 0.55f}});
+    b.paint(shade(0.75f))
+        .extrude({{-1.5f, 1.3f}, {1.5f, 1.3f}, {1.5f, 1.45f}, {-1.5f, 1.45f}},
+                 {{0, 3.25f, -3.1f}, {0, 3.25f, 0.6f}});
+    b.colour(shade(0.22f)).box({0, 4.71f, -1.25f}, {2.6f, 0.02f, 3.2f});
+    b.colour(Color{0.93f, 0.78f, 0.18f, 1}).box({0, 4.73f, -1.25f}, {2.4f, 0.02f, 2.9f});
+    // The engine at the back: its hood, the turning radiator screen and the exhaust.
+    b.paint(shade(0.9f)).box({0, 3.7f, -3.55f}, {2.3f, 0.9f, 0.9f}, 0.12f);
+    b.colour(kDarkSteel);
+    for (float x : {-1.17f, 1.17f})
+        b.cylinder({x, 3.7f, -3.55f}, {x * 1.04f, 3.7f, -3.55f}, 0.38f, 14);
+    b.colour(kSteel).tube({{0.6f, 4.1f, -3.7f}, {0.6f, 4.7f, -3.7f}, {0.6f, 4.8f, -3.85f}}, 0.08f,
+                          8);
+    // The straw chopper and spreader under the tail, the rear lamps.
+    b.colour(kDarkSteel).box({0, 1.4f, -3.6f}, {2.1f, 1.0f, 0.5f}, 0.08f);
+    b.colour(kDarkSteel).box({0, 0.85f, -3.8f}, {1.6f, 0.12f, 0.6f});
+    b.colour(kRed);
+    for (float x : {-1.1f, 1.1f}) b.box({x, 2.7f, -3.46f}, {0.2f, 0.14f, 0.04f});
+    // The auger's cradle on the right, where the folded pipe rests.
+    b.colour(kDarkSteel).box({1.62f, 3.6f, -3.3f}, {0.2f, 1.0f, 0.2f});
+    b.colour(kDarkSteel).cylinder({1.2f, 3.35f, -1.5f}, {1.2f, 3.8f, -1.5f}, 0.22f, 10);
     b.occludeBelow(0.3f, 2.0f, 0.35f);
 }
 
 void combineHeader(MeshBuilder& b) {
-    // A wide cutter table: floor, back wall, end dividers and the knife bar; origin at its middle.
-    b.colour(Color{0.86f, 0.74f, 0.22f, 1});
+    // A wide cutter table: floor, back wall, end dividers and the knife bar, the cross auger
+    // with its flights, the skids and the reel's arms; origin at its middle.
+    const Color yellow{0.86f, 0.74f, 0.22f, 1};
+    b.colour(yellow);
     b.box({0, -0.15f, 0}, {4.6f, 0.12f, 1.3f}, 0.03f);
     b.box({0, 0.25f, -0.6f}, {4.6f, 0.9f, 0.1f}, 0.03f);
+    b.at({0, 0.62f, -0.45f}, {-35, 0, 0}).box({}, {4.6f, 0.08f, 0.4f});
+    b.at({});
     for (float x : {-2.3f, 2.3f}) {
-        b.extrude({{-0.05f, 0}, {0.05f, 0}, {0.05f, 0.7f}, {-0.05f, 0.45f}},
-                  {{x, -0.2f, -0.6f}, {x, -0.2f, 0.85f}});
-        b.cone({x, -0.15f, 0.85f}, 0.1f, 0.01f, 6);
+        b.extrude({{-0.05f, 0}, {0.05f, 0}, {0.05f, 0.75f}, {-0.05f, 0.45f}},
+                  {{x, -0.2f, -0.65f}, {x, -0.2f, 0.85f}});
+        b.colour(shade(0.9f)).cone({x, -0.16f, 0.85f}, 0.1f, 0.01f, 6);
+        b.colour(yellow);
+        // The crop divider's point, leaning forward and down.
+        b.at({x, -0.1f, 0.9f}, {80, 0, 0}).cone({}, 0.12f, 0.5f, 6);
+        b.at({});
+        // The reel's support arm, from the back wall up to the reel's axle.
+        b.colour(kDarkSteel).tube({{x * 0.97f, 0.7f, -0.6f}, {x * 0.97f, 1.05f, -0.1f}}, 0.05f, 6);
+        b.colour(yellow);
     }
+    b.colour(kDarkSteel).box({0, -0.23f, 0.3f}, {4.4f, 0.04f, 0.9f});
+    for (float x : {-1.6f, 0.0f, 1.6f}) b.box({x, -0.26f, 0.1f}, {0.25f, 0.05f, 1.1f}, 0.02f);
     b.colour(kSteel).box({0, -0.2f, 0.68f}, {4.5f, 0.04f, 0.08f});
-    b.colour(kDarkSteel).cylinder({-2.2f, 0.05f, -0.15f}, {2.2f, 0.05f, -0.15f}, 0.22f, 12);
+    b.colour(kDarkSteel).cylinder({-2.2f, 0.05f, -0.2f}, {2.2f, 0.05f, -0.2f}, 0.2f, 12);
+    b.colour(kSteel);
+    for (int i = 0; i < 14; ++i) {
+        const float x = -2.0f + 0.3f * static_cast<float>(i) + (i >= 7 ? 0.2f : 0.0f);
+        const float lean = x < 0 ? 30.0f : -30.0f;
+        b.at({x, 0.05f, -0.2f}, {0, 0, lean}).box({}, {0.04f, 0.5f, 0.5f});
+        b.at({});
+    }
     b.colour(kSteel);
     for (int i = 0; i < 16; ++i) {
         const float x = -2.1f + 0.28f * static_cast<float>(i);
@@ -159,9 +256,20 @@ void combineReel(MeshBuilder& b) {
 }
 
 void auger(MeshBuilder& b) {
-    // The unloading pipe, hinged at its root and reaching out along +x, spout turned down.
-    b.paint(shade(0.9f)).tube({{0, 0, 0}, {1.5f, 0.5f, 0}, {4.2f, 0.9f, 0}}, 0.17f, 10);
-    b.colour(kDarkSteel).tube({{4.2f, 0.9f, 0}, {4.45f, 0.75f, 0}, {4.5f, 0.4f, 0}}, 0.15f, 10);
+    // The unloading pipe on its turret: a riser from the hinge, then the pipe reaching out
+    // along +x, set off to +z so that, folded back, it rests along the tank's side rather than
+    // through it; joint collars, a brace and the spout turned down at the end.
+    b.colour(kDarkSteel).cylinder({0, -0.05f, 0}, {0, 0.3f, 0}, 0.24f, 10);
+    b.paint(shade(0.9f)).tube({{0, 0.2f, 0}, {0, 0.75f, 0.25f}, {0.25f, 0.95f, 0.45f}}, 0.17f, 10);
+    b.paint(shade(0.9f)).tube({{0.25f, 0.95f, 0.45f}, {4.1f, 1.25f, 0.45f}}, 0.17f, 10);
+    b.colour(kDarkSteel);
+    for (float x : {0.3f, 2.2f, 4.0f}) {
+        const float y = 0.95f + 0.3f * (x - 0.25f) / 3.85f;
+        b.cylinder({x - 0.06f, y, 0.45f}, {x + 0.06f, y, 0.45f}, 0.21f, 10);
+    }
+    b.tube({{0.1f, 0.3f, 0.1f}, {2.2f, 1.05f, 0.45f}}, 0.04f, 5);
+    b.colour(kDarkSteel)
+        .tube({{4.1f, 1.25f, 0.45f}, {4.35f, 1.15f, 0.45f}, {4.45f, 0.75f, 0.45f}}, 0.15f, 10);
 }
 
 void forestryBody(MeshBuilder& b) {

@@ -4,7 +4,8 @@ namespace lv {
 
 bool ModelCatalog::build(std::string_view name, MeshData& out) {
     out = MeshData{};
-    if (models::machine(name, out) || models::nature(name, out) || models::building(name, out)) {
+    if (models::machine(name, out) || models::nature(name, out) || models::building(name, out) ||
+        models::landmark(name, out) || models::workplace(name, out) || models::village(name, out)) {
         return !out.vertices.empty();
     }
     out = MeshData{};
@@ -16,6 +17,9 @@ std::vector<std::string> ModelCatalog::names() {
     models::machineNames(all);
     models::natureNames(all);
     models::buildingNames(all);
+    models::landmarkNames(all);
+    models::workplaceNames(all);
+    models::villageNames(all);
     return all;
 }
 

@@ -24,9 +24,15 @@ namespace models {
 bool machine(std::string_view name, MeshData& out);
 bool nature(std::string_view name, MeshData& out);
 bool building(std::string_view name, MeshData& out);
+bool landmark(std::string_view name, MeshData& out);
+bool workplace(std::string_view name, MeshData& out);
+bool village(std::string_view name, MeshData& out);
 void machineNames(std::vector<std::string>& out);
 void natureNames(std::vector<std::string>& out);
 void buildingNames(std::vector<std::string>& out);
+void landmarkNames(std::vector<std::string>& out);
+void workplaceNames(std::vector<std::string>& out);
+void villageNames(std::vector<std::string>& out);
 }  // namespace models
 
 }  // namespace lv

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/level/dressing/DressingKit.h"
+#include "content/level/dressing/SceneDressing.h"
 #include "content/scenery/FarmScenery.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -16,46 +18,29 @@ constexpr float kSouth = -105.0f;
 constexpr float kWest = -75.0f;
 constexpr float kEast = 310.0f;
 
-constexpr Color kLeaf{0.22f, 0.48f, 0.20f, 1};
-constexpr Color kPine{0.13f, 0.33f, 0.18f, 1};
 constexpr Color kMeadow{0.40f, 0.62f, 0.26f, 1};
 
 using S = FarmScenery;
 
-// Always there: tree belts, the farmstead, pasture with cattle, a windmill, birds and clouds.
+// Always there: meadows, the woods round the farm in the scene's own mix of trees, birds and
+// clouds, and the scene's own country: its farmyard, tracks and landmark.
 void base(Scene& scene, GameObject& env) {
-    S::strip(scene, env, "NorthMeadow", {117, 0, kNorth + 25}, {420, 0.04f, 60}, kMeadow);
-    S::strip(scene, env, "SouthMeadow", {117, 0, kSouth - 25}, {420, 0.04f, 60}, kMeadow);
-    S::treeRow(scene, env, {kWest - 20, 0, kNorth + 45}, {kEast + 20, 0, kNorth + 45}, 9.0f, kLeaf);
-    S::treeRow(scene, env, {kWest - 20, 0, kSouth - 45}, {kEast + 20, 0, kSouth - 45}, 9.0f, kPine,
-               true);
-    S::treeRow(scene, env, {kWest - 10, 0, kSouth - 30}, {kWest - 10, 0, kNorth + 30}, 8.0f, kPine,
-               true);
-    S::treeRow(scene, env, {kEast + 10, 0, kSouth - 30}, {kEast + 10, 0, kNorth + 30}, 8.0f, kLeaf);
-
-    const Color white{0.90f, 0.88f, 0.82f, 1};
-    const Color barnRed{0.62f, 0.16f, 0.12f, 1};
-    const Color slate{0.30f, 0.30f, 0.34f, 1};
-    S::building(scene, env, "Farmhouse", {-20, 0, kNorth + 12}, {12, 7, 9}, white, slate);
-    S::building(scene, env, "Barn", {2, 0, kNorth + 14}, {14, 9, 18}, barnRed, slate, 90);
-    S::windmill(scene, env, {40, 0, kNorth + 20});
-
-    // The pasture, fenced, with three head of cattle.
-    const float px = 120.0f;
-    const float pz = kSouth - 15.0f;
-    S::fence(scene, env, {px - 30, 0, pz + 12}, {px + 30, 0, pz + 12});
-    S::fence(scene, env, {px - 30, 0, pz - 12}, {px + 30, 0, pz - 12});
-    S::fence(scene, env, {px - 30, 0, pz - 12}, {px - 30, 0, pz + 12});
-    S::fence(scene, env, {px + 30, 0, pz - 12}, {px + 30, 0, pz + 12});
-    S::cow(scene, env, "Cow1", {px - 20, 0, pz - 5}, {px + 5, 0, pz - 6},
-           Color{0.35f, 0.24f, 0.18f, 1});
-    S::cow(scene, env, "Cow2", {px + 18, 0, pz + 6}, {px - 8, 0, pz + 4},
-           Color{0.92f, 0.90f, 0.86f, 1});
-    S::cow(scene, env, "Cow3", {px, 0, pz + 8}, {px + 22, 0, pz - 7},
-           Color{0.15f, 0.13f, 0.12f, 1});
+    S::strip(scene, env, "NorthMeadow", {117, 0, kNorth + 25}, {420, 0.01f, 60}, kMeadow);
+    S::strip(scene, env, "SouthMeadow", {117, 0, kSouth - 25}, {420, 0.01f, 60}, kMeadow);
+    DressingKit kit(scene, env);
+    const std::vector<DressingKit::Species>& woods = SceneDressing::woods(scene.name());
+    // The coast has the sea where the north woods would be.
+    if (scene.name() != "7")
+        kit.trees({kWest - 20, 0, kNorth + 95}, {kEast + 20, 0, kNorth + 95}, 9.0f, woods, 8.0f);
+    kit.trees({kWest - 20, 0, kSouth - 45}, {kEast + 20, 0, kSouth - 45}, 9.0f, woods, 7.5f);
+    kit.trees({kWest - 10, 0, kSouth - 30}, {kWest - 10, 0, kNorth + 30}, 8.0f, woods, 7.5f);
+    kit.trees({kEast + 10, 0, kSouth - 30}, {kEast + 10, 0, kNorth + 30}, 8.0f, woods, 8.0f);
+    SceneDressing::build(kit, scene.name());
 
     S::birds(scene, env, {60, 0, 0}, 70.0f, 34.0f, 5);
-    S::clouds(scene, env, {-250, 0, -250}, 800.0f, 500.0f, 140.0f, 8);
+    // The clouds stand far off all round, low enough over the horizon for the play camera
+    // to see them; a box of only the play area would keep them overhead, out of view.
+    S::clouds(scene, env, {-800, 0, -800}, 1800.0f, 1600.0f, 120.0f, 18, 0.04f);
 }
 
 // 11-20: early summer, green crops and sunflowers along the north.
@@ -94,7 +79,7 @@ void autumn(Scene& scene, GameObject& env) {
     const Color turned[] = {
         {0.85f, 0.45f, 0.12f, 1}, {0.75f, 0.22f, 0.12f, 1}, {0.90f, 0.70f, 0.18f, 1}};
     for (int i = 0; i < 14; ++i) {
-        S::tree(scene, env, {kWest + 5.0f + static_cast<float>(i) * 22.0f, 0, kNorth + 35}, 7.5f,
+        S::tree(scene, env, {70.0f + static_cast<float>(i) * 16.0f, 0, kNorth + 35}, 7.5f,
                 turned[i % 3]);
     }
     for (int i = 0; i < 6; ++i) {
