@@ -36,8 +36,8 @@
 
 namespace {
 
-constexpr int kOpeningFrames = 30;  // then the player answers whatever panel comes up
-constexpr int kWarmUpFrames = 90;   // the panel answered, the machine up to speed
+constexpr int kOpeningFrames = 120;  // 2 s: the objective panel is up
+constexpr int kWarmUpFrames = 90;    // the panel answered, the machine up to speed
 int measuredFrames = 180;
 
 double quantile(std::vector<double> v, double q) {
