@@ -20,8 +20,10 @@ constexpr float kDroneThrottle = 0.3f;
 constexpr int kReadFor = 60;  // frames a panel stays up before the player answers it
 }  // namespace
 
+LevelPlayer::LevelPlayer(BenchGame& game) : LevelPlayer(game.host()) {}
+
 bool LevelPlayer::click(const char* name) {
-    GameObject* o = game_.engine().find(name);
+    GameObject* o = host_.engine().find(name);
     Button* button = o ? o->getComponent<Button>() : nullptr;
     if (!button || !button->canInteract()) return false;
     button->click();
@@ -40,7 +42,7 @@ void LevelPlayer::answerPanels() {
 void LevelPlayer::start() {
     answeredAt_ = frame_ - kReadFor;
     answerPanels();
-    if (HeliController* heli = game_.engine().findObjectOfType<HeliController>()) {
+    if (HeliController* heli = host_.engine().findObjectOfType<HeliController>()) {
         drone_ = true;
         driving_ = true;
         if (heli->slidval) heli->slidval->setValue(kDroneThrottle);
@@ -52,16 +54,15 @@ void LevelPlayer::start() {
 }
 
 void LevelPlayer::drive(float throttle, float steer) {
-    GameHost& host = game_.host();
-    driving_ = host.driveVehicle && host.driveVehicle(throttle, steer);
+    driving_ = host_.driveVehicle && host_.driveVehicle(throttle, steer);
 }
 
 GameObject* LevelPlayer::vehicle() const {
     if (drone_) {
-        HeliController* heli = game_.engine().findObjectOfType<HeliController>();
+        HeliController* heli = host_.engine().findObjectOfType<HeliController>();
         return heli ? &heli->gameObject() : nullptr;
     }
-    return game_.host().playerVehicle ? game_.host().playerVehicle() : nullptr;
+    return host_.playerVehicle ? host_.playerVehicle() : nullptr;
 }
 
 double LevelPlayer::speedKmh() const {

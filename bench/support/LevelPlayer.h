@@ -1,8 +1,9 @@
 #pragma once
 
 namespace lv {
+class GameHost;
 class GameObject;
-}
+}  // namespace lv
 
 namespace lv::bench {
 
@@ -15,7 +16,8 @@ class BenchGame;
 // for a moment and drives on. All of it happens between frames, outside what is timed.
 class LevelPlayer {
 public:
-    explicit LevelPlayer(BenchGame& game) : game_(game) {}
+    explicit LevelPlayer(GameHost& host) : host_(host) {}
+    explicit LevelPlayer(BenchGame& game);
 
     // After the scene's first seconds.
     void start();
@@ -31,7 +33,7 @@ private:
     bool click(const char* name);
     void answerPanels();
 
-    BenchGame& game_;
+    GameHost& host_;
     bool driving_ = false;
     bool drone_ = false;
     int frame_ = 0;

@@ -33,4 +33,14 @@ bool Frustum::intersectsSphere(Vec3 c, float radius) const {
     return true;
 }
 
+bool Frustum::mayShadowInto(Vec3 c, float radius, Vec3 toLight) const {
+    for (const auto& p : planes_) {
+        // The shadow runs along -toLight; inside is where the plane's value grows.
+        const float inwards = -(p[0] * toLight.x + p[1] * toLight.y + p[2] * toLight.z);
+        if (inwards > 0.0f) continue;
+        if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < -radius) return false;
+    }
+    return true;
+}
+
 }  // namespace lv

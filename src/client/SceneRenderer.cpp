@@ -34,8 +34,17 @@ Mat4 ortho(float halfWidth, float nearPlane, float farPlane) {
     return m;
 }
 
+// Radius (metres) past which an object counts as part of the land rather than on it.
+constexpr float kVast = 60.0f;
+
 Vec3 rgb(const Color& c) {
     return {c.r, c.g, c.b};
+}
+
+// The shader's sRGB to linear curve, for values the same over the whole frame.
+Vec3 toLinear(Vec3 c) {
+    auto f = [](float x) { return std::pow(std::max(x, 0.0f), 2.2f); };
+    return {f(c.x), f(c.y), f(c.z)};
 }
 
 const Material& defaultMaterial() {
@@ -86,13 +95,17 @@ void SceneRenderer::collect(Engine& engine) {
     engine.findObjectsOfType<MeshRenderer>(renderers_);
     for (MeshRenderer* r : renderers_) {
         if (!r->enabled() || (r->mesh == MeshKind::None && !r->drawsModel())) continue;
-        const GpuMesh* mesh = library_.meshOf(*r);
+        const MeshLods* lods = library_.lodsOf(*r);
+        const GpuMesh* mesh = lods ? lods->full() : nullptr;
         if (!mesh) continue;
         const Transform& t = r->transform();
         const Vec3 scale = t.lossyScale();
         Item item;
         item.renderer = r;
+        item.lods = lods;
         item.mesh = mesh;
+        item.hidden = false;
+        item.distance = 0.0f;
         // The player's machine's body leans into turns and under braking, as drawn only.
         item.model = effects_.lean().apply(*r, Mat4::trs(t.position(), t.rotation(), scale));
         item.centre = item.model.position();
@@ -141,7 +154,9 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
 
     // Each view clears and draws only inside its viewport: the scissor keeps a minimap's clear
     // off the view under it.
+    int viewIndex = 0;
     auto render = [&](const ViewInfo& view, const int vp[4], CameraClear clear, Color background) {
+        chooseLevels(view, viewIndex++, view.projection.m[5] * static_cast<float>(vp[3]) * 0.5f);
         if (shadowSize_ > 0) shadowPass(view, toLight);
         glViewport(vp[0], vp[1], vp[2], vp[3]);
         glScissor(vp[0], vp[1], vp[2], vp[3]);
@@ -152,13 +167,14 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
         } else {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
-        if (clear == CameraClear::Skybox) drawSky(engine, view, toLight);
         // The far land fades into what is behind it: the sky's haze, or the plain background.
         haze_ = clear == CameraClear::SolidColor ? rgb(background) : skyLook_.haze;
         local_.gather(lights_, Frustum(view.viewProjection), view.eye);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         drawItems(engine, view, toLight, lightColor, false);
+        // The sky after the opaque things, at the far plane: only the pixels left are shaded.
+        if (clear == CameraClear::Skybox) drawSky(engine, view, toLight);
         drawItems(engine, view, toLight, lightColor, true);
         effects_.draw(view);
         glDisable(GL_SCISSOR_TEST);
@@ -210,6 +226,22 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     glFrontFace(GL_CCW);
 }
 
+void SceneRenderer::chooseLevels(const ViewInfo& view, int viewIndex, float pixelsPerMetre) {
+    const auto started = std::chrono::steady_clock::now();
+    for (Item& item : items_) {
+        const float distance = std::max((item.centre - view.eye).length(), 0.01f);
+        item.distance = distance;
+        // Renderers are at least 8-byte aligned: the low bits tell the views apart.
+        const auto key = reinterpret_cast<std::uintptr_t>(item.renderer) |
+                         static_cast<std::uintptr_t>(viewIndex & 7);
+        const int level = lod_.choose(key, item.radius * pixelsPerMetre / distance);
+        item.hidden = level == LodSelector::kHidden;
+        if (!item.hidden) item.mesh = item.lods->level[static_cast<std::size_t>(level)];
+    }
+    prepareSeconds_ +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
 bool SceneRenderer::viewportOf(const Camera& camera, int width, int height, int out[4]) {
     // Fractions of the window, cut to it; a rectangle reaching past an edge loses that part.
     const Rect& r = camera.rect;
@@ -245,6 +277,7 @@ void SceneRenderer::shadowPass(const ViewInfo& view, Vec3 toLight) {
     const Mat4 lightView = Mat4::lookAt(centre + toLight * 150.0f, centre, up);
     lightViewProj_ = ortho(half, 1.0f, 300.0f) * lightView;
     const Frustum frustum(lightViewProj_);
+    const Frustum seen(view.viewProjection);
 
     // Back to where the scene draws afterwards: the window, or a scaled target (SceneTarget).
     GLint target = 0;
@@ -262,8 +295,12 @@ void SceneRenderer::shadowPass(const ViewInfo& view, Vec3 toLight) {
         order_.clear();
         for (std::size_t i = 0; i < items_.size(); ++i) {
             const Item& item = items_[i];
-            if (!item.renderer->castShadows || item.transparent) continue;
+            if (!item.renderer->castShadows || item.transparent || item.hidden) continue;
+            // The ground and other vast things only shadow what is under them: nothing seen.
+            if (item.radius > kVast) continue;
             if (!frustum.intersectsSphere(item.centre, item.radius)) continue;
+            // Casters whose shadow cannot reach the view, however long it is.
+            if (!seen.mayShadowInto(item.centre, item.radius, toLight)) continue;
             order_.push_back(static_cast<int>(i));
         }
         batches(false, [&](std::size_t first, std::size_t end) {
@@ -299,11 +336,13 @@ void SceneRenderer::drawSky(Engine& engine, const ViewInfo& view, Vec3 toLight) 
     glUniform1f(sky_->uniform("uSunStrength"), look.sun);
     glUniform1f(sky_->uniform("uClouds"), look.clouds);
     glUniform1f(sky_->uniform("uStars"), look.stars);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 int SceneRenderer::surfaceOf(const Item& item, const Material& material) {
@@ -344,7 +383,13 @@ void SceneRenderer::batches(bool byMaterial, DrawBatch&& drawBatch) {
         return std::tuple{static_cast<const void*>(it.mesh), material, receive};
     };
     if (byMaterial) {
-        std::sort(order_.begin(), order_.end(), [&](int a, int b) { return key(a) < key(b); });
+        // Near to far inside a batch: what is hidden behind the first drawn is not shaded.
+        std::sort(order_.begin(), order_.end(), [&](int a, int b) {
+            const auto ka = key(a), kb = key(b);
+            if (ka != kb) return ka < kb;
+            return items_[static_cast<std::size_t>(a)].distance <
+                   items_[static_cast<std::size_t>(b)].distance;
+        });
     } else {
         std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
             return items_[static_cast<std::size_t>(a)].mesh <
@@ -361,13 +406,24 @@ void SceneRenderer::batches(bool byMaterial, DrawBatch&& drawBatch) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
                  instanceData_.data(), GL_STREAM_DRAW);
+    batchList_.clear();
     std::size_t first = 0;
     for (std::size_t k = 1; k <= order_.size(); ++k) {
         if (k == order_.size() || key(order_[k]) != key(order_[first])) {
-            drawBatch(first, k);
+            const Item& lead = items_[static_cast<std::size_t>(order_[first])];
+            // The ground and other vast things last: by then most of their pixels are behind
+            // something already drawn, and the depth test skips them.
+            const float nearest =
+                lead.radius > kVast ? kVast * 1e3f + lead.distance : lead.distance;
+            batchList_.push_back({first, k, nearest});
             first = k;
         }
     }
+    if (byMaterial) {
+        std::stable_sort(batchList_.begin(), batchList_.end(),
+                         [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
+    }
+    for (const Batch& b : batchList_) drawBatch(b.first, b.end);
 }
 
 void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight, Vec3 lightColor,
@@ -379,8 +435,11 @@ void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight
     glUniformMatrix4fv(lit_->uniform("uLightViewProj"), 1, GL_FALSE, lightViewProj_.m);
     glUniform3f(lit_->uniform("uToLight"), toLight.x, toLight.y, toLight.z);
     glUniform3f(lit_->uniform("uLightColor"), lightColor.x, lightColor.y, lightColor.z);
-    const Vec3 ambient = Vec3::scale(rgb(rs.ambientLight), skyLook_.ambientTint) *
-                         (rs.ambientIntensity * 1.6f * skyLook_.ambient);
+    // The same for every pixel, so converted to linear light here rather than in the shader.
+    const Vec3 light = toLinear(lightColor);
+    glUniform3f(lit_->uniform("uLightLinear"), light.x, light.y, light.z);
+    const Vec3 ambient = toLinear(Vec3::scale(rgb(rs.ambientLight), skyLook_.ambientTint) *
+                                  (rs.ambientIntensity * 1.6f * skyLook_.ambient));
     glUniform3f(lit_->uniform("uAmbient"), ambient.x, ambient.y, ambient.z);
     glUniform3f(lit_->uniform("uCameraPos"), view.eye.x, view.eye.y, view.eye.z);
     if (rs.fog) {
@@ -426,7 +485,7 @@ void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];
         if (item.transparent != transparent) continue;
-        if (!frustum.intersectsSphere(item.centre, item.radius)) {
+        if (item.hidden || !frustum.intersectsSphere(item.centre, item.radius)) {
             if (!transparent) ++culled_;
             continue;
         }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/LocalLights.h"
+#include "client/LodSelector.h"
 #include "client/MeshLibrary.h"
 #include "client/RenderQuality.h"
 #include "client/SkyLook.h"
@@ -38,7 +39,10 @@ public:
 
     void draw(Engine& engine, int width, int height);
     // A new scene: what was worked out from the last one's settings goes.
-    void forgetScene() { skyKnown_ = false; }
+    void forgetScene() {
+        skyKnown_ = false;
+        lod_.forget();
+    }
     int drawnLastFrame() const { return drawn_; }
     int culledLastFrame() const { return culled_; }
     // Draw calls and triangles of the last frame's meshes (shadow passes included).
@@ -52,14 +56,25 @@ public:
 private:
     struct Item {
         MeshRenderer* renderer;
-        const GpuMesh* mesh;
+        const MeshLods* lods;
+        const GpuMesh* mesh;  // the level of detail of the view being drawn
         Mat4 model;
         Vec3 centre;
         float radius;
         bool transparent;
+        bool hidden;     // too small in the view being drawn
+        float distance;  // from the eye of the view being drawn
+    };
+    // One instanced draw: the items order_[first, end).
+    struct Batch {
+        std::size_t first, end;
+        float nearest;
     };
 
     void collect(Engine& engine);
+    // Each item's level of detail for the view (`viewIndex`-th of the frame, `pixelsPerMetre`
+    // on screen at one metre away), for its shadows and its drawing.
+    void chooseLevels(const ViewInfo& view, int viewIndex, float pixelsPerMetre);
     void refreshSky(Engine& engine);
     void shadowPass(const ViewInfo& view, Vec3 toLight);
     void drawSky(Engine& engine, const ViewInfo& view, Vec3 toLight);
@@ -88,9 +103,11 @@ private:
     std::vector<Light*> lights_;
     std::vector<Item> items_;
     std::vector<int> order_;
+    std::vector<Batch> batchList_;
     std::vector<float> instanceData_;
     unsigned instanceVbo_ = 0;
     LocalLights local_;
+    LodSelector lod_;
     int drawn_ = 0;
     int culled_ = 0;
     int drawCalls_ = 0;

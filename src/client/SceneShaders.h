@@ -52,6 +52,8 @@ uniform vec3 uSkyHorizon;
 uniform int uReceiveShadows;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
+// The sun's colour and the ambient light in linear light, as the lighting sums need them.
+uniform vec3 uLightLinear;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 uniform int uFogMode;
@@ -143,13 +145,15 @@ void main() {
     float direct = max(dot(n, uToLight), 0.0);
     if (uReceiveShadows == 1 && direct > 0.0) direct *= shadowFactor(n);
     // Sky light from above, bounce from the ground below: shapes read even in shade.
-    vec3 ambient = uAmbient * mix(0.55, 1.25, 0.5 + 0.5 * n.y);
-    vec3 c = base.rgb * (toLinear(ambient) * 1.3 + toLinear(uLightColor) * 1.6 * direct +
-                         toLinear(localLight(n)) * 1.5);
+    // uAmbient and uLightLinear come in linear already: the same for every pixel, so the client
+    // converts them once (pow(a * b) = pow(a) * pow(b) splits off the sky-to-ground share).
+    float skyShare = mix(0.55, 1.25, 0.5 + 0.5 * n.y);
+    vec3 c = base.rgb * (uAmbient * (pow(skyShare, 2.2) * 1.3) + uLightLinear * (1.6 * direct));
+    if (uLocalCount > 0) c += base.rgb * toLinear(localLight(n)) * 1.5;
     // A little sheen towards the sun, stronger on fixed parts (glass, steel) than on paint.
     vec3 v = normalize(uCameraPos - vWorld);
     float sheen = pow(max(dot(n, normalize(uToLight + v)), 0.0), 48.0) * (direct > 0.0 ? 1.0 : 0.0);
-    c += toLinear(uLightColor) * sheen * mix(0.35, 0.12, vColor.a);
+    c += uLightLinear * sheen * mix(0.35, 0.12, vColor.a);
     c = toneMap(c);
     if (uSurface == 4) {
         // The sky mirrored, more of it the flatter the view; the sun's glint on the ripples.
@@ -186,7 +190,8 @@ inline constexpr const char* skyVertex = R"(out vec2 vNdc;
 void main() {
     vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
     vNdc = p;
-    gl_Position = vec4(p, 0.9999, 1.0);
+    // On the far plane: drawn after the land, it fills only what nothing covers.
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 

@@ -19,5 +19,20 @@ TEST(Frustum, KeepsWhatTheCameraSeesAndDropsTheRest) {
     EXPECT_TRUE(f.intersectsSphere({12, 0, 10}, 5));    // centre out, edge in
 }
 
+TEST(Frustum, KeepsCastersWhoseShadowCanFallIntoTheView) {
+    // Camera at the origin looking along +z; the sun high in the east (+x), so shadows fall
+    // down and to the west.
+    const Mat4 vp =
+        Mat4::perspective(60.0f, 16.0f / 9.0f, 0.3f, 100.0f) * Mat4::lookAt({0, 0, 0}, {0, 0, 1});
+    const Frustum f(vp);
+    const Vec3 toLight = Vec3{1, 2, 0}.normalized();
+    EXPECT_TRUE(f.mayShadowInto({0, 0, 10}, 1, toLight));     // seen itself
+    EXPECT_TRUE(f.mayShadowInto({0, 40, 10}, 1, toLight));    // high above: its shadow comes down
+    EXPECT_TRUE(f.mayShadowInto({40, 30, 10}, 1, toLight));   // east and up: falls west, down
+    EXPECT_FALSE(f.mayShadowInto({-40, 0, 10}, 1, toLight));  // west: its shadow goes further west
+    EXPECT_FALSE(f.mayShadowInto({0, 0, -20}, 1, toLight));   // behind, and so is its shadow
+    EXPECT_FALSE(f.mayShadowInto({0, -30, 10}, 1, toLight));  // under the view, shadow deeper
+}
+
 }  // namespace
 }  // namespace lv
