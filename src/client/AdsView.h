@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/math/Vec2.h"
+#include "engine/ui/Rect.h"
+#include "platform/ads/AdTypes.h"
 
 struct ImDrawList;
 
@@ -19,6 +21,12 @@ class BannerView;
 class AdsView {
 public:
     explicit AdsView(LabelCache& labels) : labels_(labels) {}
+
+    // Where a banner of this size stands in a window of `screen` pixels (a `Rect`: from the
+    // bottom-left corner, y up, as the widgets' layout rectangles). One density-independent pixel
+    // of an ad is one reference pixel of the game's canvas, so a banner keeps its share of the
+    // screen in every window and the layouts can leave its strip free.
+    static Rect bannerRect(AdSize size, AdPosition position, Vec2 screen);
 
     void draw(ImDrawList& list, Vec2 screen, const SimulatedAdsPlatform& ads);
     // Whether a full-screen ad was up at the last draw (it takes every tap then).
@@ -37,6 +45,7 @@ private:
     std::vector<const BannerView*> banners_;
     std::string countdown_;
     bool covering_ = false;
+    float adSeconds_ = 0.0f;  // how long the ad up now counts down from
     float closeX0_ = 0, closeY0_ = 0, closeX1_ = 0, closeY1_ = 0;
 };
 

@@ -1,24 +1,22 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
+#include "client/ParticleField.h"
+#include "client/PlayEffects.h"
 #include "client/ViewInfo.h"
-#include "engine/core/ObjectHandle.h"
 #include "engine/render/Color.h"
 
 namespace lv {
 
 class Engine;
-class ParticleSystem;
-class TrailRenderer;
 class ShaderProgram;
 
-// Particles and trails. The engine keeps only what game code sets (playing, rates, colours);
-// the client simulates the particles and the trail points itself, in world space, with its own
-// random numbers so drawing never changes what the game rolls.
+// Particles and trails on screen. The particles are simulated in a ParticleField (the scene's
+// particle systems and what PlayEffects adds for what happens in play) and drawn as instanced
+// camera-facing quads: soft puffs and flakes blended over the scene, flames and sparks added to
+// it, both behind what stands in front of them and in the scene's fog.
 class EffectsRenderer {
 public:
     EffectsRenderer();
@@ -31,59 +29,33 @@ public:
     void draw(const ViewInfo& view);
     // Drops every particle and trail point (a new scene).
     void clear();
-    std::size_t liveParticles() const;
+    std::size_t liveParticles() const { return field_.live(); }
 
 private:
-    struct Particle {
-        Vec3 position;
-        Vec3 velocity;
-        float age = 0, life = 1, size = 1, growth = 0;
-        Color color;
-        float gravity = 0, drag = 0;
-        bool additive = false;
-        bool flame = false;  // coloured by age: white-yellow at the root, red as it dies
-    };
-    struct Emitter {
-        ObjectHandle owner;
-        unsigned clearCount = 0;
-        float carry = 0;
-        float burstTimer = 0;
-        std::uint64_t seen = 0;
-        std::vector<Particle> particles;
-    };
-    struct TrailPoint {
-        Vec3 position;
-        float age = 0;
-    };
-    struct Trail {
-        ObjectHandle owner;
-        unsigned clearCount = 0;
-        std::uint64_t seen = 0;
-        std::vector<TrailPoint> points;
-    };
-    struct Vertex {
+    struct RibbonVertex {
         float position[3];
         float color[4];
-        float uv[2];
     };
+    static constexpr int kInstanceFloats = 12;
 
-    void step(ParticleSystem& ps, Emitter& e, float dt);
-    void spawn(ParticleSystem& ps, Emitter& e, Vec3 origin, Vec3 forward, Vec3 up);
-    void step(TrailRenderer& tr, Trail& t, float dt);
-    float random01();
-    float random(float lo, float hi) { return lo + (hi - lo) * random01(); }
-    void flush(std::vector<Vertex>& vertices, bool round, bool additive, const ViewInfo& view);
+    // Puts the particles of one kind of blending into the instance buffer from `first` on;
+    // returns how many.
+    int fill(bool additive, bool cloudsOnly, bool skipClouds, std::size_t first);
+    void drawInstances(int first, int count, bool additive);
+    void drawRibbons(const ViewInfo& view);
 
-    std::unique_ptr<ShaderProgram> shader_;
-    unsigned vao_ = 0, vbo_ = 0;
-    std::size_t capacity_ = 0;
-    std::uint32_t rng_ = 0x9E3779B9u;
-    std::uint64_t frame_ = 0;
-    std::unordered_map<const ParticleSystem*, Emitter> emitters_;
-    std::unordered_map<const TrailRenderer*, Trail> trails_;
-    std::vector<ParticleSystem*> systemList_;
-    std::vector<TrailRenderer*> trailList_;
-    std::vector<Vertex> alpha_, additive_, ribbons_;
+    ParticleField field_;
+    PlayEffects play_;
+    std::unique_ptr<ShaderProgram> particles_, ribbons_;
+    unsigned quadVao_ = 0, quadVbo_ = 0, instanceVbo_ = 0;
+    unsigned ribbonVao_ = 0, ribbonVbo_ = 0;
+    std::size_t ribbonCapacity_ = 0;
+    std::vector<float> instances_;
+    std::vector<RibbonVertex> ribbonVertices_;
+    int fogMode_ = 0;
+    float fog_[4] = {0, 0, 0, 0};
+    Color fogColor_;
+    Color skyLight_ = Color::white();
 };
 
 }  // namespace lv

@@ -1,5 +1,6 @@
 #include "client/MeshLibrary.h"
 
+#include "client/TerrainMesh.h"
 #include "client/geometry/ModelCatalog.h"
 #include "engine/core/Log.h"
 
@@ -21,7 +22,7 @@ const GpuMesh* MeshLibrary::model(const std::string& name) {
     if (auto it = models_.find(name); it != models_.end()) return it->second.get();
     MeshData data;
     std::unique_ptr<GpuMesh> mesh;
-    if (ModelCatalog::build(name, data)) {
+    if (TerrainMesh::build(name, data) || ModelCatalog::build(name, data)) {
         mesh = std::make_unique<GpuMesh>(data);
     } else {
         Log::warn("no model named \"" + name + "\"; its renderers are not drawn");

@@ -112,10 +112,10 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - gathered).count();
     refreshSky(engine);
 
-    // Sun: the first directional light, else a late-morning default (a faint moon at night).
+    // Sun: the first directional light, else the sky's own sun (a faint moon at night).
     lights_.clear();
     engine.findObjectsOfType<Light>(lights_);
-    Vec3 toLight = (Quat::fromEuler(50.0f, -30.0f, 0.0f) * Vec3::forward()) * -1.0f;
+    Vec3 toLight = skyLook_.toSun.normalized();
     Vec3 lightColor = skyLook_.light;
     for (Light* l : lights_) {
         if (!l->enabled() || l->lightType != LightType::Directional) continue;
@@ -150,6 +150,8 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
         if (clear == CameraClear::Skybox) drawSky(engine, view, toLight);
+        // The far land fades into what is behind it: the sky's haze, or the plain background.
+        haze_ = clear == CameraClear::SolidColor ? rgb(background) : skyLook_.haze;
         local_.gather(lights_, Frustum(view.viewProjection), view.eye);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
@@ -187,6 +189,7 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
         v.projection = Mat4::perspective(
             60.0f, static_cast<float>(width) / static_cast<float>(height), 0.3f, 1000.0f);
         v.viewProjection = v.projection * v.view;
+        v.farPlane = 1000.0f;
         const int whole[4] = {0, 0, width, height};
         render(v, whole, CameraClear::Skybox, Color::black());
     } else {
@@ -274,8 +277,8 @@ void SceneRenderer::drawSky(Engine& engine, const ViewInfo& view, Vec3 toLight) 
     const RenderSettings& rs = RenderSettings::of(engine);
     const SkyLook& look = skyLook_;
     Vec3 zenith = look.zenith, horizon = look.horizon, ground = look.ground;
+    // The fog swallows the horizon too, or the land would end at a hard line.
     if (rs.fog) {
-        // The fog swallows the horizon too, or the land would end at a hard line.
         const Vec3 fog{rs.fogColor.r, rs.fogColor.g, rs.fogColor.b};
         horizon = horizon * 0.3f + fog * 0.7f;
         ground = fog;
@@ -295,6 +298,29 @@ void SceneRenderer::drawSky(Engine& engine, const ViewInfo& view, Vec3 toLight) 
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
+}
+
+int SceneRenderer::surfaceOf(const Item& item, const Material& material) {
+    switch (textures_.surfaceOf(material.mainTexture)) {
+        case TextureLibrary::Surface::Water:
+            return 4;
+        case TextureLibrary::Surface::Land:
+            return 1;
+        case TextureLibrary::Surface::Rows:
+            return 2;
+        case TextureLibrary::Surface::Plain:
+            break;
+    }
+    if (!material.mainTexture.empty() || material.color.a < 0.999f) return 0;
+    // An untextured flat stretch of some size lying level is ground too: a meadow, a yard.
+    const bool flat = item.mesh == library_.primitive(MeshKind::Plane) ||
+                      item.mesh == library_.primitive(MeshKind::Box);
+    if (!flat) return 0;
+    const float* m = item.model.m;
+    const float sx = std::hypot(m[0], m[1], m[2]), sy = std::hypot(m[4], m[5], m[6]),
+                sz = std::hypot(m[8], m[9], m[10]);
+    const bool level = std::fabs(m[5]) > 0.95f * sy;
+    return level && sx >= 4.0f && sz >= 4.0f && sy < 0.25f * std::min(sx, sz) ? 3 : 0;
 }
 
 const Material& SceneRenderer::materialOf(const Item& item) const {
@@ -347,21 +373,40 @@ void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight
     glUniformMatrix4fv(lit_->uniform("uLightViewProj"), 1, GL_FALSE, lightViewProj_.m);
     glUniform3f(lit_->uniform("uToLight"), toLight.x, toLight.y, toLight.z);
     glUniform3f(lit_->uniform("uLightColor"), lightColor.x, lightColor.y, lightColor.z);
-    const Vec3 ambient = rgb(rs.ambientLight) * (rs.ambientIntensity * 1.6f * skyLook_.ambient);
+    const Vec3 ambient = Vec3::scale(rgb(rs.ambientLight), skyLook_.ambientTint) *
+                         (rs.ambientIntensity * 1.6f * skyLook_.ambient);
     glUniform3f(lit_->uniform("uAmbient"), ambient.x, ambient.y, ambient.z);
     glUniform3f(lit_->uniform("uCameraPos"), view.eye.x, view.eye.y, view.eye.z);
-    int fogMode = 0;
-    if (rs.fog) fogMode = 1 + static_cast<int>(rs.fogMode);
-    glUniform1i(lit_->uniform("uFogMode"), fogMode);
-    glUniform4f(lit_->uniform("uFog"), rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance, 0.0f);
-    glUniform3f(lit_->uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
+    if (rs.fog) {
+        glUniform1i(lit_->uniform("uFogMode"), 1 + static_cast<int>(rs.fogMode));
+        glUniform4f(lit_->uniform("uFog"), rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance,
+                    0.0f);
+        glUniform3f(lit_->uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
+    } else {
+        // A scene without fog of its own still has air: a light haze that takes nearly all of
+        // the land by the sky's haze distance (or the camera's far plane, if nearer), so the
+        // far hills melt into the sky instead of ending at a line.
+        const float far = view.farPlane > 0.0f ? view.farPlane : skyLook_.hazeDistance;
+        const float reach = std::max(1.0f, std::min(skyLook_.hazeDistance, far));
+        glUniform1i(lit_->uniform("uFogMode"), 3);
+        glUniform4f(lit_->uniform("uFog"), 1.9f / reach, 0.0f, reach, 0.0f);
+        glUniform3f(lit_->uniform("uFogColor"), haze_.x, haze_.y, haze_.z);
+    }
+    const Vec3 zenith = skyLook_.zenith, horizon = skyLook_.horizon;
+    glUniform3f(lit_->uniform("uSkyZenith"), zenith.x, zenith.y, zenith.z);
+    glUniform3f(lit_->uniform("uSkyHorizon"), horizon.x, horizon.y, horizon.z);
+    glUniform1f(lit_->uniform("uTime"), static_cast<float>(std::fmod(engine.time().time, 3600.0)));
     glUniform1i(lit_->uniform("uTexture"), 0);
     glUniform1i(lit_->uniform("uShadow"), 1);
+    glUniform1i(lit_->uniform("uVariation"), 2);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, textures_.variation());
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
     glActiveTexture(GL_TEXTURE0);
     const int uColor = lit_->uniform("uColor"), uTexST = lit_->uniform("uTexST");
     const int uReceive = lit_->uniform("uReceiveShadows");
+    const int uSurface = lit_->uniform("uSurface");
     local_.beginPass(*lit_);
     // Planes and open shapes are seen from both sides; the shader flips the normal.
     glDisable(GL_CULL_FACE);
@@ -394,6 +439,7 @@ void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight
         glUniform4f(uTexST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
                     m.mainTextureOffset.y);
         glUniform1i(uReceive, lead.renderer->receiveShadows ? 1 : 0);
+        glUniform1i(uSurface, surfaceOf(lead, m));
         // The local lights of the batch's whole extent.
         Vec3 lo = lead.centre, hi = lead.centre;
         float reach = lead.radius;

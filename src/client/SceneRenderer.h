@@ -73,6 +73,8 @@ private:
     template <class DrawBatch>
     void batches(bool byMaterial, DrawBatch&& drawBatch);
     const Material& materialOf(const Item& item) const;
+    // The shader's surface mode for a batch (see uSurface in SceneShaders.h).
+    int surfaceOf(const Item& item, const Material& material);
 
     TextureLibrary& textures_;
     EffectsRenderer& effects_;
@@ -96,6 +98,7 @@ private:
     const Material* skyMaterial_ = nullptr;
     Color skyColor_;
     SkyLook skyLook_;
+    Vec3 haze_;
     bool skyKnown_ = false;
 };
 

@@ -42,6 +42,13 @@ in vec4 vColor;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadow;
+// What the surface is: 0 plain; land: 1 grass or a track (its repeat broken up by a second,
+// turned copy), 2 a field in rows, 3 an untextured ground; 4 water.
+uniform int uSurface;
+uniform sampler2D uVariation;
+uniform float uTime;
+uniform vec3 uSkyZenith;
+uniform vec3 uSkyHorizon;
 uniform int uReceiveShadows;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
@@ -83,12 +90,37 @@ float shadowFactor(vec3 n) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
     float bias = 0.0015 + 0.003 * (1.0 - max(dot(n, uToLight), 0.0));
-    vec2 texel = 1.0 / vec2(textureSize(uShadow, 0));
-    float lit = 0.0;
-    for (int x = -1; x <= 1; x += 2)
-        for (int y = -1; y <= 1; y += 2)
-            lit += texture(uShadow, vec3(p.xy + vec2(x, y) * texel * 0.75, p.z - bias));
-    return lit * 0.25;
+    vec2 texel = 1.6 / vec2(textureSize(uShadow, 0));
+    float z = p.z - bias;
+    // Soft edges: filtered taps on a turned square first; where all four agree the point is
+    // wholly lit or wholly shaded, and only the edges pay for four more further out.
+    float lit = texture(uShadow, vec3(p.xy + vec2(-1.5, -0.5) * texel, z)) +
+                texture(uShadow, vec3(p.xy + vec2(0.5, -1.5) * texel, z)) +
+                texture(uShadow, vec3(p.xy + vec2(1.5, 0.5) * texel, z)) +
+                texture(uShadow, vec3(p.xy + vec2(-0.5, 1.5) * texel, z));
+    if (lit < 0.001 || lit > 3.999) return lit * 0.25;
+    lit += texture(uShadow, vec3(p.xy + vec2(-2.5, 1.0) * texel, z)) +
+           texture(uShadow, vec3(p.xy + vec2(1.0, 2.5) * texel, z)) +
+           texture(uShadow, vec3(p.xy + vec2(2.5, -1.0) * texel, z)) +
+           texture(uShadow, vec3(p.xy + vec2(-1.0, -2.5) * texel, z));
+    return lit * 0.125;
+}
+// The land's own texture, its repeat hidden: broad patches of light and shade over hundreds of
+// metres and a fine grain, from a noise texture laid in world space.
+vec4 landTexture() {
+    vec4 t = texture(uTexture, vUv);
+    vec4 broad = texture(uVariation, vWorld.xz * 0.0045);
+    vec4 fine = texture(uVariation, vWorld.xz * 0.21);
+    if (uSurface == 1) {
+        vec4 other = texture(uTexture, mat2(0.8, -0.6, 0.6, 0.8) * vUv * 0.43 + vec2(0.37, 0.11));
+        t = mix(t, other, smoothstep(0.35, 0.65, broad.g));
+    }
+    float grain = uSurface == 3 ? 0.8 + 0.4 * fine.b : 0.9 + 0.2 * fine.a;
+    t.rgb *= (0.84 + 0.32 * broad.r) * grain;
+    // A plain colour laid as ground is toned down towards grey, as the painted land is.
+    if (uSurface == 3) t.rgb = mix(vec3(dot(t.rgb * uColor.rgb, vec3(0.3, 0.59, 0.11))) /
+                                       max(uColor.rgb, vec3(0.01)), t.rgb, 0.75);
+    return t;
 }
 void main() {
     vec3 n = normalize(vNormal);
@@ -96,7 +128,15 @@ void main() {
     // The vertex's own colour, taking as much of the material's tint as it asks for (paint
     // all of it, tyres and steel none).
     vec3 tint = mix(vec3(1.0), uColor.rgb, vColor.a);
-    vec4 base = vec4(vColor.rgb * tint, uColor.a) * texture(uTexture, vUv);
+    vec4 tex = (uSurface >= 1 && uSurface <= 3) ? landTexture() : texture(uTexture, vUv);
+    // Water: the surface stirs, two sets of ripples drifting across each other.
+    if (uSurface == 4) {
+        vec2 w = vWorld.xz * 0.12;
+        vec4 r1 = texture(uVariation, w + uTime * vec2(0.011, 0.007));
+        vec4 r2 = texture(uVariation, w * 1.7 - uTime * vec2(0.006, 0.013));
+        n = normalize(n + vec3(r1.b + r2.a - 1.0, 0.0, r1.a + r2.b - 1.0) * 0.35);
+    }
+    vec4 base = vec4(vColor.rgb * tint, uColor.a) * tex;
     // Light adds up in linear light: colours come in as sRGB, and go back out through the tone
     // curve, so bright sun on pale paint rolls off instead of clipping.
     base.rgb = toLinear(base.rgb);
@@ -111,6 +151,15 @@ void main() {
     float sheen = pow(max(dot(n, normalize(uToLight + v)), 0.0), 48.0) * (direct > 0.0 ? 1.0 : 0.0);
     c += toLinear(uLightColor) * sheen * mix(0.35, 0.12, vColor.a);
     c = toneMap(c);
+    if (uSurface == 4) {
+        // The sky mirrored, more of it the flatter the view; the sun's glint on the ripples.
+        vec3 r = reflect(-v, n);
+        vec3 sky = mix(uSkyHorizon, uSkyZenith, clamp(r.y * 1.5, 0.0, 1.0));
+        float fresnel = 0.12 + 0.88 * pow(1.0 - max(dot(n, v), 0.0), 4.0);
+        c = mix(c, sky, fresnel);
+        c += uLightColor * pow(max(dot(r, uToLight), 0.0), 180.0) * (direct > 0.0 ? 1.2 : 0.0);
+        base.a = max(base.a, 0.55 + 0.45 * fresnel);
+    }
     if (uFogMode > 0) {
         float d = length(vWorld - uCameraPos);
         float f = 1.0;
@@ -162,7 +211,10 @@ void main() {
     vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
     vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
     float h = dir.y;
-    vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, pow(h, 0.6)) : mix(uHorizon, uGround, pow(-h, 0.4));
+    // Just below the horizon the haze goes on, where the land's far edge melts into it; the
+    // ground's own colour only well below, where a scene without land shows nothing else.
+    vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, pow(h, 0.6))
+                      : mix(uHorizon, uGround, smoothstep(0.0, 0.3, -h));
     float sun = max(dot(dir, uToSun), 0.0);
     c += uSunStrength * (pow(sun, 400.0) * vec3(1.0, 0.95, 0.8) + pow(sun, 12.0) * vec3(0.25, 0.2, 0.1));
     if (h > 0.02) {
@@ -196,33 +248,4 @@ void main() {
 
 // Particles and trails: camera-facing geometry built on the CPU, coloured per vertex. Particles
 // are soft discs (uRound), trails plain ribbons.
-inline constexpr const char* effectVertex = R"(layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec4 aColor;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uViewProj;
-out vec4 vColor;
-out vec2 vUv;
-void main() {
-    vColor = aColor;
-    vUv = aUv;
-    gl_Position = uViewProj * vec4(aPosition, 1.0);
-}
-)";
-
-inline constexpr const char* effectFragment = R"(in vec4 vColor;
-in vec2 vUv;
-uniform int uRound;
-out vec4 fragColor;
-void main() {
-    float a = 1.0;
-    if (uRound == 1) {
-        float r = length(vUv - 0.5) * 2.0;
-        a = clamp(1.0 - r, 0.0, 1.0);
-        a = a * a * (3.0 - 2.0 * a);
-    }
-    fragColor = vec4(vColor.rgb, vColor.a * a);
-    if (fragColor.a < 0.004) discard;
-}
-)";
-
 }  // namespace lv::shaders

@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <cstdint>
 #include <system_error>
 #include <vector>
 
 #include "client/Gl.h"
+#include "client/GroundTextures.h"
 #include "engine/core/Log.h"
 
 namespace lv {
@@ -20,6 +19,7 @@ TextureLibrary::~TextureLibrary() {
     }
     for (auto& [kind, tex] : made_) glDeleteTextures(1, &tex);
     if (white_) glDeleteTextures(1, &white_);
+    if (variation_) glDeleteTextures(1, &variation_);
 }
 
 unsigned TextureLibrary::upload(const unsigned char* rgba, int width, int height, bool repeat) {
@@ -53,80 +53,42 @@ std::string_view TextureLibrary::kindOf(std::string_view name) {
         }
         return false;
     };
-    if (has({"cultivat", "plough", "plow", "soil", "dirt", "mud", "furrow", "seed"})) return "soil";
+    if (has({"stubble", "harvested", "reaped"})) return "stubble";
+    if (has({"sprayed", "lush"})) return "lush";
+    if (has({"track", "gravel", "dirt", "path"})) return "track";
+    if (has({"cultivat", "plough", "plow", "soil", "mud", "furrow", "seed"})) return "soil";
     if (has({"grass", "meadow", "lawn"})) return "grass";
     if (has({"wheat", "crop", "hay", "straw", "corn", "harvest"})) return "crop";
-    if (has({"water", "pond", "river", "lake"})) return "water";
+    if (has({"water", "pond", "river", "lake", "stream"})) return "water";
     if (has({"road", "asphalt", "tarmac", "concrete"})) return "road";
     if (has({"wood", "bark", "log", "tree", "plank"})) return "wood";
     return "grain";
 }
 
+TextureLibrary::Surface TextureLibrary::surfaceOfKind(std::string_view kind) {
+    if (kind == "water") return Surface::Water;
+    if (kind == "grass" || kind == "track") return Surface::Land;
+    if (kind == "soil" || kind == "stubble" || kind == "lush" || kind == "crop") {
+        return Surface::Rows;
+    }
+    return Surface::Plain;
+}
+
 unsigned TextureLibrary::procedural(std::string_view name) {
     const std::string_view kind = kindOf(name);
     if (auto it = made_.find(kind); it != made_.end()) return it->second;
-    // Tileable value noise from a fixed hash: the same texture on every run and machine.
-    constexpr int n = 64;
-    auto hash = [](int x, int y, int period) {
-        std::uint32_t h =
-            static_cast<std::uint32_t>(((x % period) + period) % period) * 374761393u +
-            static_cast<std::uint32_t>(((y % period) + period) % period) * 668265263u;
-        h = (h ^ (h >> 13)) * 1274126177u;
-        return static_cast<float>((h ^ (h >> 16)) & 0xFF) / 255.0f;
-    };
-    auto noise = [&](int x, int y, int cell) {
-        const int period = n / cell;
-        const float fx = static_cast<float>(x) / static_cast<float>(cell),
-                    fy = static_cast<float>(y) / static_cast<float>(cell);
-        const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
-        const float tx = fx - static_cast<float>(ix), ty = fy - static_cast<float>(iy);
-        const float a = hash(ix, iy, period), b = hash(ix + 1, iy, period);
-        const float c = hash(ix, iy + 1, period), d = hash(ix + 1, iy + 1, period);
-        return (a * (1 - tx) + b * tx) * (1 - ty) + (c * (1 - tx) + d * tx) * ty;
-    };
-    std::vector<unsigned char> px(n * n * 4);
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            const float v = 0.6f * noise(x, y, 8) + 0.4f * noise(x, y, 2);
-            float r = 0.85f + 0.15f * v, g = r, b = r;
-            if (kind == "grass") {
-                r = 0.30f + 0.15f * v;
-                g = 0.55f + 0.25f * v;
-                b = 0.20f + 0.10f * v;
-            } else if (kind == "soil") {
-                // Furrows: dark rows across the tile, as a plough leaves them.
-                const float row = 0.5f + 0.5f * std::cos(static_cast<float>(y) * 6.2831853f / 8.0f);
-                const float k = 0.65f + 0.2f * v + 0.15f * row;
-                r = 0.45f * k;
-                g = 0.32f * k;
-                b = 0.20f * k;
-            } else if (kind == "crop") {
-                const float row = 0.5f + 0.5f * std::cos(static_cast<float>(x) * 6.2831853f / 4.0f);
-                r = 0.80f + 0.15f * v;
-                g = 0.65f + 0.15f * v * row;
-                b = 0.25f + 0.1f * v;
-            } else if (kind == "water") {
-                r = 0.15f + 0.1f * v;
-                g = 0.35f + 0.15f * v;
-                b = 0.60f + 0.2f * v;
-            } else if (kind == "road") {
-                r = g = b = 0.30f + 0.12f * v;
-            } else if (kind == "wood") {
-                const float ring = 0.5f + 0.5f * std::sin(static_cast<float>(x) * 0.8f + 3.0f * v);
-                r = 0.45f + 0.15f * ring;
-                g = 0.30f + 0.1f * ring;
-                b = 0.15f + 0.05f * ring;
-            }
-            unsigned char* p = &px[static_cast<std::size_t>((y * n + x) * 4)];
-            p[0] = static_cast<unsigned char>(std::clamp(r, 0.0f, 1.0f) * 255.0f);
-            p[1] = static_cast<unsigned char>(std::clamp(g, 0.0f, 1.0f) * 255.0f);
-            p[2] = static_cast<unsigned char>(std::clamp(b, 0.0f, 1.0f) * 255.0f);
-            p[3] = 255;
-        }
-    }
-    const unsigned tex = upload(px.data(), n, n, true);
+    const std::vector<unsigned char> px = GroundTextures::make(kind, proceduralSize);
+    const unsigned tex = upload(px.data(), proceduralSize, proceduralSize, true);
     made_.emplace(std::string(kind), tex);
     return tex;
+}
+
+unsigned TextureLibrary::variation() {
+    if (!variation_) {
+        const std::vector<unsigned char> px = GroundTextures::variation(proceduralSize);
+        variation_ = upload(px.data(), proceduralSize, proceduralSize, true);
+    }
+    return variation_;
 }
 
 unsigned TextureLibrary::load(std::string_view name) {
@@ -155,11 +117,18 @@ unsigned TextureLibrary::find(std::string_view name) {
 unsigned TextureLibrary::get(std::string_view name) {
     if (name.empty()) return white();
     // Answered from here after the first time, so a frame builds no strings.
-    if (auto it = resolved_.find(name); it != resolved_.end()) return it->second;
+    if (auto it = resolved_.find(name); it != resolved_.end()) return it->second.texture;
     unsigned tex = load(name);
     if (!tex) tex = procedural(name);
-    resolved_.emplace(std::string(name), tex);
+    resolved_.emplace(std::string(name), Resolved{tex, surfaceOfKind(kindOf(name))});
     return tex;
+}
+
+TextureLibrary::Surface TextureLibrary::surfaceOf(std::string_view name) {
+    if (name.empty()) return Surface::Plain;
+    if (auto it = resolved_.find(name); it != resolved_.end()) return it->second.surface;
+    get(name);
+    return resolved_.find(name)->second.surface;
 }
 
 }  // namespace lv

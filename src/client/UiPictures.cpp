@@ -84,7 +84,9 @@ void coin(ImDrawList& l, ImVec2 c, float r, float alpha) {
 }
 
 void lock(ImDrawList& l, const Frame& f, float alpha) {
-    l.AddCircle(f.p(0.0f, -0.2f), 0.36f * f.h, rgba(70, 70, 80, alpha), 32, 0.16f * f.h);
+    // the shackle in steel with a dark rim, so it reads on a light face and on a dark one
+    l.AddCircle(f.p(0.0f, -0.2f), 0.36f * f.h, rgba(40, 40, 48, alpha), 32, 0.22f * f.h);
+    l.AddCircle(f.p(0.0f, -0.2f), 0.36f * f.h, rgba(200, 202, 212, alpha), 32, 0.12f * f.h);
     box(l, f, -0.56f, -0.15f, 0.56f, 0.75f, rgba(240, 190, 50, alpha));
     box(l, f, -0.56f, 0.5f, 0.56f, 0.75f, rgba(200, 140, 30, alpha));
     disc(l, f, 0.0f, 0.2f, 0.13f, rgba(90, 60, 20, alpha));
@@ -157,6 +159,7 @@ UiPictures::Named UiPictures::pictureFor(std::string_view sprite) {
     if (sprite == "levels/kind_drone") n.picture = Picture::Drone;
     if (sprite == "levels/kind_machine") n.picture = Picture::Truck;
     if (name == "hint_follow_arrow") n.picture = Picture::HintArrow;
+    if (name == "next_flag") n.picture = Picture::Flag;
     if (name == "walk_joystick" || name == "TiltMarker") n.picture = Picture::Joystick;
     return n;
 }
@@ -304,6 +307,15 @@ void UiPictures::draw(ImDrawList& list, const Named& what, const ImVec2& min, co
             disc(list, f, -0.55f, 0.42f, 0.2f, rgba(40, 40, 40, a));
             disc(list, f, 0.0f, 0.42f, 0.2f, rgba(40, 40, 40, a));
             return disc(list, f, 0.6f, 0.42f, 0.2f, rgba(40, 40, 40, a));
+        case Picture::Flag: {
+            // a red pennant on a pole planted in a little mound
+            disc(list, f, -0.35f, 0.86f, 0.3f, rgba(90, 60, 30, a));
+            box(list, f, -0.42f, -0.95f, -0.3f, 0.85f, rgba(60, 45, 30, a));
+            const float cloth[6] = {-0.3f, -0.92f, 0.85f, -0.55f, -0.3f, -0.15f};
+            poly(list, f, cloth, 3, rgba(225, 45, 40, a));
+            const float fold[6] = {-0.3f, -0.55f, 0.35f, -0.52f, -0.3f, -0.15f};
+            return poly(list, f, fold, 3, rgba(170, 25, 25, a));
+        }
     }
 }
 

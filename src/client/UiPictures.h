@@ -33,6 +33,7 @@ public:
         Tractor,
         Drone,
         Truck,
+        Flag,  // the next level to play, on the level map
     };
     struct Named {
         Picture picture = Picture::None;

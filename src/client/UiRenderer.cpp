@@ -14,6 +14,7 @@
 #include "client/UiPictures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -21,9 +22,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "garage/MapScroll.h"
 #include "menus/SpinWheel.h"
 #include "platform/Platform.h"
 #include "platform/localization/Localization.h"
+#include "tutorial/TutorialFocus.h"
 
 namespace lv {
 
@@ -85,6 +88,9 @@ float openingScale(float age) {
     const float back = 1.0f + 2.2f * std::pow(t - 1.0f, 3.0f) + 1.2f * std::pow(t - 1.0f, 2.0f);
     return 0.94f + 0.06f * back;
 }
+
+// And closes over 0.16 s, shrinking to 92 % as it fades.
+constexpr float kCloseSeconds = 0.16f;
 
 }  // namespace
 
@@ -171,6 +177,14 @@ void UiRenderer::draw(Engine& engine, ImDrawList& list, Vec2 screen, Vec2 mouseT
     dt_ = std::clamp(engine.time().unscaledDeltaTime, 0.0f, 0.1f);
     for (Motion& m : presses_) m.seen = false;
     for (Motion& m : openings_) m.seen = false;
+    // A strip the player slides learns how big a reference pixel is on this screen.
+    if (MapScroll* scroll = engine.findObjectOfType<MapScroll>()) {
+        const Canvas* root =
+            scroll->content ? Canvas::rootCanvas(scroll->content->gameObject()) : nullptr;
+        const float scale = root ? root->scaleFactor(screen) : 1.0f;
+        scroll->pixelsPerUnit = scale;
+        scroll->viewWidth = screen.x / std::max(0.01f, scale);
+    }
     for (Canvas* canvas : canvases_) {
         if (!canvas->enabled()) continue;
         Context ctx{&list,
@@ -182,14 +196,89 @@ void UiRenderer::draw(Engine& engine, ImDrawList& list, Vec2 screen, Vec2 mouseT
         hiddenGraphics_.clear();
         walk(canvas->gameObject(), ctx);
     }
-    // What was not drawn this frame starts afresh when it next appears.
+    // What was not drawn this frame starts afresh when it next appears; a panel that was up
+    // eases out.
     std::erase_if(presses_, [](const Motion& m) { return !m.seen; });
+    for (const Motion& m : openings_) {
+        if (!m.seen && engine.resolve(m.object)) closings_.push_back({m.object, 0.0f, true});
+    }
     std::erase_if(openings_, [](const Motion& m) { return !m.seen; });
+    clock_ += dt_;
+    drawClosings(engine, list, mouseTopLeft);
+    drawTutorialFocus(engine, list);
+}
+
+void UiRenderer::drawClosings(Engine& engine, ImDrawList& list, Vec2 mouseTopLeft) {
+    for (Motion& m : closings_) {
+        GameObject* o = engine.resolve(m.object);
+        // Shown again (or gone): nothing to ease out.
+        if (!o || o->activeInHierarchy() || m.value >= kCloseSeconds) {
+            m.seen = false;
+            continue;
+        }
+        const RectLayout* layout = o->getComponent<RectLayout>();
+        const Canvas* canvas = Canvas::rootCanvas(*o);
+        if (!layout || !canvas) {
+            m.seen = false;
+            continue;
+        }
+        const float t = std::clamp(m.value / kCloseSeconds, 0.0f, 1.0f);
+        m.value += dt_;
+        const Rect r = layout->worldRect(screen_);
+        const ImVec2 c{r.x + r.width * 0.5f, screen_.y - (r.y + r.height * 0.5f)};
+        Context ctx{&list,
+                    screen_,
+                    canvas->scaleFactor(screen_),
+                    arabic_,
+                    Vec2{mouseTopLeft.x, screen_.y - mouseTopLeft.y},
+                    false};
+        ctx.closing = true;
+        hiddenGraphics_.clear();
+        const int first = list.VtxBuffer.Size;
+        closingRoot_ = o;
+        walk(*o, ctx);
+        closingRoot_ = nullptr;
+        // Everything it drew shrinks about its middle and fades.
+        const float s = 1.0f - 0.08f * t * t;
+        const float fade = (1.0f - t) * (1.0f - t);
+        for (int i = first; i < list.VtxBuffer.Size; ++i) {
+            ImDrawVert& v = list.VtxBuffer[i];
+            v.pos = {c.x + (v.pos.x - c.x) * s, c.y + (v.pos.y - c.y) * s};
+            const auto a = static_cast<float>((v.col >> IM_COL32_A_SHIFT) & 0xFF);
+            v.col = (v.col & ~IM_COL32_A_MASK) |
+                    (static_cast<ImU32>(std::lround(a * fade)) << IM_COL32_A_SHIFT);
+        }
+    }
+    std::erase_if(closings_, [](const Motion& m) { return !m.seen; });
+}
+
+void UiRenderer::drawTutorialFocus(Engine& engine, ImDrawList& list) {
+    const TutorialFocus* focus = engine.findObjectOfType<TutorialFocus>();
+    Rect r;
+    if (!focus || !focus->focus || !taps_.rectOf(*focus->focus, r)) return;
+    const float unit = std::min(screen_.x / 1280.0f, screen_.y / 720.0f);
+    // A ring that breathes out from the control and back, with a soft glow about it.
+    const float beat = 0.5f + 0.5f * std::sin(clock_ * 2.0f * std::numbers::pi_v<float> * 1.1f);
+    const float gap = (6.0f + 6.0f * beat) * unit;
+    const ImVec2 a{r.x - gap, screen_.y - (r.y + r.height) - gap};
+    const ImVec2 b{r.x + r.width + gap, screen_.y - r.y + gap};
+    const float round = std::min(r.width, r.height) * 0.5f * 0.6f + gap;
+    for (int i = 3; i >= 1; --i) {
+        const float g = static_cast<float>(i) * 3.0f * unit;
+        list.AddRect(
+            {a.x - g, a.y - g}, {b.x + g, b.y + g},
+            IM_COL32(255, 214, 60, static_cast<int>((30 + 20 * (3 - i)) * (0.6f + 0.4f * beat))),
+            round + g, 0, 3.0f * unit);
+    }
+    list.AddRect(a, b, IM_COL32(255, 226, 80, static_cast<int>(170 + 85 * beat)), round, 0,
+                 4.0f * unit);
 }
 
 void UiRenderer::walk(GameObject& object, Context& outer) {
-    if (!object.activeSelf()) return;
-    if (const Canvas* c = object.getComponent<Canvas>(); c && !c->enabled()) return;
+    // A closing panel is drawn although it is hidden; below it, what it hid itself stays hidden.
+    const bool closingRoot = &object == closingRoot_;
+    if (!object.activeSelf() && !closingRoot) return;
+    if (const Canvas* c = object.getComponent<Canvas>(); c && !c->enabled() && !closingRoot) return;
     if (std::find(hiddenGraphics_.begin(), hiddenGraphics_.end(), &object) != hiddenGraphics_.end())
         return;
 
@@ -231,7 +320,8 @@ void UiRenderer::walk(GameObject& object, Context& outer) {
             }
             // A short press: the face sinks over 60 ms while held and springs back on release.
             bool fresh = false;
-            Motion& m = motion(presses_, object.handle(), fresh);
+            Motion scratch;
+            Motion& m = ctx.closing ? scratch : motion(presses_, object.handle(), fresh);
             const float target = under && ctx.mouseDown && control->canInteract() ? 1.0f : 0.0f;
             const float rate = dt_ / 0.06f;
             m.value = target > m.value ? std::min(target, m.value + rate)
@@ -241,7 +331,7 @@ void UiRenderer::walk(GameObject& object, Context& outer) {
         }
         // A panel eases open: it grows into place over its first moments on screen.
         const bool cover = r.width >= ctx.screen.x * 0.95f && r.height >= ctx.screen.y * 0.95f;
-        if (image && image->enabled() && !control && !cover &&
+        if (image && image->enabled() && !control && !cover && !ctx.closing &&
             r.width * r.height > ctx.screen.x * ctx.screen.y * 0.08f && image->color.a > 0.5f) {
             bool fresh = false;
             Motion& m = motion(openings_, object.handle(), fresh);
@@ -251,7 +341,7 @@ void UiRenderer::walk(GameObject& object, Context& outer) {
         }
         const ImVec2 a = topLeft(r, ctx.screen.y), b = bottomRight(r, ctx.screen.y);
         if (image && image->enabled()) {
-            const bool worded = object.getComponentInChildren<Text>() != nullptr;
+            const bool worded = object.getComponentInChildren<Text>(ctx.closing) != nullptr;
             if (image->sprite == "wheel/disc" && !sprites_.find(image->sprite)) {
                 drawWheel(object, r, ctx, dim);
             } else if (button && !sprites_.find(image->sprite) &&
@@ -305,7 +395,9 @@ void UiRenderer::walk(GameObject& object, Context& outer) {
         if (text && text->enabled()) {
             drawText(*text, r, ctx, dim);
         }
+        drawFireworks(object, r, ctx);
         ++widgets_;
+        if ((image && image->enabled() && image->color.a > 0.3f) || button) ctx.onFace = true;
     }
     for (GameObject* child : object.children()) walk(*child, ctx);
 }
@@ -388,11 +480,12 @@ void UiRenderer::drawPicture(const Image& image, const Rect& r, Context& ctx, fl
     UiPictures::Named what = UiPictures::pictureFor(image.sprite);
     ImVec2 a = topLeft(r, ctx.screen.y), b = bottomRight(r, ctx.screen.y);
     if (what.picture == UiPictures::Picture::Lock) {
-        // a lock over a level's button: the button shaded, the padlock at its heart
-        drawPanel(r, ctx, Color{0, 0, 0, std::min(0.45f, image.color.a)}, 1.0f, false);
-        // in the top corner, clear of the level's number and its stars
+        // a lock over a level's button: the button greyed over, the padlock large below its
+        // number, where an open stop shows its stars
+        drawPanel(r, ctx, Color{0.22f, 0.22f, 0.24f, std::min(0.7f, image.color.a + 0.15f)}, 1.0f,
+                  false);
         const float s = std::min(b.x - a.x, b.y - a.y) * 0.42f;
-        const ImVec2 c{b.x - s * 0.45f, a.y + s * 0.45f};
+        const ImVec2 c{(a.x + b.x) * 0.5f, b.y - s * 0.56f};
         a = {c.x - s / 2, c.y - s / 2};
         b = {c.x + s / 2, c.y + s / 2};
     }
@@ -438,6 +531,13 @@ void UiRenderer::drawWheel(const GameObject& disc, const Rect& r, Context& ctx, 
         UiPictures::draw(*ctx.list, what, {p.x - s / 2, p.y - s / 2}, {p.x + s / 2, p.y + s / 2},
                          ang + std::numbers::pi_v<float> / 2, std::min(1.0f, dim));
     }
+}
+
+void UiRenderer::drawFireworks(const GameObject& object, const Rect& r, Context& ctx) {
+    const ParticleSystem* effect = object.getComponent<ParticleSystem>();
+    if (!effect || effect->kind != ParticleKind::Fireworks) return;
+    fireworks_.update(*effect, r, ctx.screen.y, ctx.scale, dt_);
+    fireworks_.draw(*ctx.list);
 }
 
 std::string UiRenderer::captionFor(std::string_view sprite) {
@@ -661,6 +761,17 @@ void UiRenderer::drawText(const Text& text, const Rect& r, Context& ctx, float d
     if (row == 2) y = b.y - lh;
     x = std::round(x);
     y = std::round(y);
+    // Light words straight over the land and sky (the timer, the tutorial's hint) stand on a
+    // soft shadow, so they read over a bright field or a pale sky.
+    const float light = 0.3f * text.color.r + 0.59f * text.color.g + 0.11f * text.color.b;
+    if (!ctx.onFace && light > 0.6f && text.color.a > 0.5f) {
+        const float d = std::max(1.0f, std::round(1.6f * ctx.scale));
+        const unsigned shade = colour(Color{0.0f, 0.0f, 0.0f, 0.55f * text.color.a}, 1.0f);
+        quad(label.texture, Rect{x + d, ctx.screen.y - (y + d + lh), lw, lh}, ctx, {0, 0}, {1, 1},
+             shade);
+        quad(label.texture, Rect{x, ctx.screen.y - (y + d * 0.6f + lh), lw, lh}, ctx, {0, 0},
+             {1, 1}, shade);
+    }
     quad(label.texture, Rect{x, ctx.screen.y - (y + lh), lw, lh}, ctx, {0, 0}, {1, 1},
          colour(text.color, dim));
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/TapTargets.h"
+#include "client/WheelFireworks.h"
 #include "engine/core/ObjectHandle.h"
 #include "engine/math/Vec2.h"
 #include "engine/render/Color.h"
@@ -32,7 +33,9 @@ class Localization;
 // what the player saw.
 class UiRenderer {
 public:
-    UiRenderer(LabelCache& labels, TextureLibrary& sprites) : labels_(labels), sprites_(sprites) {}
+    UiRenderer(LabelCache& labels, TextureLibrary& sprites) : labels_(labels), sprites_(sprites) {
+        closings_.reserve(16);
+    }
 
     void draw(Engine& engine, ImDrawList& list, Vec2 screen, Vec2 mouseTopLeft, bool mouseDown);
 
@@ -82,6 +85,11 @@ private:
         Vec2 mouse;  // y up
         bool mouseDown;
         Affine place{};
+        // Drawing a panel that has just closed: it is walked although hidden, and starts no
+        // motion of its own.
+        bool closing = false;
+        // Standing on a panel or a button of its own, rather than straight over the scene.
+        bool onFace = false;
     };
     // How far along a widget's own little animation is: a press (0 up, 1 fully down) or a
     // panel's opening (seconds since it appeared).
@@ -98,6 +106,8 @@ private:
     static Color faceColour(const Image& image);
     void drawPicture(const Image& image, const Rect& r, Context& ctx, float dim);
     void drawWheel(const GameObject& disc, const Rect& r, Context& ctx, float dim);
+    // A fireworks effect placed on a screen of the UI is drawn flat over it.
+    void drawFireworks(const GameObject& object, const Rect& r, Context& ctx);
     void quad(unsigned tex, const Rect& r, Context& ctx, Vec2 uv0, Vec2 uv1, unsigned col);
 
     void walk(GameObject& object, Context& ctx);
@@ -114,6 +124,14 @@ private:
     std::vector<const GameObject*> hiddenGraphics_;
     std::vector<Motion> presses_;
     std::vector<Motion> openings_;
+    // Panels that closed a moment ago, drawn shrinking and fading on top for a short while:
+    // the game hid them at once, only the picture lingers (it takes no taps).
+    std::vector<Motion> closings_;
+    void drawClosings(Engine& engine, ImDrawList& list, Vec2 mouseTopLeft);
+    // The ring round the control the tutorial is talking about.
+    void drawTutorialFocus(Engine& engine, ImDrawList& list);
+    const GameObject* closingRoot_ = nullptr;  // the closing panel being drawn
+    float clock_ = 0.0f;                       // unscaled seconds, for the pulses
     float dt_ = 0.0f;
     std::size_t widgets_ = 0;
     Vec2 screen_{};
@@ -128,6 +146,7 @@ private:
     const Localization* localization_ = nullptr;
     std::uint64_t captionsRevision_ = 0;
     bool arabic_ = false;
+    WheelFireworks fireworks_;
 };
 
 }  // namespace lv

@@ -172,6 +172,7 @@ void combinerScript::countFieldPiece(GameObject& piece) {
     onceTime = true;
     if (gamemangager->ProgressBar) gamemangager->ProgressBar->setFillAmount(1.0f);
     if (tutorialCode) TutorialLink::call(tutorialCode, "filedWorkDoneInTutorial");
+    onFieldDone.invoke(engine());
 }
 
 void combinerScript::fieldDone() {

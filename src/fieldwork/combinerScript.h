@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/ui/UIActionList.h"
 #include "level/LevelImplement.h"
 
 namespace lv {
@@ -51,6 +52,8 @@ public:
     std::vector<GameObject*> Sphere;
     TrailRenderer* lINEENAblw = nullptr;
     BoxCollider* BxOfEnter = nullptr;
+    // What the scene has run once the field is done, after the implement's own steps.
+    UIActionList onFieldDone;
 
     void DelayOFArrowOn();
     void rotate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +97,7 @@ public:
     bool onceTimeComp = false;
     bool oneimeStat = false;
     std::vector<Text*> StatsToShow;
+    Text* CoinCounter = nullptr;  // counts up over the clear screen's coin figure as it opens
     std::vector<GameObject*> GamesStars;
     Animator* ImgAnimator = nullptr;
     GameObject* MainCanvas = nullptr;
@@ -268,6 +270,7 @@ private:
     // comes back (the vehicle service only reports active vehicles).
     ObjectHandle parkedVehicle_;
     OutcomePresenter outcome_;
+    std::int64_t coinsBeforeClear_ = 0;  // where the clear screen's coin figure starts counting
 };
 
 }  // namespace lv

@@ -90,6 +90,7 @@ void GameLogic::ClearCanvasShow() {
             // The coins and the unlocked level of a clear are kept together or not at all.
             ProgressStore& store = Platform::storeOf(*this);
             ProgressBatch batch(store);
+            coinsBeforeClear_ = store.getInt(ProgressKeys::coins);
             store.setInt(ProgressKeys::coins,
                          CoinSum::add(store.getInt(ProgressKeys::coins), level * 50LL));
             if (store.getInt(ProgressKeys::clear) == level)
@@ -110,6 +111,8 @@ void GameLogic::ClearCanvasDelay() {
     setActive(PauseCanvas, false, "PauseCanvas");
     setActive(ClearCanvas, true, "ClearCanvas");
     outcome_.revealStars(GamesStars);
+    outcome_.countCoins(StatsToShow.empty() ? nullptr : StatsToShow[0], CoinCounter,
+                        coinsBeforeClear_);
     if (AdsManager* a = ads()) {
         a->Onlevelcomplete();
         a->OnShowBannerRectanagleLeft();

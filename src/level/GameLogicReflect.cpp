@@ -95,6 +95,7 @@ void GameLogic::reflect(TypeBuilder<GameLogic>& t) {
         .field(LV_MEMBER(G, onceTimeComp))
         .field(LV_MEMBER(G, oneimeStat))
         .field(LV_MEMBER(G, StatsToShow))
+        .field(LV_MEMBER(G, CoinCounter))
         .field(LV_MEMBER(G, GamesStars))
         .field(LV_MEMBER(G, ImgAnimator))
         .field(LV_MEMBER(G, MainCanvas))

@@ -34,7 +34,17 @@ void CloudSpawner::stock() {
 
 void CloudSpawner::update() {
     if (!stocked_) stock();
-    if (count >= maxClouds) return;
+    if (count >= maxClouds) {
+        filled_ = true;
+        return;
+    }
+    // A sky does not start empty: it fills a cloud a frame as the scene opens (each cloud takes
+    // its look from the moment it appears, so no two of them share one), and those that drift
+    // away later are replaced one at a time.
+    if (!filled_) {
+        spawn();
+        return;
+    }
     sinceSpawn_ += engine().time().deltaTime;
     if (sinceSpawn_ < spawnInterval) return;
     sinceSpawn_ = 0.0f;

@@ -8,7 +8,8 @@
 namespace lv {
 
 // Keeps the sky filled: copies of a cloud appear as children at random spots of a box
-// (0..clusterx by 0..clusterz in local axes) until `count` reaches `maxClouds`. Each cloud
+// (0..clusterx by 0..clusterz in local axes), one a frame until `count` reaches `maxClouds` when
+// the scene opens, and later one every `spawnInterval` while it is below. Each cloud
 // drifts away on its own, and lowers `count` when it leaves the box. The copies are all made in
 // the spawner's first frame, switched off; a cloud that has left is switched off again and
 // shown later as a new one, so a sky that keeps changing costs no allocation while playing.
@@ -36,6 +37,7 @@ private:
     std::vector<ObjectHandle> idle_;  // the ones that have left and wait to be shown again
     float sinceSpawn_ = 0.0f;
     bool stocked_ = false;
+    bool filled_ = false;
     bool warned_ = false;
 };
 

@@ -7,8 +7,9 @@ namespace lv {
 class ParticleSystem;
 
 // The look of one fire: its flames, embers and smoke burn at full strength until spraying
-// starts, die down as the sprayed steps count up towards `outAfter`, and stop with the flames
-// (which the level's rule puts out). Only the particles' emission changes, never the rule.
+// starts, die down (fewer, smaller flames) as the sprayed steps count up towards `outAfter`,
+// and stop with the flames (which the level's rule puts out). Only the particles' emission
+// changes, never the rule.
 class FireLook : public Component {
     LV_COMPONENT(FireLook)
 public:
@@ -24,7 +25,7 @@ public:
     float strength() const { return strength_; }
 
 private:
-    float flameRate_ = 0.0f, emberRate_ = 0.0f, smokeRate_ = 0.0f;
+    float flameRate_ = 0.0f, emberRate_ = 0.0f, smokeRate_ = 0.0f, flameSize_ = 1.0f;
     float strength_ = 1.0f;
 };
 

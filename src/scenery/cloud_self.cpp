@@ -23,7 +23,9 @@ CloudSpawner* cloud_self::spawner() const {
     return parent ? parent->getComponent<CloudSpawner>() : nullptr;
 }
 
-void cloud_self::start() {
+void cloud_self::awake() {
+    // On waking rather than at the first update: the client draws the cloud's first puffs at
+    // the end of the frame it appears in, and they must have its size and turn already.
     if (!spawner()) Log::warn("cloud_self: no CloudSpawner above " + gameObject().name());
     appear();
 }

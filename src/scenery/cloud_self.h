@@ -13,7 +13,7 @@ class cloud_self : public Component {
 public:
     float speed = 0.1f;
 
-    void start() override;
+    void awake() override;
     // A new size and tilt, as when it first appeared; the spawner calls it again for a cloud it
     // shows a second time.
     void appear();

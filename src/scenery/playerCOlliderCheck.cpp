@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "level/GameLogic.h"
 #include "platform/Platform.h"
+#include "platform/localization/Localization.h"
 #include "platform/vehicle/VehicleService.h"
 
 namespace lv {
@@ -22,6 +23,13 @@ void playerCOlliderCheck::start() {
     if (!level_) Log::warn("playerCOlliderCheck: no level controller in the scene");
 }
 
+std::string playerCOlliderCheck::inPlayersWords(const char* english) {
+    // The English words are also the term that holds the other languages.
+    const Platform* platform = Platform::find(engine());
+    if (platform && platform->localization) return platform->localization->translate(english);
+    return english;
+}
+
 GameLogic* playerCOlliderCheck::level() {
     // Looked up again: the controller found at start may have gone with its object since.
     level_ = engine().findObjectOfType<GameLogic>(true);
@@ -34,7 +42,7 @@ void playerCOlliderCheck::FieldWorkDone() {
         gl->OnceTimeOfTimer = true;
         if (gl->FuelAnim) gl->FuelAnim->speed = 0.0f;
         if (gl->objectivePanel) gl->objectivePanel->setActive(true);
-        if (gl->GameState) gl->GameState->text = kFieldDoneText;
+        if (gl->GameState) gl->GameState->text = inPlayersWords(kFieldDoneText);
     } else {
         Log::warn("playerCOlliderCheck: no level controller for the end of the field work");
     }
@@ -47,7 +55,7 @@ void playerCOlliderCheck::FieldWorkDone() {
 void playerCOlliderCheck::onTriggerEnter(GameObject& other) {
     if (other.name() != "lastdrive") return;
     GameLogic* gl = level();
-    if (gl && gl->GameState) gl->GameState->text = kGameOverText;
+    if (gl && gl->GameState) gl->GameState->text = inPlayersWords(kGameOverText);
 }
 
 }  // namespace lv

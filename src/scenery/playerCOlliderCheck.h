@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace lv {
@@ -7,7 +9,8 @@ namespace lv {
 class GameLogic;
 
 // Two small aids of a cultivation level: the end of the field work (hold the level and ask for
-// the implement to be detached) and the last destination's trigger.
+// the implement to be detached) and the last destination's trigger. Both write the status line
+// in the player's language.
 class playerCOlliderCheck : public Component {
     LV_COMPONENT(playerCOlliderCheck)
 public:
@@ -21,6 +24,7 @@ public:
     void onTriggerEnter(GameObject& other) override;
 
 private:
+    std::string inPlayersWords(const char* english);
     GameLogic* level();
     GameLogic* level_ = nullptr;
 };

@@ -288,18 +288,18 @@ TEST_F(ClientRenderTest, AdsShowInTheirSlotsAndCloseWithTheButton) {
     interstitial->LoadAd(AdRequest{});
     auto px = draw(3);
     ASSERT_TRUE(banner->displayed());
-    // A 320 x 50 banner at 1.5x, bottom centre.
+    // A 320 x 50 banner, one ad pixel a reference pixel, bottom centre.
     auto paper = [](int r, int g, int b) { return r > 240 && g > 240 && b > 230; };
-    EXPECT_GT(px.share(420, 660, 860, 712, paper), 0.6);
-    EXPECT_EQ(px.count(100, 660, 380, 712, paper), 0);
+    EXPECT_GT(px.share(490, 676, 790, 714, paper), 0.6);
+    EXPECT_EQ(px.count(100, 660, 470, 712, paper), 0);
 
     ASSERT_TRUE(interstitial->IsLoaded());
     interstitial->Show();
     px = draw(3);
     ASSERT_TRUE(ads->screen().fullScreen() && ads->screen().fullScreen()->opened);
     auto dark = [](int r, int g, int b) { return r < 30 && g < 40 && b < 30; };
-    EXPECT_GT(px.share(0, 100, 1280, 250, dark), 0.95);  // over everything
-    click(640, 360);                                     // not the close button: the ad stays
+    EXPECT_GT(px.share(0, 90, 1280, 160, dark), 0.95);  // over everything, above its card
+    click(640, 360);                                    // not the close button: the ad stays
     draw(2);
     EXPECT_TRUE(ads->screen().fullScreen().has_value());
     click(1280 - 20 - 28, 20 + 28);

@@ -218,7 +218,8 @@ TEST_F(DrivingControlsTest, PedalsAndTheSteeringOfEachModeDriveTheTractor) {
             from.y -= 80;
             to = {from.x + 80, from.y + 80};
         } else if (m.mode == ControlMode::Tilt) {
-            from = to = {static_cast<float>(width) * 0.8f, static_cast<float>(height) * 0.7f};
+            // low and right of the middle, below the level's panels and left of the pedals
+            from = to = {static_cast<float>(width) * 0.7f, static_cast<float>(height) * 0.88f};
         }
         press(from);
         draw(1);

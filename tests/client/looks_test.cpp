@@ -252,7 +252,8 @@ const Look kLooks[] = {
     {"night-delivery", "13", 30},
     {"wheel", "MainMenu", 30, nullptr, openWheel},
     {"daily-rewards", "MainMenu", 30, nullptr, openDailyRewards},
-    {"clear", "13", 120, clearedLevel12, showClear},
+    // the screen comes up 1.3 s after the clear; its stars and coin figure settle a second later
+    {"clear", "13", 150, clearedLevel12, showClear},
     {"tutorial-step", "1", 30, firstTractorLevel},
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/ContentFixture.h"
+#include "content/scenery/DistantLand.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
@@ -254,9 +255,16 @@ TEST(LandDressing, GroundIsDrawnUnderEveryVehicleAndOutToTheBelts) {
         for (GameObject* root : game.engine().activeScene()->roots()) {
             test::forEachObject(*root, [&flats](GameObject& o) {
                 const MeshRenderer* r = o.getComponent<MeshRenderer>();
-                if (!r || !o.activeInHierarchy() || r->mesh != MeshKind::Plane) return;
+                if (!r || !o.activeInHierarchy()) return;
                 const Vec3 p = o.transform().position();
-                if (p.y > -0.5f && p.y < 0.1f) flats.emplace_back(p, o.transform().lossyScale());
+                if (p.y <= -0.5f || p.y >= 0.1f) return;
+                // The land to the horizon counts with its flat part.
+                float halfWidth = 0.0f, halfDepth = 0.0f;
+                if (r->drawsModel() && DistantLand::flatPart(r->meshName, halfWidth, halfDepth)) {
+                    flats.emplace_back(p, Vec3{2 * halfWidth, 0, 2 * halfDepth});
+                } else if (!r->drawsModel() && r->mesh == MeshKind::Plane) {
+                    flats.emplace_back(p, o.transform().lossyScale());
+                }
             });
         }
         const auto covered = [&flats](float x, float z) {

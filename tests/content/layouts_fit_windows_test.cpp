@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "fieldwork/TreeCode.h"
+#include "garage/MapScroll.h"
 #include "platform/Platform.h"
 #include "platform/vehicle/VehicleService.h"
 
@@ -43,6 +44,27 @@ std::string describe(const Rect& r) {
            std::to_string(static_cast<int>(r.height));
 }
 
+// A widget on a strip wider than the screen (the level map) is on screen once the strip has
+// slid to it, as far as its ends allow: the strip is slid so, for a window of `screen` pixels.
+// False for a widget on no such strip.
+bool slideToShow(GameObject& o, Vec2 screen) {
+    for (GameObject* p = &o; p && p->parent(); p = p->parent()) {
+        GameObject* strip = p->parent();
+        const MapScroll* owner = nullptr;
+        for (GameObject* v = strip->parent(); v && !owner; v = v->parent())
+            owner = v->getComponent<MapScroll>();
+        MapScroll* scroll = const_cast<MapScroll*>(owner);
+        if (!scroll || !scroll->content || &scroll->content->gameObject() != strip) continue;
+        const RectLayout* at = p->getComponent<RectLayout>();
+        if (!at) return false;
+        const Canvas* canvas = Canvas::rootCanvas(*strip);
+        scroll->viewWidth = screen.x / (canvas ? canvas->scaleFactor(screen) : 1.0f);
+        scroll->centreOn(at->anchoredPosition.x);
+        return true;
+    }
+    return false;
+}
+
 // Everything a player reads or presses stays on screen in either shape of window, panels that
 // wait hidden included: a button half off the edge cannot be pressed, and a control with no
 // place at all is not drawn in the window.
@@ -69,6 +91,7 @@ TEST(Layouts, ButtonsAndWordsStayOnScreenInWideAndSquareWindows) {
                 }
                 ++checked;
                 for (const Window& w : kWindows) {
+                    slideToShow(o, w.size);
                     const Rect r = layout->worldRect(w.size);
                     if (!inside(r, w.size))
                         off.push_back(std::string(w.name) + ": " + test::pathOf(o) + " at " +

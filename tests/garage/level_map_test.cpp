@@ -2,9 +2,13 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
+#include "garage/LevelMapStops.h"
+#include "garage/MapScroll.h"
 #include "garage/StartsLogicSimple.h"
 #include "garage/levelSelect.h"
 #include "garage/levenew.h"
@@ -254,4 +258,77 @@ TEST(LevelMap, OpeningAppliesTheSoundSettingAndResumesTheAudio) {
         EXPECT_FALSE(lv::AudioListener::paused(f.engine));
         EXPECT_FALSE(f.store.hasKey("Sound") && !c.sound) << "the map writes no default";
     }
+}
+
+// The map's own look: it opens slid to the next level to play, flagged, and a locked stop shows
+// its lock and none of the stars the star display gave it (their stored counts untouched).
+TEST(LevelMapView, OpensAtTheNextLevelWithItsFlagAndLockedStopsShowNoStars) {
+    for (const int clear : {1, 14, 30, 50}) {
+        SCOPED_TRACE("clear " + std::to_string(clear));
+        LevelMap f;
+        f.store.setInt("clear", clear);
+        f.open("LevelSelect");
+        f.step();
+        auto& looks = f.only<lv::LevelMapStops>();
+        auto& scroll = f.only<lv::MapScroll>();
+        EXPECT_EQ(looks.nextLevel, clear);
+        ASSERT_TRUE(looks.nextMarker && looks.nextMarker->activeSelf());
+        const lv::Vec2 screen{1280, 720};
+        const lv::Rect stop = looks.stops[static_cast<std::size_t>(clear - 1)]
+                                  ->getComponent<lv::RectLayout>()
+                                  ->worldRect(screen);
+        EXPECT_GE(stop.x, 0.0f);
+        EXPECT_LE(stop.x + stop.width, screen.x);
+        const lv::Rect flag = looks.nextMarker->getComponent<lv::RectLayout>()->worldRect(screen);
+        EXPECT_NEAR(flag.x + flag.width * 0.2f, stop.x + stop.width * 0.5f, 1.0f)
+            << "the flag stands at its stop";
+        EXPECT_GE(scroll.offset, 0.0f);
+        EXPECT_LE(scroll.offset, scroll.maxOffset());
+        for (int level = 1; level <= 50; ++level) {
+            const bool locked = level > clear;
+            EXPECT_EQ(looks.stars[static_cast<std::size_t>(level - 1)]->activeSelf(), !locked)
+                << level;
+        }
+        for (int i = 0; i < 50; ++i)
+            EXPECT_EQ(f.store.getInt("level" + std::to_string(i)), i % 2 == 0 ? 3 : 1) << i;
+    }
+}
+
+// A drag that starts off the stops carries the strip along with the finger, the wheel turns it a
+// step a notch, and it stops at either end.
+TEST(LevelMapView, SlidesByDragAndWheelAndStopsAtItsEnds) {
+    LevelMap f;
+    f.store.setInt("clear", 20);
+    f.open("LevelSelect");
+    auto& scroll = f.only<lv::MapScroll>();
+    ASSERT_GT(scroll.maxOffset(), 2000.0f) << "fifty stops make a strip far wider than a screen";
+    const float start = scroll.offset;
+    const float x0 = scroll.content->anchoredPosition.x;
+
+    lv::Touch drag;
+    drag.phase = lv::TouchPhase::Moved;
+    drag.deltaPosition = {-120.0f, 0.0f};  // the finger moves left: on to later levels
+    f.engine.input().setTouches({drag});
+    f.step();
+    f.engine.input().setTouches({});
+    EXPECT_FLOAT_EQ(scroll.offset, start + 120.0f);
+    EXPECT_FLOAT_EQ(scroll.content->anchoredPosition.x, x0 - 120.0f) << "the strip moved with it";
+
+    // On a bigger screen a finger's pixels are fewer reference pixels.
+    scroll.pixelsPerUnit = 2.0f;
+    f.engine.input().setTouches({drag});
+    f.step();
+    f.engine.input().setTouches({});
+    EXPECT_FLOAT_EQ(scroll.offset, start + 180.0f);
+
+    f.engine.input().addScroll(-2.0f);  // two notches towards the player
+    f.step();
+    EXPECT_FLOAT_EQ(scroll.offset, start + 180.0f + 2.0f * scroll.wheelStep);
+
+    f.engine.input().addScroll(1000.0f);
+    f.step();
+    EXPECT_FLOAT_EQ(scroll.offset, 0.0f) << "stops at the first level";
+    f.engine.input().addScroll(-1000.0f);
+    f.step();
+    EXPECT_FLOAT_EQ(scroll.offset, scroll.maxOffset()) << "stops at the last level";
 }

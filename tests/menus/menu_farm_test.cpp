@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/PathMover.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -81,4 +83,28 @@ TEST(MenuFarm, WaterFlowsFurrowsAreLaidAndTheBillboardShowsItsOwnPictureOffline)
     lv::MeshRenderer* sign = f.find("BillboardSign").getComponent<lv::MeshRenderer>();
     EXPECT_NE(sign->material().mainTexture.find("Rendeingonline"), std::string::npos)
         << sign->material().mainTexture;
+}
+
+TEST(MenuFarm, TheSheepWandersOnWithItsEighthClipAndStandsForTheRest) {
+    MenuFarm f;
+    f.engine.random().seed(3);
+    f.open("MainMenu");
+    lv::GameObject& sheep = f.find("Sheep");
+    EXPECT_EQ(sheep.tag(), "move");
+    auto* animation = sheep.getComponent<lv::Animation>();
+    auto* path = sheep.getComponent<lv::PathMover>();
+    ASSERT_NE(path, nullptr);
+    int wanders = 0, stands = 0;
+    // About sixty draws: every clip comes up, and the path follows each one.
+    for (int frame = 0; frame < 60 * 210; ++frame) {
+        f.step(1);
+        const auto* clip = animation->playingClip();
+        if (!clip) continue;
+        const bool walking = clip->name == "Walk" || clip->name == "Trot" || clip->name == "Wander";
+        ASSERT_EQ(path->isMoving(), walking) << clip->name << " at frame " << frame;
+        if (clip->name == "Wander") ++wanders;
+        if (!walking) ++stands;
+    }
+    EXPECT_GT(wanders, 0);
+    EXPECT_GT(stands, 0);
 }

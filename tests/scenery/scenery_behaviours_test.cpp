@@ -22,6 +22,7 @@
 #include "scenery/BIRDSCONTROLLER.h"
 #include "scenery/ButtonListnerCheck.h"
 #include "scenery/CloudSpawner.h"
+#include "scenery/FireLook.h"
 #include "scenery/RandomAnimation.h"
 #include "scenery/UpDownMovment.h"
 #include "scenery/cloud_self.h"
@@ -498,6 +499,29 @@ TEST(playerCOlliderCheck, FieldWorkDoneHoldsTheLevelAndAsksForTheDetach) {
     EXPECT_FALSE(f.tractor->engineRunning);
 }
 
+TEST(playerCOlliderCheck, ItsWordsFollowThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* fieldDone;
+        const char* gameOver;
+    };
+    for (const Case& c :
+         {Case{"French", "Le champ est cultivé, va maintenant dételer le cultivateur",
+               "Partie terminée"},
+          Case{"japanese", "畑を耕し終えました。耕運機を切り離しに行こう", "ゲームオーバー"},
+          // a language outside the nine reads the English words
+          Case{"Klingon", "field has been cultivated now plz go and dettach the cultivator",
+               "game over"}}) {
+        LevelStandIn f(
+            [](lv::Scene&, lv::GameObject& o) { o.addComponent<lv::playerCOlliderCheck>(); });
+        f.localization.setCurrentLanguage(c.language);
+        f.aid->getComponent<lv::playerCOlliderCheck>()->FieldWorkDone();
+        EXPECT_EQ(f.state->text, c.fieldDone) << c.language;
+        f.engine.sendTriggerEnter(*f.aid, f.engine.activeScene()->createObject("lastdrive"));
+        EXPECT_EQ(f.state->text, c.gameOver) << c.language;
+    }
+}
+
 TEST(playerCOlliderCheck, OnlyTheLastDriveEndsTheGame) {
     LevelStandIn f(
         [](lv::Scene&, lv::GameObject& o) { o.addComponent<lv::playerCOlliderCheck>(); });
@@ -540,4 +564,82 @@ TEST(ButtonListnerCheck, EachClickSoundsTheHornOnceOnTheLevelEffects) {
     f.frames(1);
     button->click();
     EXPECT_EQ(f.effects->oneShotCount(), 2u);
+}
+
+// The sky is full a few frames after the scene opens, not one cloud every few seconds, and the
+// clouds do not all share the look of the one moment.
+TEST(CloudSpawner, FillsTheSkyAsTheSceneOpensWithCloudsOfTheirOwnLook) {
+    EngineFixture f;
+    lv::CloudSpawner* spawner = nullptr;
+    f.open([&](lv::Scene& s) {
+        auto& box = s.createObject("Clouds");
+        spawner = &box.addComponent<lv::CloudSpawner>();
+        spawner->clusterx = 2000;
+        spawner->clusterz = 2000;
+        spawner->maxClouds = 6;
+        spawner->spawnInterval = 30.0f;
+        auto& cloud = s.createObject("Cloud");
+        cloud.addComponent<lv::ParticleSystem>();
+        cloud.addComponent<lv::cloud_self>().speed = 0.0f;
+        cloud.setActive(false);
+        spawner->cloud = &cloud;
+    });
+    f.frames(8);
+    EXPECT_EQ(spawner->count, 6);
+    std::vector<float> sizes;
+    for (lv::GameObject* c : spawner->gameObject().children()) {
+        if (!c->activeSelf()) continue;
+        const float size = c->getComponent<lv::ParticleSystem>()->startSize;
+        if (std::find(sizes.begin(), sizes.end(), size) == sizes.end()) sizes.push_back(size);
+    }
+    EXPECT_GT(sizes.size(), 3u);
+}
+
+// A fire burns at full strength until it is sprayed, thins and shrinks as the sprayed steps
+// count up, and its embers and smoke stop with its flames.
+TEST(FireLook, DiesDownAsTheSprayingCountsUpAndStopsWithTheFlames) {
+    EngineFixture f;
+    int sprayed = 0;
+    lv::ParticleSystem *flames = nullptr, *embers = nullptr, *smoke = nullptr;
+    lv::FireLook* look = nullptr;
+    f.open([&](lv::Scene& s) {
+        auto& fire = s.createObject("fire1");
+        auto system = [&](const char* name, float rate) {
+            auto& o = s.createObject(name, &fire);
+            auto& p = o.addComponent<lv::ParticleSystem>();
+            p.emissionRate = rate;
+            p.startSize = 4.0f;
+            return &p;
+        };
+        flames = system("Flames", 100.0f);
+        embers = system("Embers", 20.0f);
+        smoke = system("FireSmoke", 10.0f);
+        look = &fire.addComponent<lv::FireLook>();
+        look->flames = flames;
+        look->embers = embers;
+        look->smoke = smoke;
+        look->sprayedSteps = &sprayed;
+        look->outAfter = 500;
+    });
+    f.frames(2);
+    EXPECT_FLOAT_EQ(look->strength(), 1.0f);
+    EXPECT_FLOAT_EQ(flames->emissionRate, 100.0f);
+    EXPECT_FLOAT_EQ(flames->startSize, 4.0f);
+    sprayed = 250;
+    f.frames(1);
+    EXPECT_FLOAT_EQ(look->strength(), 0.5f);
+    EXPECT_FLOAT_EQ(flames->emissionRate, 50.0f);
+    EXPECT_FLOAT_EQ(embers->emissionRate, 10.0f);
+    EXPECT_FLOAT_EQ(smoke->emissionRate, 5.0f);
+    EXPECT_LT(flames->startSize, 4.0f);
+    // Nearly out, it still shows a little until the rule puts the flames out.
+    sprayed = 499;
+    f.frames(1);
+    EXPECT_GT(flames->emissionRate, 0.0f);
+    EXPECT_TRUE(embers->isPlaying());
+    flames->Stop();
+    f.frames(1);
+    EXPECT_FLOAT_EQ(look->strength(), 0.0f);
+    EXPECT_FALSE(embers->isPlaying());
+    EXPECT_FALSE(smoke->isPlaying());
 }

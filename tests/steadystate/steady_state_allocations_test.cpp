@@ -13,11 +13,16 @@
 
 #include "app/GameHost.h"
 #include "client/AudioMixer.h"
+#include "client/ParticleField.h"
+#include "client/PlayEffects.h"
 #include "client/SoundBank.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletHeap.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "level/GameLogic.h"
+#include "platform/store/ProgressStore.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -69,8 +74,8 @@ struct Counts {
 };
 
 // Plays `scene` as the headless runner does, with the desktop's sound mixed after every frame
-// (its update and a block of the audio callback); in a level the objective panel is
-// closed and the vehicle driven on a circle at full throttle throughout.
+// (its update and a block of the audio callback) and its particles simulated; in a level the
+// objective panel is closed and the vehicle driven on a circle at full throttle throughout.
 Counts playAndCount(const std::string& scene) {
     test::TempDir dir;
     HostOptions options;
@@ -83,10 +88,16 @@ Counts playAndCount(const std::string& scene) {
     AudioMixer mixer(sounds);
     // A short block of sound a frame runs every path of the mix at a fraction of the cost.
     std::vector<float> sound(2 * 128);
+    // The particles as the client simulates them, smoke, dust and sky included.
+    ParticleField particles;
+    PlayEffects play;
     auto frame = [&] {
         host.frame(kFrame);
         mixer.update(host.engine());
         mixer.mix(sound.data(), 128);
+        const Time& t = host.engine().time();
+        particles.simulate(host.engine(), t.deltaTime, t.unscaledDeltaTime);
+        play.update(host.engine(), particles, t.deltaTime, t.unscaledDeltaTime);
     };
     host.engine().random().seed(7);
     EXPECT_TRUE(host.open(scene)) << scene;
@@ -122,6 +133,32 @@ TEST(SteadyStateAllocations, ScenesOnceStartedAllocateNothing) {
                                      << " of " << kMeasuredFrames << " frames";
         EXPECT_EQ(c.bulletHeap, 0u) << scene << ": Bullet took blocks from the system heap";
     }
+}
+
+// The clear screen's entrance (stars popping in, the coin figure counting up) runs frame by
+// frame too: once the screen is up, its frames allocate nothing.
+TEST(SteadyStateAllocations, TheClearScreensEntranceAllocatesNothing) {
+    test::TempDir dir;
+    HostOptions options;
+    options.dataDir = dir.path().string();
+    options.headless = true;
+    options.printNotices = false;
+    options.journal = false;
+    GameHost host(options);
+    host.engine().random().seed(7);
+    host.platform().store->setInt("LevelReal", 4);
+    ASSERT_TRUE(host.open("2"));
+    for (int i = 0; i < kOpeningFrames + kWarmUpFrames; ++i) host.frame(kFrame);
+    auto* logic = host.engine().findObjectOfType<GameLogic>();
+    ASSERT_NE(logic, nullptr);
+    logic->ClearCanvasShow();
+    for (int i = 0; i < 200 && !logic->ClearCanvas->activeSelf(); ++i) host.frame(kFrame);
+    ASSERT_TRUE(logic->ClearCanvas->activeSelf());
+    host.frame(kFrame);
+    ASSERT_TRUE(logic->CoinCounter->gameObject().activeSelf()) << "the figure is counting";
+    const std::uint64_t news = newCalls.load();
+    for (int i = 0; i < 45; ++i) host.frame(kFrame);
+    EXPECT_EQ(newCalls.load() - news, 0u);
 }
 
 // The counter itself: a frame that does allocate is seen.

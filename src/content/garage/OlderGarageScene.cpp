@@ -6,6 +6,7 @@
 #include "content/garage/GarageVehicles.h"
 #include "content/garage/VehicleModels.h"
 #include "content/garage/VehiclePanels.h"
+#include "content/scenery/DistantLand.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -36,6 +37,8 @@ void buildStage(Scene& scene, Vec3 spot) {
     auto& r = floor.addComponent<MeshRenderer>();
     r.mesh = MeshKind::Plane;
     r.sharedMaterial = std::make_shared<Material>("GarageFloor", Color{0.40f, 0.38f, 0.34f, 1.0f});
+    // The yard lies in open country: grass round it to the hills.
+    DistantLand::hills(scene, nullptr, "GarageLand", Vec3{spot.x, -0.02f, spot.z}, 25.0f, 25.0f);
 
     GameObject& cam = scene.createObject("Main Camera");
     cam.setTag("MainCamera");

@@ -38,7 +38,9 @@ void base(Scene& scene, GameObject& env) {
     SceneDressing::build(kit, scene.name());
 
     S::birds(scene, env, {60, 0, 0}, 70.0f, 34.0f, 5);
-    S::clouds(scene, env, {-250, 0, -250}, 800.0f, 500.0f, 140.0f, 8);
+    // The clouds stand far off all round, low enough over the horizon for the play camera
+    // to see them; a box of only the play area would keep them overhead, out of view.
+    S::clouds(scene, env, {-800, 0, -800}, 1800.0f, 1600.0f, 120.0f, 18, 0.04f);
 }
 
 // 11-20: early summer, green crops and sunflowers along the north.

@@ -14,7 +14,7 @@
 #include "content/level/forestry/ForestryLevelObjects.h"
 #include "content/level/forestry/TransportLevelObjects.h"
 #include "content/level/tutorial/TutorialLevelObjects.h"
-#include "content/scenery/FarmScenery.h"
+#include "content/scenery/DistantLand.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -25,6 +25,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "fieldwork/LoadRestart.h"
+#include "fieldwork/combinerScript.h"
 #include "level/ControlsUnderPanels.h"
 #include "level/GameLogic.h"
 #include "level/LevelCameraViews.h"
@@ -112,13 +113,11 @@ void vehicles(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) {
 void surroundings(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) {
     GameObject& ground = scene.createObject("Ground");
     ground.addComponent<GroundCollider>();
-    // What the player sees of it: grass under the whole farm and well past the tree belts, a
-    // hair below the ground the wheels roll on so the fields and roads laid on it win.
-    GameObject& grass =
-        FarmScenery::shape(scene, ground, "Grass", MeshKind::Plane, {117, -0.02f, 0},
-                           {3000, 1, 3000}, Color{0.42f, 0.60f, 0.27f, 1});
-    grass.getComponent<MeshRenderer>()->sharedMaterial->mainTexture = "textures/grass";
-    grass.getComponent<MeshRenderer>()->sharedMaterial->mainTextureScale = Vec2{600, 600};
+    // What the player sees of it: grass under the whole farm and past the tree belts, a hair
+    // below the ground the wheels roll on so the fields and roads laid on it win; rolling hills
+    // beyond, out to the horizon.
+    DistantLand::hills(scene, &ground, "Grass", {117, -0.02f, 0}, 250, 185);
+    DistantLand::pond(scene, &ground, "Pond", {72, 0.05f, 122}, 24, 14);
     for (int i = 0; i < 5; ++i) {
         GameObject& env = scene.createObject("farmingEnv" + std::to_string(i));
         env.setActive(false);
@@ -173,13 +172,17 @@ void coverControls(Scene& scene, GameLogic& logic) {
     }
 }
 
-// The cultivation tractors carry the level's small aids: at the last destination the status
-// line gives way to the end of the game.
+// The cultivation tractors carry the level's small aids: once the field is done the aid holds
+// the level and asks for the detach, and at the last destination the status line gives way to
+// the end of the game.
 void cultivationAids(GameLogic& logic, const LevelSceneSetup& setup) {
     if (setup.name != "1" && setup.name != "2" && setup.name != "3") return;
     for (GameObject* tractor : logic.AllTractor) {
-        if (tractor && !tractor->getComponent<playerCOlliderCheck>())
+        if (!tractor) continue;
+        if (!tractor->getComponent<playerCOlliderCheck>())
             tractor->addComponent<playerCOlliderCheck>();
+        if (auto* implement = tractor->getComponentInChildren<combinerScript>(true))
+            implement->onFieldDone.add(*tractor, "playerCOlliderCheck", "FieldWorkDone");
     }
 }
 

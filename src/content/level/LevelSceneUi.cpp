@@ -179,6 +179,10 @@ void clearScreen(Scene& scene, GameObject& root, GameObject& logicObject, GameLo
     logic.ClearCanvas = &clear;
     label(scene, "ClearTitle", clear, "Level Complete").term = "Level Complete";
     statistics(scene, clear, logic, "Clear");
+    // The counting figure lies over the coin figure, hidden until the screen opens.
+    GameObject& coins = logic.StatsToShow[0]->gameObject();
+    logic.CoinCounter = &label(scene, "ClearCoinsCounter", coins);
+    logic.CoinCounter->gameObject().setActive(false);
     for (const char* name : {"Star1", "Star2", "Star3"}) {
         GameObject& star = scene.createObject(name, &clear);
         star.addComponent<Image>().sprite = "ui/star";
@@ -195,13 +199,28 @@ void clearScreen(Scene& scene, GameObject& root, GameObject& logicObject, GameLo
     doubling.addComponent<DoubleCoinReward>();
 }
 
+// The counter covers the coin figure exactly and looks like it, so the run ends on the figure
+// the label shows.
+void coverCoinFigure(Text& counter, const Text& figure) {
+    GameObject& o = counter.gameObject();
+    RectLayout* layout = o.getComponent<RectLayout>();
+    (layout ? *layout : o.addComponent<RectLayout>()).stretch(0.0f);
+    counter.fontSize = figure.fontSize;
+    counter.fontStyle = figure.fontStyle;
+    counter.alignment = figure.alignment;
+    counter.color = figure.color;
+    counter.raycastTarget = false;
+}
+
 void failScreen(Scene& scene, GameObject& root, GameObject& logicObject, GameLogic& logic) {
     GameObject& failed = panel(scene, "FailedCanvas", root, false);
     logic.FailedCanvas = &failed;
-    // The message must be the third child: the controller copies the reason into it.
+    // The message must be the third child: the controller copies the respawn panel's message
+    // into it. That message knows only time over or damage (an empty tank reads as damage), so
+    // the screen keeps it out of sight and says why in the reason line below instead.
     label(scene, "FailTitle", failed, "Level Failed").term = "Level Failed";
     statistics(scene, failed, logic, "Fail");
-    label(scene, "FailMessage", failed);
+    label(scene, "FailMessage", failed).gameObject().setActive(false);
     button(scene, "FailRestartButton", failed, logicObject, kLogic, "Restart");
     button(scene, "FailHomeButton", failed, logicObject, kLogic, "GoToMainMenu");
     logic.SkipButton =
@@ -337,7 +356,7 @@ void drivingControls(Scene& scene, GameObject& controls) {
         Image& image = o.addComponent<Image>();
         image.sprite = std::string("ui/") + p.name;
         if (p.pressed) {
-            o.addComponent<Button>();
+            o.addComponent<Button>().clickSound = false;
         } else {
             // The wheel is dragged; the marker only shows where tilting reads.
             image.color = Color{1.0f, 1.0f, 1.0f, 0.3f};
@@ -386,6 +405,7 @@ void LevelSceneUi::build(Scene& scene, GameObject& logicObject, GameLogic& logic
     fade.setActive(false);
     logic.FadeInFadeOut = &fade;
     LevelUiLayout::apply(root);
+    coverCoinFigure(*logic.CoinCounter, *logic.StatsToShow[0]);
 
     // The driving controls have a canvas of their own, so the vehicle offer can hide them alone.
     GameObject& controls = scene.createObject("VehicleControls");

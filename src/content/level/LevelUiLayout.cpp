@@ -13,6 +13,8 @@ namespace lv {
 
 namespace {
 
+constexpr float kBesideAds = 130.0f;
+
 struct Slot {
     std::string_view name;
     Vec2 anchor;
@@ -23,22 +25,25 @@ struct Slot {
 // Anchors are fractions of the parent (0,0 bottom-left); positions are reference pixels from
 // the anchor, which is also the pivot.
 constexpr Slot kSlots[] = {
-    // Play screen.
-    {"TimeText", {0.5f, 1.0f}, {0, -16}, {240, 56}},
-    {"PauseButton", {0.0f, 1.0f}, {16, -16}, {84, 84}},
+    // Play screen. The top banner (320 x 50 in the middle) and the top-left one (320 x 50 in
+    // the corner) have the top strip to themselves: the timer, the bars and the pause button
+    // stand below it, the tutorial's hint line below the bars.
+    {"TimeText", {0.5f, 1.0f}, {0, -54}, {240, 50}},
+    {"PauseButton", {0.0f, 1.0f}, {16, -62}, {84, 84}},
     {"SettingsButton", {1.0f, 1.0f}, {-112, -16}, {84, 84}},
     {"CameraButton", {1.0f, 1.0f}, {-16, -16}, {84, 84}},
-    {"ProgressBar", {0.5f, 1.0f}, {0, -80}, {420, 22}},
-    {"ProgressBarTrack", {0.5f, 1.0f}, {0, -80}, {420, 22}},
-    {"DamageBar", {0.5f, 1.0f}, {0, -110}, {420, 14}},
-    {"DamageBarTrack", {0.5f, 1.0f}, {0, -110}, {420, 14}},
+    {"ProgressBar", {0.5f, 1.0f}, {0, -108}, {420, 20}},
+    {"ProgressBarTrack", {0.5f, 1.0f}, {0, -108}, {420, 20}},
+    {"DamageBar", {0.5f, 1.0f}, {0, -134}, {420, 12}},
+    {"DamageBarTrack", {0.5f, 1.0f}, {0, -134}, {420, 12}},
     {"AttachButton", {1.0f, 0.5f}, {-16, 70}, {150, 84}},
     {"DetachButton", {1.0f, 0.5f}, {-16, -30}, {150, 84}},
-    {"FuelGauge", {0.0f, 1.0f}, {116, -30}, {220, 26}},
-    {"FuelGaugeTrack", {0.0f, 1.0f}, {116, -30}, {220, 26}},
-    // Objective and offers.
-    {"Objective", {0.5f, 1.0f}, {0, -40}, {600, 190}},
-    {"ObjectiveClose", {0.5f, 0.0f}, {0, 28}, {220, 76}},
+    {"FuelGauge", {0.0f, 1.0f}, {116, -80}, {220, 26}},
+    {"FuelGaugeTrack", {0.0f, 1.0f}, {116, -80}, {220, 26}},
+    // The objective: a card under the hint line, its words over a small "got it".
+    {"ObjectivePanel", {0.5f, 1.0f}, {0, -212}, {620, 150}},
+    {"Objective", {0.5f, 1.0f}, {0, -8}, {580, 74}},
+    {"ObjectiveClose", {0.5f, 0.0f}, {0, 12}, {180, 54}},
     // Pause.
     {"ResumeButton", {0.5f, 0.5f}, {0, 90}, {300, 80}},
     {"PauseRestartButton", {0.5f, 0.5f}, {0, 0}, {300, 80}},
@@ -49,7 +54,8 @@ constexpr Slot kSlots[] = {
     {"FailMessage", {0.5f, 0.5f}, {0, 50}, {600, 90}},
     {"FailReason", {0.5f, 0.5f}, {0, 120}, {600, 44}},
     {"ClearStats", {0.5f, 0.5f}, {0, -10}, {520, 150}},
-    {"FailStats", {0.5f, 0.5f}, {0, -60}, {520, 110}},
+    // under the reason line, clear of the buttons along the foot
+    {"FailStats", {0.5f, 0.5f}, {0, 40}, {520, 110}},
     {"Star1", {0.5f, 1.0f}, {-110, -92}, {90, 90}},
     {"Star2", {0.5f, 1.0f}, {0, -86}, {100, 100}},
     {"Star3", {0.5f, 1.0f}, {110, -92}, {90, 90}},
@@ -116,8 +122,18 @@ void placeOne(GameObject& o) {
         layoutOf(o).stretch(0.0f);
         return;
     }
+    if (name == "ObjectivePanel") {
+        for (const Slot& slot : kSlots) {
+            if (slot.name == name) layoutOf(o).place(slot.anchor, slot.position, slot.size);
+        }
+        if (!o.getComponent<Image>())
+            o.addComponent<Image>().color = Color{0.06f, 0.12f, 0.07f, 0.92f};
+        return;
+    }
     if (isPanel(name)) {
-        layoutOf(o).place(Vec2{0.5f, 0.5f}, Vec2{0, 0}, Vec2{700, 440});
+        // Right of the middle: the rectangle ad that comes up with the pause, settings, clear
+        // and fail screens has the bottom left (300 x 250 reference pixels) to itself.
+        layoutOf(o).place(Vec2{0.5f, 0.5f}, Vec2{kBesideAds, 0}, Vec2{700, 440});
         // Nearly opaque: two panels up at once must not show each other's words through.
         if (!o.getComponent<Image>())
             o.addComponent<Image>().color = Color{0.06f, 0.12f, 0.07f, 0.95f};

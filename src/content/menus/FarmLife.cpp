@@ -36,9 +36,10 @@ std::shared_ptr<AnimationClip> clip(const char* name, float length, AnimProperty
 }
 
 // Nine clips as the random player expects them: 0 and 7 walk, 8 walks only for an animal tagged
-// "move" (this one is not), the rest are done standing.
+// "move" (this one is: its wandering clip takes it along the path), the rest are done standing.
 void sheep(Scene& scene, GameObject& farm) {
     GameObject& s = scene.createObject("Sheep", &farm);
+    s.setTag("move");
     const Vec3 from{9.0f, 0.0f, 4.0f};
     s.transform().setLocalPosition(from);
     // The clips turn and dip the animal's look, not its place, which the path owns.
@@ -85,7 +86,7 @@ void dogAndFarmer(Scene& scene, GameObject& farm, GameObject& tractor) {
 void stream(Scene& scene, GameObject& farm) {
     GameObject& water =
         FarmScenery::shape(scene, farm, "StreamWater", MeshKind::Plane, {-20.0f, 0.02f, 12.0f},
-                           {4.0f, 1.0f, 40.0f}, Color{0.35f, 0.55f, 0.8f, 1});
+                           {4.0f, 1.0f, 40.0f}, Color::white());
     water.transform().setLocalEulerAngles({0.0f, 80.0f, 0.0f});
     MeshRenderer* look = water.getComponent<MeshRenderer>();
     if (!look) return;
@@ -97,7 +98,7 @@ void stream(Scene& scene, GameObject& farm) {
 void furrowRow(Scene& scene, GameObject& farm) {
     GameObject& strip =
         FarmScenery::shape(scene, farm, "Furrows", MeshKind::Plane, {12.0f, 0.015f, 0.0f},
-                           {6.0f, 1.0f, 1.6f}, Color{0.45f, 0.31f, 0.18f, 1});
+                           {6.0f, 1.0f, 1.6f}, Color::white());
     MeshRenderer* look = strip.getComponent<MeshRenderer>();
     if (look) look->material().mainTexture = "textures/furrow";
     GameObject& row = scene.createObject("FurrowRow", &farm);

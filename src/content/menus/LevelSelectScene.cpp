@@ -1,5 +1,7 @@
 #include "content/menus/LevelSelectScene.h"
 
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -10,8 +12,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "foundations/LevelTable.h"
 #include "foundations/LoadingTime.h"
+#include "garage/LevelMapStops.h"
+#include "garage/MapScroll.h"
 #include "garage/StartsLogicSimple.h"
 #include "garage/levenew.h"
 #include "menus/LoadingLevelFace.h"
@@ -21,9 +26,21 @@ namespace lv {
 namespace {
 
 constexpr int kLevels = 50;
-constexpr int kColumns = 10;
-constexpr float kCell = 104.0f;
 constexpr float kButton = 88.0f;
+// The map's strip, in reference pixels: one stop every kStep along it, swinging up and down.
+constexpr float kStep = 150.0f;
+constexpr float kMargin = 150.0f;
+constexpr float kStripWidth = 2.0f * kMargin + (kLevels - 1) * kStep;
+constexpr float kStripHeight = 540.0f;
+constexpr float kStripY = -22.0f;
+constexpr float kSwing = 150.0f;
+constexpr float kFieldWidth = 560.0f;
+
+// Where stop k (level k + 1) stands: from the strip's left edge, and up from its middle.
+Vec2 stopAt(int k) {
+    const float t = static_cast<float>(k);
+    return {kMargin + t * kStep, kSwing * std::sin(t * 0.62f) * (k % 2 == 0 ? 1.0f : 0.9f)};
+}
 
 // The loading cover's tips, one per kind of work.
 constexpr const char* kTipTractor = "Work the whole field before the timer runs out";
@@ -64,58 +81,63 @@ void buildLevelSelectScene(Scene& scene) {
     Canvas& canvas = UiKit::canvas(scene, "LevelSelectCanvas", 0);
     GameObject& root = canvas.gameObject();
     UiKit::cover(scene, root, "Background", MenuUi::kSoil, "levels/background");
-    UiKit::caption(scene, root, "Title", "Select Level",
-                   {{0.5f, 1.0f}, {0.0f, -20.0f}, {600.0f, 70.0f}}, 44);
-    UiKit::panel(scene, root, "CoinIcon", {{1.0f, 1.0f}, {-190.0f, -30.0f}, {48.0f, 48.0f}},
-                 MenuUi::kGold, "ui/coin");
-    Text& coins =
-        UiKit::label(scene, root, "Coins", "0", {{1.0f, 1.0f}, {-30.0f, -30.0f}, {150.0f, 48.0f}},
-                     32, TextAlignment::MiddleRight, MenuUi::kGold);
-
-    // The farmland the journey crosses: fields in rows behind a winding track, one stop a level.
-    Image& grid = UiKit::panel(scene, root, "LevelGrid",
-                               {{0.5f, 0.5f}, {0.0f, -20.0f}, {kColumns * kCell, 5 * kCell}},
-                               Color{0.36f, 0.55f, 0.25f, 1.0f});
-    static constexpr Color kFields[] = {{0.55f, 0.70f, 0.30f, 1.0f},
-                                        {0.78f, 0.68f, 0.32f, 1.0f},
-                                        {0.48f, 0.36f, 0.22f, 1.0f},
-                                        {0.42f, 0.62f, 0.28f, 1.0f}};
-    for (int f = 0; f < 10; ++f) {
-        const float fx = static_cast<float>(f % 5) * 2.0f * kCell + kCell * 0.1f;
-        const float fy = -static_cast<float>(f / 5) * 2.5f * kCell - kCell * 0.1f;
-        Image& field = UiKit::panel(
-            scene, grid.gameObject(), "Field" + std::to_string(f),
-            {{0.0f, 1.0f}, {fx, fy}, {2.0f * kCell - kCell * 0.2f, 2.5f * kCell - kCell * 0.2f}},
-            kFields[(f * 3 + f / 5) % 4]);
-        field.raycastTarget = false;
+    // The farmland the journey crosses: a strip of fields wider than the screen behind a
+    // winding road, one stop a level, slid sideways by a drag or the wheel.
+    GameObject& view = scene.createObject("MapView", &root);
+    view.addComponent<RectLayout>().stretch(0.0f);
+    GameObject& strip = scene.createObject("MapStrip", &view);
+    RectLayout& stripLayout = strip.addComponent<RectLayout>();
+    stripLayout.place({0.0f, 0.5f}, {0.0f, kStripY}, {kStripWidth, kStripHeight});
+    auto& scroll = view.addComponent<MapScroll>();
+    scroll.content = &stripLayout;
+    scroll.contentWidth = kStripWidth;
+    static constexpr Color kFields[] = {{0.55f, 0.70f, 0.30f, 0.5f},
+                                        {0.78f, 0.68f, 0.32f, 0.5f},
+                                        {0.48f, 0.36f, 0.22f, 0.5f},
+                                        {0.42f, 0.62f, 0.28f, 0.5f}};
+    for (int f = 0; f * kFieldWidth < kStripWidth; ++f) {
+        // fields in two rows, the upper one shifted by half a field
+        for (int row = 0; row < 2; ++row) {
+            const float fx = static_cast<float>(f) * kFieldWidth + (row ? kFieldWidth * 0.5f : 0);
+            const float fy = row ? kStripHeight * 0.25f : -kStripHeight * 0.25f;
+            Image& field = UiKit::panel(
+                scene, strip, "Field" + std::to_string(f) + (row ? "b" : "a"),
+                {{0.0f, 0.5f}, {fx, fy}, {kFieldWidth - 24.0f, kStripHeight * 0.5f - 24.0f}},
+                kFields[(f * 3 + row) % 4]);
+            RectLayout& fl = *field.gameObject().getComponent<RectLayout>();
+            fl.pivot = {0.0f, 0.5f};
+            field.raycastTarget = false;
+        }
     }
-    // The track: along each row, then down to the next one at alternate ends.
-    const Color track{0.86f, 0.78f, 0.58f, 1.0f};
-    for (int row = 0; row < 5; ++row) {
-        const float y = -(static_cast<float>(row) + 0.5f) * kCell;
-        UiKit::panel(scene, grid.gameObject(), "Track" + std::to_string(row),
-                     {{0.0f, 1.0f}, {0.5f * kCell, y + 8.0f}, {(kColumns - 1) * kCell, 16.0f}},
-                     track)
-            .raycastTarget = false;
-        if (row == 4) continue;
-        const float x = row % 2 == 0 ? (kColumns - 0.5f) * kCell : 0.5f * kCell;
-        UiKit::panel(scene, grid.gameObject(), "TrackTurn" + std::to_string(row),
-                     {{0.0f, 1.0f}, {x - 8.0f, y}, {16.0f, kCell}}, track)
-            .raycastTarget = false;
+    // The road: a band from each stop to the next, turned along the way.
+    for (int k = 0; k + 1 < kLevels; ++k) {
+        const Vec2 a = stopAt(k), b = stopAt(k + 1);
+        const Vec2 d{b.x - a.x, b.y - a.y};
+        const float length = std::sqrt(d.x * d.x + d.y * d.y);
+        for (int layer = 0; layer < 2; ++layer) {
+            Image& road = UiKit::panel(
+                scene, strip, (layer ? "Road" : "RoadEdge") + std::to_string(k),
+                {{0.0f, 0.5f},
+                 {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f},
+                 {length + 8.0f, layer ? 16.0f : 24.0f}},
+                layer ? Color{0.88f, 0.80f, 0.60f, 1.0f} : Color{0.45f, 0.34f, 0.20f, 1.0f});
+            road.gameObject().getComponent<RectLayout>()->pivot = {0.5f, 0.5f};
+            road.gameObject().transform().setLocalEulerAngles(
+                {0.0f, 0.0f, std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float>});
+            road.raycastTarget = false;
+        }
     }
     auto& map = mapObject.addComponent<levenew>();
     auto& stars = mapObject.addComponent<StartsLogicSimple>();
+    auto& looks = mapObject.addComponent<LevelMapStops>();
+    looks.scroll = &scroll;
     stars.star = {"ui/stars_1", "ui/stars_2", "ui/stars_3", "ui/stars_4"};
     for (int level = 1; level <= kLevels; ++level) {
-        const int k = level - 1;
-        // Rows run left to right, then back: the track winds from level 1 to level 50.
-        const int column = (k / kColumns) % 2 == 0 ? k % kColumns : kColumns - 1 - k % kColumns;
-        const float x = (static_cast<float>(column) + 0.5f) * kCell;
-        const float y = -(static_cast<float>(k / kColumns) + 0.5f) * kCell;
-        Button& b =
-            UiKit::button(scene, grid.gameObject(), std::to_string(level), "",
-                          {{0.0f, 1.0f}, {x - kButton / 2, y + kButton / 2}, {kButton, kButton}},
-                          MenuUi::kGreen, mapObject, "levenew", "levelclickall", "levels/button");
+        const Vec2 at = stopAt(level - 1);
+        Button& b = UiKit::button(scene, strip, std::to_string(level), "",
+                                  {{0.0f, 0.5f}, at, {kButton, kButton}}, MenuUi::kGreen, mapObject,
+                                  "levenew", "levelclickall", "levels/button");
+        b.gameObject().getComponent<RectLayout>()->pivot = {0.5f, 0.5f};
         b.onClick.clear();
         b.onClick.add(mapObject, "levenew", "levelclickall", Value(level));
         // The map only ever enables buttons: level 1 starts open, the rest locked.
@@ -134,13 +156,38 @@ void buildLevelSelectScene(Scene& scene) {
                                    workPicture(level));
         kind.raycastTarget = false;
         map.btn.push_back(&b);
+        looks.stops.push_back(&b.gameObject());
+        looks.stars.push_back(&starImage.gameObject());
         if (level > 1) {
             Image& lock = UiKit::cover(scene, b.gameObject(), "Lock",
                                        Color{0.0f, 0.0f, 0.0f, 0.55f}, "ui/lock");
             lock.raycastTarget = false;
             map.img.push_back(&lock);
+            looks.locks.push_back(&lock.gameObject());
+        } else {
+            looks.locks.push_back(nullptr);
         }
     }
+    // The next level to play: a flag planted by its stop.
+    Image& flag =
+        UiKit::panel(scene, strip, "NextLevelFlag", {{0.0f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f}},
+                     MenuUi::kCream, "levels/next_flag");
+    flag.gameObject().getComponent<RectLayout>()->pivot = {0.2f, 0.0f};
+    flag.raycastTarget = false;
+    flag.gameObject().setActive(false);
+    looks.nextMarker = &flag.gameObject();
+
+    // The header stands over the strip's ends as it slides.
+    UiKit::panel(scene, root, "HeaderBand", {{0.5f, 1.0f}, {0.0f, 0.0f}, {4000.0f, 104.0f}},
+                 Color{0.30f, 0.22f, 0.14f, 0.92f})
+        .raycastTarget = false;
+    UiKit::caption(scene, root, "Title", "Select Level",
+                   {{0.5f, 1.0f}, {0.0f, -20.0f}, {600.0f, 70.0f}}, 44);
+    UiKit::panel(scene, root, "CoinIcon", {{1.0f, 1.0f}, {-190.0f, -30.0f}, {48.0f, 48.0f}},
+                 MenuUi::kGold, "ui/coin");
+    Text& coins =
+        UiKit::label(scene, root, "Coins", "0", {{1.0f, 1.0f}, {-30.0f, -30.0f}, {150.0f, 48.0f}},
+                     32, TextAlignment::MiddleRight, MenuUi::kGold);
 
     UiKit::button(scene, root, "BackButton", "Back",
                   {{0.0f, 1.0f}, {20.0f, -20.0f}, {160.0f, 70.0f}}, MenuUi::kRed, mapObject,

@@ -31,13 +31,19 @@ Button& menuButton(Scene& s, GameObject& parent, const char* name, const char* c
     return UiKit::button(s, parent, name, caption, place, color, menu, kMenu, op, sprite);
 }
 
-// A panel in the middle of the screen with a title and a close button bound to `closeOp`.
+// The panels that come up with the rectangle ad at the bottom left stand right of the middle,
+// clear of its strip (300 x 250 reference pixels) in a wide and in a squarer window.
+constexpr Vec2 kBesideAds{150.0f, 0.0f};
+
+// A panel in the middle of the screen (or `offset` from it) with a title and a close button
+// bound to `closeOp`.
 GameObject& dialog(Scene& s, GameObject& parent, const char* name, const char* title, Vec2 size,
-                   GameObject& menu, const char* closeOp, Value closeArgument = {}) {
+                   GameObject& menu, const char* closeOp, Value closeArgument = {},
+                   Vec2 offset = {}) {
     GameObject& root = UiKit::cover(s, parent, name, MenuUi::kDim).gameObject();
-    GameObject& frame = UiKit::panel(s, root, "Frame", {{0.5f, 0.5f}, {0.0f, 0.0f}, size},
-                                     MenuUi::kPanel, "ui/dialog")
-                            .gameObject();
+    GameObject& frame =
+        UiKit::panel(s, root, "Frame", {{0.5f, 0.5f}, offset, size}, MenuUi::kPanel, "ui/dialog")
+            .gameObject();
     UiKit::caption(s, frame, "Title", title,
                    {{0.5f, 1.0f}, {0.0f, -14.0f}, {size.x - 140.0f, 56.0f}}, 36,
                    TextAlignment::MiddleCenter, MenuUi::kGold);
@@ -88,7 +94,8 @@ void buildLanguagePanel(Scene& s, GameObject& parent, GameObject& menu, MainMenu
 }
 
 void buildSettings(Scene& s, GameObject& parent, GameObject& menu, MainMenuController& c) {
-    GameObject& panel = dialog(s, parent, "Setings", "Settings", {820.0f, 560.0f}, menu, "QuitNo");
+    GameObject& panel =
+        dialog(s, parent, "Setings", "Settings", {760.0f, 560.0f}, menu, "QuitNo", {}, kBesideAds);
     GameObject& f = frameOf(panel);
     c.SoundToggle = &UiKit::toggle(s, f, "SoundToggle", "Sound",
                                    {{0.5f, 0.5f}, {-60.0f, 150.0f}, {380.0f, 70.0f}}, MenuUi::kGrey,
@@ -139,7 +146,8 @@ void buildSettings(Scene& s, GameObject& parent, GameObject& menu, MainMenuContr
 }
 
 void buildQuit(Scene& s, GameObject& parent, GameObject& menu, MainMenuController& c) {
-    GameObject& panel = dialog(s, parent, "QuitPanel", "Quit", {640.0f, 340.0f}, menu, "QuitNo");
+    GameObject& panel =
+        dialog(s, parent, "QuitPanel", "Quit", {640.0f, 340.0f}, menu, "QuitNo", {}, kBesideAds);
     GameObject& f = frameOf(panel);
     UiKit::caption(s, f, "Question", "Do you really want to leave the farm?",
                    {{0.5f, 0.5f}, {0.0f, 30.0f}, {560.0f, 80.0f}}, 28);
@@ -174,8 +182,8 @@ void buildShop(Scene& s, GameObject& parent, GameObject& menu, MainMenuControlle
 }
 
 void buildLinks(Scene& s, GameObject& parent, GameObject& menu, MainMenuController& c) {
-    GameObject& privacy =
-        dialog(s, parent, "PrivacyPanel", "Privacy", {760.0f, 420.0f}, menu, "PrivacyOpenClose");
+    GameObject& privacy = dialog(s, parent, "PrivacyPanel", "Privacy", {760.0f, 420.0f}, menu,
+                                 "PrivacyOpenClose", {}, kBesideAds);
     UiKit::caption(s, frameOf(privacy), "Text", "How we use your data",
                    {{0.5f, 0.5f}, {0.0f, 40.0f}, {660.0f, 120.0f}}, 26);
     menuButton(s, frameOf(privacy), "PolicyButton", "Privacy Policy",
@@ -184,7 +192,7 @@ void buildLinks(Scene& s, GameObject& parent, GameObject& menu, MainMenuControll
     c.PrivacyPanel = &privacy;
 
     GameObject& more = dialog(s, parent, "MorePanel", "More Games", {760.0f, 420.0f}, menu,
-                              "ClosePanel", Value(std::string("more")));
+                              "ClosePanel", Value(std::string("more")), kBesideAds);
     UiKit::caption(s, frameOf(more), "Text", "More games from the makers of Loamvale",
                    {{0.5f, 0.5f}, {0.0f, 40.0f}, {660.0f, 120.0f}}, 26);
     menuButton(s, frameOf(more), "StoreButton", "Open the store",
@@ -259,8 +267,18 @@ void buildMainMenuScene(Scene& scene) {
     GameObject& panel = scene.createObject("MenuPanel", &root);
     panel.addComponent<RectLayout>().stretch();
     c.MenuPanel = &panel;
-    UiKit::label(scene, panel, "Title", "Loamvale",
-                 {{0.5f, 1.0f}, {0.0f, -100.0f}, {700.0f, 110.0f}}, 80);
+    // The name stands on a plate of its own with a drop shadow: bare, it faded into the sky.
+    UiKit::panel(scene, panel, "TitlePlate", {{0.5f, 1.0f}, {0.0f, -104.0f}, {520.0f, 104.0f}},
+                 Color{0.12f, 0.26f, 0.10f, 0.82f}, "ui/dialog")
+        .raycastTarget = false;
+    Text& shadow = UiKit::label(scene, panel, "TitleShadow", "Loamvale",
+                                {{0.5f, 1.0f}, {4.0f, -104.0f}, {700.0f, 104.0f}}, 76,
+                                TextAlignment::MiddleCenter, Color{0.02f, 0.06f, 0.02f, 0.75f});
+    shadow.fontStyle = FontStyle::Bold;
+    Text& title = UiKit::label(scene, panel, "Title", "Loamvale",
+                               {{0.5f, 1.0f}, {0.0f, -100.0f}, {700.0f, 104.0f}}, 76,
+                               TextAlignment::MiddleCenter, MenuUi::kGold);
+    title.fontStyle = FontStyle::Bold;
     menuButton(scene, panel, "PlayButton", "Play", {{0.5f, 0.5f}, {0.0f, -40.0f}, {320.0f, 110.0f}},
                MenuUi::kAmber, menu, "StartGame", "ui/button_play");
 

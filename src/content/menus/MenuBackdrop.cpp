@@ -4,6 +4,7 @@
 
 #include "content/garage/GarageVehicles.h"
 #include "content/garage/VehicleModels.h"
+#include "content/scenery/DistantLand.h"
 #include "content/scenery/FarmScenery.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -39,10 +40,12 @@ GameObject& buildMenuBackdrop(Scene& scene) {
     sun.transform().setLocalEulerAngles({50.0f, -30.0f, 0.0f});
     sun.addComponent<Light>().intensity = 1.1f;
 
-    shape(scene, root, "Field", MeshKind::Plane, {0.0f, 0.0f, 0.0f}, {60.0f, 1.0f, 60.0f},
-          {0.42f, 0.62f, 0.25f, 1.0f});
+    // Grass to the hills on the horizon, and a ploughed strip by the barn.
+    DistantLand::hills(scene, &root, "Field", {0.0f, 0.0f, 0.0f}, 40.0f, 45.0f);
     shape(scene, root, "Furrows", MeshKind::Plane, {6.0f, 0.01f, 8.0f}, {10.0f, 1.0f, 14.0f},
-          {0.45f, 0.31f, 0.18f, 1.0f});
+          Color::white())
+        .getComponent<MeshRenderer>()
+        ->sharedMaterial->mainTexture = "textures/furrow";
     GameObject& tractor = scene.createObject("Tractor", &root);
     tractor.transform().setLocalPosition({-1.5f, 0.0f, 2.0f});
     tractor.transform().setLocalEulerAngles({0.0f, 35.0f, 0.0f});
@@ -63,7 +66,8 @@ GameObject& buildMenuBackdrop(Scene& scene) {
     FarmScenery::cow(scene, root, "Cow2", {-7.0f, 0.0f, 14.0f}, {-13.0f, 0.0f, 13.0f},
                      {0.92f, 0.90f, 0.86f, 1.0f});
     FarmScenery::birds(scene, root, {2.0f, 0.0f, 18.0f}, 12.0f, 6.0f, 4);
-    FarmScenery::clouds(scene, root, {-200.0f, 0.0f, 150.0f}, 400.0f, 200.0f, 30.0f, 6);
+    // Just over the tree tops, where the camera sees sky between them and the title bar.
+    FarmScenery::clouds(scene, root, {-260.0f, 0.0f, 170.0f}, 520.0f, 200.0f, 38.0f, 8, 0.012f);
     return root;
 }
 

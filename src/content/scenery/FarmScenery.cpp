@@ -9,6 +9,7 @@
 #include "engine/anim/PathMover.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "scenery/BIRDSCONTROLLER.h"
 #include "scenery/CloudSpawner.h"
 #include "scenery/RotationAllAxis.h"
@@ -191,12 +192,22 @@ void FarmScenery::birds(Scene& scene, GameObject& parent, Vec3 centre, float rad
 }
 
 GameObject& FarmScenery::clouds(Scene& scene, GameObject& parent, Vec3 corner, float width,
-                                float depth, float height, int maxClouds) {
+                                float depth, float height, int maxClouds, float puffUnit) {
     GameObject& sky = scene.createObject("Clouds", &parent);
     sky.transform().setLocalPosition(corner);
     GameObject& cloud = scene.createObject("Cloud", &sky);
     cloud.transform().setLocalPosition({0, height, 0});
     model(scene, &cloud, "Puff", "cloud", {}, Color{0.97f, 0.97f, 1.0f, 1});
+    // cloud_self picks a start size of 900 to 2499 in the sky's own scale; at 0.02 m a unit
+    // those are puffs of 18 to 50 m, which read as clouds a few hundred metres off.
+    auto& puffs = cloud.addComponent<ParticleSystem>();
+    puffs.kind = ParticleKind::Cloud;
+    puffs.sizeUnit = puffUnit;
+    puffs.startSpeed = 1.0f;
+    puffs.startLifetime = 24.0f;
+    puffs.emissionRate = 0.8f;
+    puffs.maxParticles = 14;
+    puffs.startColor = Color{1.0f, 1.0f, 1.0f, 0.9f};
     cloud.addComponent<cloud_self>().speed = 0.03f;
     // The template waits switched off; the spawner shows copies of it.
     cloud.setActive(false);

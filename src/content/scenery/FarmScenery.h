@@ -51,9 +51,9 @@ struct FarmScenery {
     static void birds(Scene& scene, GameObject& parent, Vec3 centre, float radius, float height,
                       int count);
     // Clouds drifting through a box of `width` x `depth` metres at `height`, starting at the
-    // parent's corner `corner`.
+    // parent's corner `corner`; their puffs measure `puffUnit` metres a unit of their size.
     static GameObject& clouds(Scene& scene, GameObject& parent, Vec3 corner, float width,
-                              float depth, float height, int maxClouds);
+                              float depth, float height, int maxClouds, float puffUnit = 0.02f);
 };
 
 }  // namespace lv

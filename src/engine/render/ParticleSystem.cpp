@@ -15,6 +15,7 @@ void ParticleSystem::reflect(TypeBuilder<ParticleSystem>& t) {
         .field(LV_MEMBER(ParticleSystem, startLifetime))
         .field(LV_MEMBER(ParticleSystem, startSpeed))
         .field(LV_MEMBER(ParticleSystem, startSize))
+        .field(LV_MEMBER(ParticleSystem, sizeUnit))
         .field(LV_MEMBER(ParticleSystem, startRotation))
         .field(LV_MEMBER(ParticleSystem, startColor))
         .field(LV_MEMBER(ParticleSystem, emissionRate))

@@ -5,9 +5,10 @@
 
 namespace lv {
 
-// What the client should draw the particles as.
-enum class ParticleKind { Smoke, Spray, Water, Fire, Fireworks, Dust };
-inline constexpr int kParticleKindCount = 6;
+// What the client should draw the particles as. Embers: small sparks that rise out of a fire
+// and flicker. Cloud: a heap of still puffs about the emitter that travel with it.
+enum class ParticleKind { Smoke, Spray, Water, Fire, Fireworks, Dust, Embers, Cloud };
+inline constexpr int kParticleKindCount = 8;
 
 // Emission state of a particle effect. The client simulates and draws the particles; the engine
 // keeps what game code sets and asks: playing or not, how long it has run, when to wipe.
@@ -21,6 +22,9 @@ public:
     float startLifetime = 5.0f;
     float startSpeed = 5.0f;
     float startSize = 1.0f;
+    // Metres per unit of startSize. Sky effects count their sizes in a scale of their own (a
+    // cloud's puffs in hundreds) and set this to bring them to the world's metres.
+    float sizeUnit = 1.0f;
     float startRotation = 0.0f;  // radians, about the view axis
     Color startColor = Color::white();
     float emissionRate = 10.0f;  // particles per second

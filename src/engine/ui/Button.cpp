@@ -7,11 +7,13 @@ namespace lv {
 
 LV_REFLECT_DERIVED(Button, Selectable)
 
-void Button::reflect(TypeBuilder<Button>&) {}
+void Button::reflect(TypeBuilder<Button>& t) {
+    t.field(LV_MEMBER(Button, clickSound));
+}
 
 bool Button::click() {
     if (!canInteract()) return false;
-    UiSounds::clicked(engine());
+    if (clickSound) UiSounds::clicked(engine());
     onClick.invoke(engine());
     return true;
 }

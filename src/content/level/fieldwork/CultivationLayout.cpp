@@ -59,8 +59,9 @@ void field(Scene& scene, GameLogic& logic) {
     surface.transform().setLocalScale({kFieldWidth, 1, kFieldLength});
     logic.fieldMeshRendrer->mesh = MeshKind::Plane;
     logic.fieldMeshRendrer->sharedMaterial =
-        std::make_shared<Material>("FieldSoil", Color{0.55f, 0.42f, 0.3f, 1});
+        std::make_shared<Material>("FieldSoil", Color{0.98f, 0.94f, 0.80f, 1});
     logic.fieldMeshRendrer->sharedMaterial->mainTexture = "textures/field_grass";
+    logic.fieldMeshRendrer->sharedMaterial->mainTextureScale = Vec2{4.0f, 4.0f};
 
     GameObject& sign = *logic.FieldIndication;
     sign.transform().setPosition({0, 4, kFieldMiddle});

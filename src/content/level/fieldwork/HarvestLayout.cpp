@@ -61,7 +61,11 @@ void crops(Scene& scene, GameLogic& logic, const Field& f, HarvesterTest& kit) {
     ground.transform().setLocalScale({f.width, 1, kLaneLength + 2.0f});
     logic.fieldMeshRendrer->mesh = MeshKind::Plane;
     logic.fieldMeshRendrer->sharedMaterial =
-        std::make_shared<Material>("CropGround", Color{0.6f, 0.5f, 0.25f, 1});
+        std::make_shared<Material>("CropGround", Color::white());
+    // Under the standing crop and behind the header alike: stubble.
+    logic.fieldMeshRendrer->sharedMaterial->mainTexture = "textures/stubble";
+    logic.fieldMeshRendrer->sharedMaterial->mainTextureScale =
+        Vec2{f.width / 3.0f, (kLaneLength + 2.0f) / 3.0f};
 
     GameObject& entrance =
         LayoutKit::volume(scene, "fieldindication", nullptr,

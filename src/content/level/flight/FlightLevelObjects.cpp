@@ -37,6 +37,7 @@ constexpr int kColumns = 10;
 constexpr int kRows = 7;  // 70 pieces: enough for 90 % even with no step points at all
 constexpr float kPiece = 3.0f;
 constexpr float kSprayHeight = 12.0f;
+constexpr char kSprayedTexture[] = "textures/crop_sprayed";
 const Vec3 kFieldAt{0.0f, 0.0f, 30.0f};
 const Vec3 kPadAt{0.0f, 0.3f, -25.0f};
 
@@ -111,6 +112,7 @@ HeliController& helicopter(Scene& scene, GameLogic& logic) {
     spray.transform().setLocalPosition(Vec3{0.0f, -0.4f, 0.0f});
     spray.transform().setLocalEulerAngles(Vec3{90.0f, 0.0f, 0.0f});
     ParticleSystem& mist = spray.addComponent<ParticleSystem>();
+    mist.kind = ParticleKind::Spray;
     mist.startColor = Color{0.7f, 0.85f, 1.0f, 0.6f};
     mist.startSpeed = 4.0f;
     mist.startLifetime = 1.5f;
@@ -135,9 +137,13 @@ void sprayField(Scene& scene) {
         for (int column = 0; column < kColumns; ++column) {
             const Vec3 at{(static_cast<float>(column) - (kColumns - 1) / 2.0f) * kPiece, 0.04f,
                           kFieldAt.z + (static_cast<float>(row) - (kRows - 1) / 2.0f) * kPiece};
+            // A thirsty crop, pale and yellowing, until the spray reaches it.
             GameObject& piece = flatVolume(scene, "field", &pieces, at, kPiece, kPiece,
-                                           kSprayHeight, Color{0.55f, 0.7f, 0.25f, 1.0f});
+                                           kSprayHeight, Color{0.86f, 0.92f, 0.62f, 1.0f});
             piece.setTag("field");
+            if (auto* look = piece.getComponent<MeshRenderer>()) {
+                look->sharedMaterial->mainTexture = "textures/field_crop";
+            }
         }
     }
 }
@@ -166,21 +172,21 @@ void fires(Scene& scene, HeliController& heli, FlightWork work) {
         ParticleSystem& p = flames.addComponent<ParticleSystem>();
         p.kind = ParticleKind::Fire;
         p.startColor = Color{1.0f, 0.6f, 0.15f, 1.0f};
-        p.startSpeed = 4.5f;
-        p.startSize = 2.6f;
+        p.startSpeed = 5.5f;
+        p.startSize = 3.6f;
         p.startLifetime = 1.1f;
-        p.emissionRate = 70.0f;
-        p.maxParticles = 160;
+        p.emissionRate = 90.0f;
+        p.maxParticles = 200;
         GameObject& sparks = scene.createObject("Embers", &fire);
         sparks.transform().setLocalPosition(Vec3{0.0f, flameHeight - 0.3f, 0.0f});
         ParticleSystem& e = sparks.addComponent<ParticleSystem>();
-        e.kind = ParticleKind::Fire;
+        e.kind = ParticleKind::Embers;
         e.startColor = Color{1.0f, 0.8f, 0.3f, 1.0f};
         e.startSpeed = 9.0f;
-        e.startSize = 0.18f;
+        e.startSize = 0.3f;
         e.startLifetime = 2.2f;
-        e.emissionRate = 14.0f;
-        e.maxParticles = 60;
+        e.emissionRate = 24.0f;
+        e.maxParticles = 80;
         GameObject& plume = scene.createObject("FireSmoke", &fire);
         plume.transform().setLocalPosition(Vec3{0.0f, flameHeight + 1.7f, 0.0f});
         ParticleSystem& sm = plume.addComponent<ParticleSystem>();
@@ -295,7 +301,9 @@ void controls(Scene& scene, HeliController& h) {
         hold.Target = &h;
         hold.DownOperation = b.down;
         hold.UpOperation = b.up;
-        o.getComponent<Button>()->onClick.add(o, "HeliControllerButton", "Press");
+        Button* button = o.getComponent<Button>();
+        button->clickSound = false;
+        button->onClick.add(o, "HeliControllerButton", "Press");
     }
     // Start above stop, where the tractors' attach and detach buttons sit.
     h.StartButton = &heliButton(scene, "SprayStartButton", canvas, heli, "StartEffectDrop",
@@ -313,8 +321,17 @@ void addFlightObjects(Scene& scene, GameLogic& logic, FlightWork work) {
         field.setPosition(kFieldAt + Vec3{0.0f, 0.01f, 0.0f});
         field.setLocalScale(Vec3{kColumns * kPiece, 0.02f, kRows * kPiece});
         h.filedRender = logic.fieldMeshRendrer;
+        // What the pieces uncover as they are sprayed: the crop grown lush and green (a fire
+        // level's field is plain grass).
+        const bool spray = work == FlightWork::SprayField;
+        auto ground = std::make_shared<Material>(spray ? "SprayedCrop" : "FieldGrass");
+        ground->mainTexture = spray ? kSprayedTexture : "textures/field_grass";
+        ground->mainTextureScale = Vec2{static_cast<float>(kColumns), static_cast<float>(kRows)};
+        logic.fieldMeshRendrer->sharedMaterial = ground;
     }
-    h.CultivatedTexture = logic.CultivatedTexture;
+    // A sprayed field stays green when the work is done.
+    h.CultivatedTexture =
+        work == FlightWork::SprayField ? std::string(kSprayedTexture) : logic.CultivatedTexture;
     if (work != FlightWork::SprayField) {
         fires(scene, h, work);
     } else {

@@ -63,15 +63,15 @@ void steps(Tutorial& t) {
     t.forflipindex = {3};
     t.TurnOfObjectiveIndex = {7, 8};  // the spray panels' got-it keeps the objective away
     t.alltutPos = {
-        {0, 120, 0},     // welcome
-        {-260, 110, 0},  // left
-        {-260, 110, 0},  // right
-        {260, 110, 0},   // down: panel right, guide facing left
-        {-260, 110, 0},  // forward
-        {-260, 110, 0},  // back
-        {0, 120, 0},     // (hint only)
-        {0, 160, 0},     // spraying
-        {0, 160, 0},     // stop spraying
+        {0, 40, 0},     // welcome
+        {-260, 30, 0},  // left
+        {-260, 30, 0},  // right
+        {260, 30, 0},   // down: panel right, guide facing left
+        {-260, 30, 0},  // forward
+        {-260, 30, 0},  // back
+        {0, 40, 0},     // (hint only)
+        {0, 60, 0},     // spraying
+        {0, 60, 0},     // stop spraying
     };
 }
 
@@ -90,6 +90,11 @@ void DroneTutorial::build(Scene& scene, GameLogic& logic) {
     TutorialTexts::fill(t, "drone");
     steps(t);
     controls(scene, t, *heli);
+    // welcome (climb), left, right, down, forward, back, more throttle, spraying, stop, spray
+    TutorialUi::pointAt(
+        scene, t,
+        {"UpButton", "LeftButton", "RightButton", "DownButton", "ForwardButton", "BackButton",
+         "ThrottleSlider", nullptr, "SprayStopButton", "SprayStartButton"});
     t.ArrowTutorial = &TutorialUi::hintObject(scene, "ArrowTutorial", "ui/hint_follow_arrow");
 }
 

@@ -137,6 +137,11 @@ void controls(Scene& scene, Tutorial& t) {
     TutorialUi::bindClick(scene, t, "CameraButton", "CameraButtonClicked");
     TutorialUi::bindClick(scene, t, "AttachButton", "PressAttachButtonClick");
     TutorialUi::bindClick(scene, t, "DetachButton", "PressDEAttachButtonClick");
+    // welcome (drive off), left, right, brake, camera, the arrow, attach, detach, then words
+    // about the work alone
+    TutorialUi::pointAt(scene, t,
+                        {"Accelerate", "SteerLeft", "SteerRight", "Brake", "CameraButton", nullptr,
+                         "AttachButton", "DetachButton", nullptr, nullptr, nullptr});
 }
 
 // Panel places (reference pixels from the middle of a 1280 x 720 screen): the steering sits
@@ -146,14 +151,14 @@ void steps(Tutorial& t) {
     t.LengthOfInitialTutorial = 5;  // welcome, then left, right, brake, camera
     t.forflipindex = {1, 2};
     t.alltutPos = {
-        {0, 120, 0},     // welcome
-        {260, 110, 0},   // left arrow: panel right, guide facing left
-        {260, 110, 0},   // right arrow
-        {-260, 110, 0},  // brake pedal: panel left
-        {-260, 0, 0},    // camera button
-        {0, 120, 0},     // follow the arrow (hint only)
-        {-260, 40, 0},   // attach button
-        {-260, 40, 0},   // detach button
+        {0, 40, 0},     // welcome
+        {260, 30, 0},   // left arrow: panel right, guide facing left
+        {260, 30, 0},   // right arrow
+        {-260, 30, 0},  // brake pedal: panel left
+        {-260, 0, 0},   // camera button
+        {0, 40, 0},     // follow the arrow (hint only)
+        {-260, 40, 0},  // attach button
+        {-260, 40, 0},  // detach button
     };
 }
 

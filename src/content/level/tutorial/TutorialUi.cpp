@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "level/GameLogic.h"
 #include "tutorial/Tutorial.h"
+#include "tutorial/TutorialFocus.h"
 #include "tutorial/TutorialOfferQueue.h"
 
 namespace lv {
@@ -52,7 +53,8 @@ Tutorial& TutorialUi::build(Scene& scene, GameLogic& logic) {
     canvas.addComponent<Canvas>().sortingOrder = 5;
 
     GameObject& hint = scene.createObject("TutorialHint", &canvas);
-    placed(hint, {0.5f, 1.0f}, {0, -70}, {900, 60});
+    // Below the level's timer and bars, so both read.
+    placed(hint, {0.5f, 1.0f}, {0, -154}, {900, 48});
     Text& hintText = hint.addComponent<Text>();
     hintText.fontSize = 24;
     hintText.alignment = TextAlignment::MiddleCenter;
@@ -60,7 +62,7 @@ Tutorial& TutorialUi::build(Scene& scene, GameLogic& logic) {
     t.TutorialText = &hintText;
 
     GameObject& panel = scene.createObject("TutorialPanel", &canvas);
-    placed(panel, {0.5f, 0.5f}, {0, 120}, {panelWidth, panelHeight});
+    placed(panel, {0.5f, 0.5f}, {0, 40}, {panelWidth, panelHeight});
     Image& panelImage = panel.addComponent<Image>();
     panelImage.sprite = t.NormalImg;
     panelImage.color = kPanelColor;
@@ -106,10 +108,23 @@ void TutorialUi::bindClick(Scene& scene, Tutorial& tutorial, const char* button,
     b->onClick.add(tutorial.gameObject(), kTutorial, op);
 }
 
+void TutorialUi::pointAt(Scene& scene, Tutorial& tutorial,
+                         std::initializer_list<const char*> controlByText) {
+    TutorialFocus& focus = tutorial.gameObject().addComponent<TutorialFocus>();
+    focus.tutorial = &tutorial;
+    for (const char* name : controlByText) {
+        GameObject* control = name ? scene.find(name, true) : nullptr;
+        if (name && !control)
+            Log::warn(std::string("tutorial: no control ") + name + " to point at");
+        focus.panelControls.push_back(control);
+        focus.hintControls.push_back(control);
+    }
+}
+
 GameObject& TutorialUi::hintObject(Scene& scene, const char* name, const char* sprite) {
     GameObject* canvas = scene.find("TutorialCanvas", true);
     GameObject& o = scene.createObject(name, canvas);
-    placed(o, {0.5f, 1.0f}, {0, -130}, {80, 80});
+    placed(o, {0.5f, 1.0f}, {0, -208}, {80, 80});
     Image& mark = o.addComponent<Image>();
     mark.sprite = sprite;
     mark.color = Color{1.0f, 0.84f, 0.22f, 0.9f};  // a yellow mark while its picture does not ship

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "engine/math/Vec3.h"
@@ -24,6 +25,11 @@ public:
     static Tutorial& build(Scene& scene, GameLogic& logic);
     // Binds `op` of the tutorial to a click of the named button, after its own actions.
     static void bindClick(Scene& scene, Tutorial& tutorial, const char* button, const char* op);
+    // The controls the tutorial's texts are about, by text index (a panel text and the hint
+    // of the same index speak of the same control; null for a text about none): the screen
+    // rings the one being talked about.
+    static void pointAt(Scene& scene, Tutorial& tutorial,
+                        std::initializer_list<const char*> controlByText);
     // A small UI object under the tutorial's canvas, hidden until a step shows it.
     static GameObject& hintObject(Scene& scene, const char* name, const char* sprite);
 };

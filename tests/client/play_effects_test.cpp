@@ -1,0 +1,158 @@
+// The particles of the sky and of play, simulated as the client does but without drawing: the
+// scenes' own particle systems and what the play effects add from the game's state.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "client/ParticleField.h"
+#include "client/PlayEffects.h"
+#include "content/ContentFixture.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "scenery/cloud_self.h"
+
+namespace lv {
+namespace {
+
+using test::ContentHost;
+using test::StoreProfile;
+
+struct PlayedScene {
+    ContentHost game{"English"};
+    ParticleField field;
+    PlayEffects play;
+
+    explicit PlayedScene(const std::string& scene) {
+        game.arriveAt(scene, StoreProfile::Fresh);
+        EXPECT_TRUE(game.host->open(scene)) << scene;
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            game.frames(1);
+            const Time& t = game.engine().time();
+            field.simulate(game.engine(), t.deltaTime, t.unscaledDeltaTime);
+            play.update(game.engine(), field, t.deltaTime, t.unscaledDeltaTime);
+        }
+    }
+    void closeObjective() {
+        if (GameObject* close = game.engine().find("ObjectiveClose")) {
+            if (auto* b = close->getComponent<Button>()) b->click();
+        }
+    }
+};
+
+// Each cloud's puffs are drawn at the size and turn its cloud_self gave it: the whole numbers
+// of the sky's scale, brought to metres by the system's unit.
+TEST(SkyClouds, PuffsTakeTheirCloudsStartSizeAndRotation) {
+    for (const char* scene : {"MainMenu", "3"}) {
+        SCOPED_TRACE(std::string("scene ") + scene);
+        PlayedScene s(scene);
+        s.frames(120);
+        std::vector<cloud_self*> clouds;
+        s.game.engine().findObjectsOfType<cloud_self>(clouds);
+        ASSERT_FALSE(clouds.empty());
+        for (cloud_self* cloud : clouds) {
+            const auto* puffs = cloud->gameObject().getComponent<ParticleSystem>();
+            ASSERT_NE(puffs, nullptr) << cloud->gameObject().name();
+            EXPECT_EQ(puffs->kind, ParticleKind::Cloud);
+            EXPECT_GE(puffs->startSize, 900.0f);
+            EXPECT_LE(puffs->startSize, 2499.0f);
+            const float metres = puffs->startSize * puffs->sizeUnit;
+            const int emitter = s.field.emitterOf(*puffs);
+            ASSERT_GE(emitter, 0);
+            int seen = 0;
+            for (const Particle& p : s.field.particles()) {
+                if (p.emitter != emitter) continue;
+                ++seen;
+                EXPECT_EQ(p.look, ParticleLook::Cloud);
+                EXPECT_EQ(p.rotation, puffs->startRotation);
+                // They swell by a hundredth of their size a second, no more.
+                EXPECT_GE(p.size, metres);
+                EXPECT_LE(p.size, metres * (1.0f + 0.011f * p.age));
+            }
+            EXPECT_GT(seen, 3) << "a cloud is a heap of puffs";
+        }
+    }
+}
+
+// A cloud's puffs travel with it as it drifts, rather than staying where they came out.
+TEST(SkyClouds, PuffsDriftWithTheirCloud) {
+    PlayedScene s("MainMenu");
+    s.frames(60);
+    std::vector<cloud_self*> clouds;
+    s.game.engine().findObjectsOfType<cloud_self>(clouds);
+    ASSERT_FALSE(clouds.empty());
+    const auto* puffs = clouds.front()->gameObject().getComponent<ParticleSystem>();
+    ASSERT_NE(puffs, nullptr);
+    auto middle = [&] {
+        Vec3 sum{};
+        int n = 0;
+        for (const Particle& p : s.field.particles()) {
+            if (p.emitter != s.field.emitterOf(*puffs)) continue;
+            sum += p.position;
+            ++n;
+        }
+        return n ? sum / static_cast<float>(n) : sum;
+    };
+    const Vec3 cloudBefore = clouds.front()->transform().position();
+    const Vec3 puffsBefore = middle();
+    s.frames(120);
+    const Vec3 cloudMoved = clouds.front()->transform().position() - cloudBefore;
+    const Vec3 puffsMoved = middle() - puffsBefore;
+    ASSERT_GT(cloudMoved.length(), 2.0f);
+    EXPECT_NEAR(puffsMoved.x, cloudMoved.x, 0.5f * cloudMoved.length());
+    EXPECT_NEAR(puffsMoved.z, cloudMoved.z, 0.5f * cloudMoved.length());
+}
+
+// Driving a tractor: the wheels throw up more dust the faster it goes, and the exhaust smoke
+// is darker under a heavy foot than when the engine is eased.
+TEST(PlayEffectsInPlay, DustGrowsWithSpeedAndExhaustDarkensWithThrottle) {
+    PlayedScene s("3");
+    s.frames(40);
+    s.closeObjective();
+    ASSERT_TRUE(s.game.host->driveVehicle);
+    auto measure = [&](float throttle) {
+        s.game.host->driveVehicle(throttle, 0.0f);
+        s.frames(150);
+        float dust = 0.0f;
+        double shade = 0.0;
+        int smoke = 0;
+        for (int i = 0; i < 60; ++i) {
+            s.frames(1);
+            dust += s.play.emittedLastFrame(PlayEffects::Dust);
+            for (const Particle& p : s.field.particles()) {
+                // Fresh smoke just out of the pipe, high above the wheels' dust.
+                if (p.emitter != -1 || p.look != ParticleLook::Soft || p.age > 0.1f) continue;
+                if (s.play.emittedLastFrame(PlayEffects::Exhaust) <= 0.0f) continue;
+                if (p.position.y < 1.8f) continue;
+                shade += (p.color.r + p.color.g + p.color.b) / 3.0f;
+                ++smoke;
+            }
+        }
+        return std::pair{dust, smoke ? shade / smoke : -1.0};
+    };
+    const auto [slowDust, easedShade] = measure(0.25f);
+    const auto [fastDust, hardShade] = measure(1.0f);
+    EXPECT_GT(fastDust, 1.5f * slowDust + 1.0f);
+    ASSERT_GT(easedShade, 0.0);
+    ASSERT_GT(hardShade, 0.0);
+    EXPECT_LT(hardShade, easedShade - 0.1);
+}
+
+// The pools are sized once: a long stretch of a busy scene neither grows nor overflows them.
+TEST(PlayEffectsInPlay, TheFieldNeverHoldsMoreThanItsPool) {
+    PlayedScene s("9");
+    s.frames(40);
+    s.closeObjective();
+    for (int i = 0; i < 10; ++i) {
+        s.frames(60);
+        EXPECT_LE(s.field.live(), ParticleField::kCapacity);
+        EXPECT_EQ(s.field.particles().capacity(), ParticleField::kCapacity);
+    }
+    EXPECT_GT(s.field.live(), 0u);
+}
+
+}  // namespace
+}  // namespace lv
