@@ -24,6 +24,7 @@
 #include "client/Gl.h"
 #include "client/LabelCache.h"
 #include "client/PlayerInput.h"
+#include "client/RenderQuality.h"
 #include "client/SceneRenderer.h"
 #include "client/Screenshot.h"
 #include "client/SoundBank.h"
@@ -77,6 +78,7 @@ Client::~Client() {
     ads_.reset();
     ui_.reset();
     scene_.reset();
+    sceneTarget_.release();
     effects_.reset();
     labels_.reset();
     sprites_.reset();
@@ -205,7 +207,10 @@ void Client::render() {
 
     mixer_->update(engine);
     effects_->simulate(engine, engine.time().deltaTime);
-    scene_->draw(engine, w, h);
+    int sceneWidth = w, sceneHeight = h;
+    sceneTarget_.begin(w, h, RenderQuality::current().sceneScale, sceneWidth, sceneHeight);
+    scene_->draw(engine, sceneWidth, sceneHeight);
+    sceneTarget_.end(w, h);
 
     const Vec2 screen{static_cast<float>(w), static_cast<float>(h)};
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
@@ -384,6 +389,27 @@ int Client::run(const ClientOptions& options) {
     return 0;
 }
 
+std::string Client::controlsOnScreen() const {
+    std::string out;
+    if (!window_ || !ui_) return out;
+    const TapTargets& taps = ui_->taps();
+    const ObjectHandle first = taps.nextControl({}, 1);
+    ObjectHandle at = first;
+    const float scale = window_->pointScale(), h = static_cast<float>(window_->height());
+    while (at.valid()) {
+        Rect r;
+        if (GameObject* o = host_.engine().resolve(at); o && taps.rectOf(*o, r)) {
+            // Drawn pixels, y up, to the page's CSS pixels, y down.
+            out += o->name() + " " + std::to_string(r.x / scale) + " " +
+                   std::to_string((h - r.y - r.height) / scale) + " " +
+                   std::to_string(r.width / scale) + " " + std::to_string(r.height / scale) + "\n";
+        }
+        at = taps.nextControl(at, 1);
+        if (at == first) break;
+    }
+    return out;
+}
+
 bool Client::tapTargetOf(const std::string& name, Rect& pagePixels) const {
     if (!window_) return false;
     const float scale = window_->pointScale();
@@ -458,6 +484,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* loamvale_tap_target(const char* name
         out = std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.width) +
               " " + std::to_string(r.height);
     }
+    return out.c_str();
+}
+#endif
+
+#ifdef __EMSCRIPTEN__
+// Module.loamvaleDeviceTilt(lean): the page's reading of the phone's orientation sensor, the
+// phone turned like a wheel, -1 (left) .. 1 (right); steers in tilt mode.
+extern "C" EMSCRIPTEN_KEEPALIVE void loamvale_device_tilt(float lean) {
+    if (lv::pageClient) lv::pageClient->deviceTilt(lean);
+}
+#endif
+
+#ifdef __EMSCRIPTEN__
+// Module.loamvaleControls(): Client::controlsOnScreen.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* loamvale_controls() {
+    static std::string out;
+    out = lv::pageClient ? lv::pageClient->controlsOnScreen() : std::string();
     return out.c_str();
 }
 #endif

@@ -9,6 +9,7 @@
 
 #include "client/FrameStats.h"
 #include "client/Inspector.h"
+#include "client/SceneTarget.h"
 #include "client/VehicleControls.h"
 #include "engine/ui/Rect.h"
 #include "menus/ApplicationQuit.h"
@@ -71,6 +72,11 @@ public:
     // Where the widget named `name` takes taps now, in the page's (window) coordinates, y down;
     // "AdClose" is the close button of a full-screen ad.
     bool tapTargetOf(const std::string& name, Rect& windowCoordinates) const;
+    // Every control a player can work now, one a line: "name x y width height" in the page's
+    // coordinates, y down (the page's layout checks at each screen shape read these).
+    std::string controlsOnScreen() const;
+    // The phone's lean from its orientation sensor (the page reads it), -1..1.
+    void deviceTilt(float lean) { controls_.deviceTilt(lean); }
 
 private:
     void render();
@@ -95,6 +101,7 @@ private:
     std::unique_ptr<AudioMixer> mixer_;
     Inspector inspector_;
     VehicleControls controls_;
+    SceneTarget sceneTarget_;
     FrameStats stats_;
     bool imgui_ = false;
     bool quit_ = false;

@@ -53,8 +53,8 @@ SceneRenderer::SceneRenderer(TextureLibrary& textures, EffectsRenderer& effects)
     glGenTextures(1, &shadowTex_);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
     // Unsigned integers: the one type GLES 3 (and so WebGL 2) takes for a 24-bit depth texture.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowMapSize, shadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, std::max(shadowSize_, 1),
+                 std::max(shadowSize_, 1), 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -66,6 +66,8 @@ SceneRenderer::SceneRenderer(TextureLibrary& textures, EffectsRenderer& effects)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
+    // Without shadows the map is one texel at the far plane: everything is in the sun.
+    if (shadowSize_ == 0) glClear(GL_DEPTH_BUFFER_BIT);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGenVertexArrays(1, &skyVao_);
     glGenBuffers(1, &instanceVbo_);
@@ -91,7 +93,8 @@ void SceneRenderer::collect(Engine& engine) {
         Item item;
         item.renderer = r;
         item.mesh = mesh;
-        item.model = Mat4::trs(t.position(), t.rotation(), scale);
+        // The player's machine's body leans into turns and under braking, as drawn only.
+        item.model = effects_.lean().apply(*r, Mat4::trs(t.position(), t.rotation(), scale));
         item.centre = item.model.position();
         const float s = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
         item.radius = mesh->boundingRadius() * s;
@@ -139,7 +142,7 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     // Each view clears and draws only inside its viewport: the scissor keeps a minimap's clear
     // off the view under it.
     auto render = [&](const ViewInfo& view, const int vp[4], CameraClear clear, Color background) {
-        shadowPass(view, toLight);
+        if (shadowSize_ > 0) shadowPass(view, toLight);
         glViewport(vp[0], vp[1], vp[2], vp[3]);
         glScissor(vp[0], vp[1], vp[2], vp[3]);
         glEnable(GL_SCISSOR_TEST);
@@ -243,8 +246,11 @@ void SceneRenderer::shadowPass(const ViewInfo& view, Vec3 toLight) {
     lightViewProj_ = ortho(half, 1.0f, 300.0f) * lightView;
     const Frustum frustum(lightViewProj_);
 
+    // Back to where the scene draws afterwards: the window, or a scaled target (SceneTarget).
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glViewport(0, 0, shadowMapSize, shadowMapSize);
+    glViewport(0, 0, shadowSize_, shadowSize_);
     glClear(GL_DEPTH_BUFFER_BIT);
     if (depth_->valid()) {
         depth_->use();
@@ -269,7 +275,7 @@ void SceneRenderer::shadowPass(const ViewInfo& view, Vec3 toLight) {
         });
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 }
 
 void SceneRenderer::drawSky(Engine& engine, const ViewInfo& view, Vec3 toLight) {

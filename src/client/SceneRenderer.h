@@ -6,6 +6,7 @@
 
 #include "client/LocalLights.h"
 #include "client/MeshLibrary.h"
+#include "client/RenderQuality.h"
 #include "client/SkyLook.h"
 #include "client/ViewInfo.h"
 #include "engine/render/Color.h"
@@ -48,8 +49,6 @@ public:
     // and filling the instance buffers, without the GL calls.
     double prepareSecondsLastFrame() const { return prepareSeconds_; }
 
-    static constexpr int shadowMapSize = 2048;
-
 private:
     struct Item {
         MeshRenderer* renderer;
@@ -81,6 +80,8 @@ private:
     std::unique_ptr<ShaderProgram> lit_, depth_, sky_;
     MeshLibrary library_;
     unsigned shadowFbo_ = 0, shadowTex_ = 0, skyVao_ = 0;
+    // The shadow map's texels a side, from the quality tier (0: no shadow pass).
+    int shadowSize_ = RenderQuality::current().shadowMapSize;
     Mat4 lightViewProj_;
     std::vector<MeshRenderer*> renderers_;
     std::vector<Camera*> cameras_;

@@ -173,6 +173,10 @@ void VehicleControls::release(Hold& hold, Engine& engine) {
                 w->joystickForward = w->joystickTurn = 0.0f;
         }
     }
+    tapSideOf(engine, turned);
+}
+
+void VehicleControls::tapSideOf(Engine& engine, float turned) {
     if (std::fabs(turned) < 0.5f) return;
     // The side's button is hidden in these modes; a lock the game put on it still holds.
     const TouchDrivingControls* touch = engine.findObjectOfType<TouchDrivingControls>();
@@ -186,6 +190,13 @@ GameObject* VehicleControls::held(Engine& engine, const Hold& hold) {
 }
 
 void VehicleControls::update(Engine& engine) {
+    const TouchDrivingControls* touch = engine.findObjectOfType<TouchDrivingControls>();
+    const bool tiltShown =
+        touch && touch->shownMode() == ControlMode::Tilt && touch->gameObject().activeInHierarchy();
+    const bool byDevice = tiltShown && !holdOf(Grip::Tilt);
+    const float lean = byDevice ? deviceLean_ : 0.0f;
+    if (byDevice && std::fabs(lean) < 0.5f) tapSideOf(engine, deviceSteer_);
+    deviceSteer_ = lean;
     for (Hold& h : holds_) {
         if (h.grip == Grip::None || h.grip == Grip::Tilt) continue;
         GameObject* o = held(engine, h);
@@ -229,7 +240,7 @@ float VehicleControls::steer() const {
     if (holdOf(Grip::Left)) s -= 1.0f;
     if (holdOf(Grip::Right)) s += 1.0f;
     if (holdOf(Grip::Wheel)) s += wheelTurn_ / maxWheelDegrees;
-    if (holdOf(Grip::Tilt)) s += tilt_;
+    s += holdOf(Grip::Tilt) ? tilt_ : deviceSteer_;
     return std::clamp(s, -1.0f, 1.0f);
 }
 
@@ -259,10 +270,11 @@ void VehicleControls::draw(ImDrawList& list) const {
                              9.0f * scale, mark);
         list.AddCircleFilled(c, r * 0.18f, held);
     }
-    if (holdOf(Grip::Tilt)) {
-        // A level line leaning with the pointer.
+    if (holdOf(Grip::Tilt) || deviceSteer_ != 0.0f) {
+        // A level line leaning with the pointer or the phone.
         const ImVec2 c{screen_.x * 0.5f, screen_.y - 60.0f * scale};
-        const float lean = tilt_ * 30.0f / kRadToDeg, len = 120.0f * scale;
+        const float turn = holdOf(Grip::Tilt) ? tilt_ : deviceSteer_;
+        const float lean = turn * 30.0f / kRadToDeg, len = 120.0f * scale;
         list.AddLine({c.x - std::cos(lean) * len, c.y - std::sin(lean) * len},
                      {c.x + std::cos(lean) * len, c.y + std::sin(lean) * len}, held, 8.0f * scale);
         list.AddCircleFilled(c, 10.0f * scale, held);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/ObjectHandle.h"
@@ -47,6 +48,11 @@ public:
     // as the pointer's release would, when it can be worked.
     void keyReleased(Engine& engine, float throttleBefore, float steerBefore);
 
+    // The device's own lean, -1 (left) .. 1 (right), from its orientation sensor: the phone
+    // turned like a wheel. It steers in tilt mode while no pointer holds the tilt; coming back
+    // from past half to one side counts as a tap of that side's button, as a let-go tilt does.
+    void deviceTilt(float lean) { deviceLean_ = std::clamp(lean, -1.0f, 1.0f); }
+
     float throttle() const;
     float steer() const;
     // After the UI is drawn: finds the wheel on screen, so its turn is drawn over it.
@@ -74,6 +80,8 @@ private:
     const Hold* holdOf(Grip grip) const;
     bool take(Hold& hold, Engine& engine, const TapTargets& taps, GameObject* hit, Vec2 p);
     void release(Hold& hold, Engine& engine);
+    // A turn let go at `turned` (-1..1): past half taps that side's steering button.
+    static void tapSideOf(Engine& engine, float turned);
     static GameObject* held(Engine& engine, const Hold& hold);
     // The centre and radius of a widget as laid out (window pixels, y down).
     static bool circleOf(const TapTargets& taps, const GameObject& o, Vec2 screen, Vec2& centre,
@@ -86,6 +94,8 @@ private:
     float turnAtGrab_ = 0.0f;
     float wheelTurn_ = 0.0f;
     float tilt_ = 0.0f;
+    float deviceLean_ = 0.0f;   // as the sensor last read
+    float deviceSteer_ = 0.0f;  // what of it steers this frame (zero outside tilt mode)
     Vec2 stickCentre_{};
     float stickRadius_ = 0.0f;
     Vec2 stick_{};

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "client/RenderQuality.h"
 #include "engine/core/Log.h"
 
 namespace lv {
@@ -38,8 +39,9 @@ std::unique_ptr<Window> Window::open(const WindowSettings& asked, bool hidden, s
     // Four samples a pixel smooth the edges of fences, wires and rotor blades in the player's
     // window; a GL without them gets a plain window instead (below). Hidden windows (tests,
     // screenshots' checks) draw without, which keeps software GL quick.
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, hidden ? 0 : 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, hidden ? 0 : 4);
+    const int samples = hidden ? 0 : RenderQuality::current().samples;
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 
     std::unique_ptr<Window> w(new Window());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | pageFlags;

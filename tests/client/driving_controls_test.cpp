@@ -284,6 +284,45 @@ TEST_F(DrivingControlsTest, LettingGoOfATurnOrAKeyTapsThatSidesButton) {
     EXPECT_EQ(taps, 2) << "the key let go";
 }
 
+// The phone's own lean (its orientation sensor, as the page reads it) steers in tilt mode only;
+// a finger held on the tilt takes over while it is down; levelling out from past half taps that
+// side's button, as letting go of a turn does.
+TEST_F(DrivingControlsTest, ThePhonesLeanSteersInTiltMode) {
+    openLevel("2", 28);
+    click("ObjectiveClose");
+    Button* right = find("SteerRight")->getComponent<Button>();
+    int taps = 0;
+    right->onClick.add([&taps] { ++taps; });
+
+    controls.deviceTilt(0.8f);
+    draw(2);
+    EXPECT_FLOAT_EQ(vehicles().steer(), 0.0f) << "on-screen buttons: the lean does nothing";
+
+    vehicles().setControlMode(ControlMode::Tilt);
+    draw(2);
+    EXPECT_NEAR(vehicles().steer(), 0.8f, 1e-4f);
+    controls.deviceTilt(-3.0f);
+    draw(2);
+    EXPECT_NEAR(vehicles().steer(), -1.0f, 1e-4f) << "held within full lock";
+
+    const Vec2 low{static_cast<float>(width) * 0.8f, static_cast<float>(height) * 0.7f};
+    press(low);
+    draw(2);
+    EXPECT_GT(vehicles().steer(), 0.4f) << "the finger's tilt, not the phone's";
+    release(low);
+    controls.deviceTilt(0.9f);
+    draw(2);
+    const int before = taps;
+    controls.deviceTilt(0.1f);
+    draw(2);
+    EXPECT_EQ(taps, before + 1) << "levelled out after a right turn";
+    EXPECT_NEAR(vehicles().steer(), 0.1f, 1e-4f);
+    controls.deviceTilt(0.0f);
+    draw(2);
+    EXPECT_EQ(taps, before + 1) << "a small lean is no tap";
+    EXPECT_FLOAT_EQ(vehicles().steer(), 0.0f);
+}
+
 // Keys work the held controls as a thumb would: in the air W climbs through the up button and
 // the throttle, D turns through the right button; with the forestry arm's controls up the
 // arrows turn and raise the arm instead of driving.

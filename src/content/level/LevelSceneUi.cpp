@@ -411,9 +411,10 @@ void LevelSceneUi::build(Scene& scene, GameObject& logicObject, GameLogic& logic
     GameObject& controls = scene.createObject("VehicleControls");
     controls.addComponent<Canvas>().sortingOrder = 1;
     if (setup.work != LevelSceneSetup::Work::Drone) drivingControls(scene, controls);
-    // The horn sits on the right edge, above the attach buttons and clear of the pedals.
+    // The horn sits under the camera button, in the top right corner like it, so it stays clear
+    // of the top row and of the attach buttons at every screen shape.
     GameObject& horn = scene.createObject("HornButton", &controls);
-    horn.addComponent<RectLayout>().place({1.0f, 0.5f}, {-24.0f, 200.0f}, {96.0f, 96.0f});
+    horn.addComponent<RectLayout>().place({1.0f, 1.0f}, {-16.0f, -112.0f}, {84.0f, 84.0f});
     horn.addComponent<Image>().sprite = "ui/horn";
     horn.addComponent<Button>();
     horn.addComponent<ButtonListnerCheck>().HornSound = AudioClip::make("sfx/horn", 0.9f);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/files/BoundedFile.h"
+#include "platform/files/SaveSignal.h"
 
 namespace lv {
 
@@ -173,9 +174,12 @@ void DailyRewardsTimer::save() const {
     }
     std::error_code ec;
     fs::rename(temp, file_, ec);
-    if (ec)
+    if (ec) {
         Log::warn(
             "daily rewards: cannot replace the claims file; this claim lasts for this run only");
+        return;
+    }
+    SaveSignal::landed();
 }
 
 }  // namespace lv

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/files/BoundedFile.h"
+#include "platform/files/SaveSignal.h"
 #include "platform/localization/LanguageNames.h"
 
 namespace lv {
@@ -101,6 +102,7 @@ void FileLocalization::store(const std::string& name) {
         return;
     }
     stored_ = true;
+    SaveSignal::landed();
 }
 
 }  // namespace lv

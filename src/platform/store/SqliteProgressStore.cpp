@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "platform/files/SaveSignal.h"
 #include "platform/store/ProgressKeyRules.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/StoreFiles.h"
@@ -507,7 +508,10 @@ bool SqliteProgressStore::persist(SqliteStatement& statement) {
         if (batchDepth_ > 0) batchFailed_ = true;
         return false;
     }
-    if (batchDepth_ == 0) writeFailureLogged_ = false;
+    if (batchDepth_ == 0) {
+        writeFailureLogged_ = false;
+        if (persistent_) SaveSignal::landed();  // a write outside a batch is its own commit
+    }
     return true;
 }
 
@@ -576,6 +580,7 @@ void SqliteProgressStore::commitBatch() {
         }
     } else {
         writeFailureLogged_ = false;
+        if (db_ != nullptr && persistent_) SaveSignal::landed();
     }
     undo_.clear();
     batchFailed_ = false;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <random>
 
+#include "platform/files/SaveSignal.h"
+#include "platform/store/ProgressBatch.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/SqliteProgressStore.h"
 #include "platform/store/TestEnv.h"
@@ -253,6 +255,48 @@ TEST_F(SqliteProgressStoreTest, FailedWritesKeepTheOldValueAndLogOnce) {
     store.setInt(ProgressKeys::coins, 7);
     EXPECT_EQ(store.getInt(ProgressKeys::coins), 7);
     EXPECT_EQ(RawDb(dbFile()).intOf(ProgressKeys::coins), 7);
+}
+
+// The browser copies the data folder to its own storage on each save signal: every change
+// that reached the file gives one, a batch one for all its writes, and nothing that did not land
+// gives any (the copy would then lose nothing but still cost a write).
+TEST_F(SqliteProgressStoreTest, EachCommitGivesOneSaveSignal) {
+    SqliteProgressStore store(dir.path());
+    auto signalsOf = [](const std::function<void()>& step) {
+        const int before = SaveSignal::count();
+        step();
+        return SaveSignal::count() - before;
+    };
+    EXPECT_EQ(signalsOf([&] { store.setInt(ProgressKeys::coins, 5); }), 1);
+    EXPECT_EQ(signalsOf([&] { store.setString(ProgressKeys::HELLO, "now"); }), 1);
+    EXPECT_EQ(signalsOf([&] { store.setInt(ProgressKeys::coins, 5); }), 0) << "same value";
+    EXPECT_EQ(signalsOf([&] {
+                  ProgressBatch outer(store);
+                  store.setInt(ProgressKeys::coins, 6);
+                  {
+                      ProgressBatch inner(store);
+                      store.setInt(ProgressKeys::clear, 2);
+                  }
+                  store.setString(ProgressKeys::HELLO, "later");
+              }),
+              1)
+        << "a batch, nested or not, lands once";
+    EXPECT_EQ(signalsOf([&] { store.deleteAll(); }), 1);
+    {
+        RawDb other(dbFile());
+        other.exec("BEGIN IMMEDIATE");
+        EXPECT_EQ(signalsOf([&] { store.setInt(ProgressKeys::coins, 9); }), 0) << "refused";
+        EXPECT_EQ(signalsOf([&] {
+                      ProgressBatch batch(store);
+                      store.setInt(ProgressKeys::coins, 10);
+                  }),
+                  0)
+            << "a batch that did not land";
+        other.exec("ROLLBACK");
+    }
+    test::writeFile(dir.path() / "blocker", "x");
+    SqliteProgressStore inMemory(dir.path() / "blocker" / "loamvale");
+    EXPECT_EQ(signalsOf([&] { inMemory.setInt(ProgressKeys::coins, 3); }), 0) << "nothing on disk";
 }
 
 TEST_F(SqliteProgressStoreTest, BackupsRotateKeepingTheLastThree) {

@@ -1,0 +1,47 @@
+#include "client/RenderQuality.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+#include <algorithm>
+
+namespace lv {
+
+RenderQuality RenderQuality::clamped(RenderQuality q) {
+    q.shadowMapSize = q.shadowMapSize <= 0 ? 0 : std::clamp(q.shadowMapSize, 256, 4096);
+    q.samples = std::clamp(q.samples, 0, 8);
+    // Not a number falls back to the full resolution.
+    q.sceneScale = q.sceneScale >= 0.25f  ? std::min(q.sceneScale, 1.0f)
+                   : q.sceneScale < 0.25f ? 0.25f
+                                          : 1.0f;
+    // A scaled scene is copied onto the window, which a multisampled window cannot take.
+    if (q.sceneScale < 1.0f) q.samples = 0;
+    return q;
+}
+
+const RenderQuality& RenderQuality::current() {
+    static const RenderQuality quality = [] {
+        RenderQuality q;
+#ifdef __EMSCRIPTEN__
+        // clang-format off
+        q.shadowMapSize = EM_ASM_INT({
+            var q = Module.loamvaleQuality || {};
+            return typeof q.shadowMap === "number" ? q.shadowMap : $0;
+        }, q.shadowMapSize);
+        q.samples = EM_ASM_INT({
+            var q = Module.loamvaleQuality || {};
+            return typeof q.samples === "number" ? q.samples : $0;
+        }, q.samples);
+        q.sceneScale = static_cast<float>(EM_ASM_DOUBLE({
+            var q = Module.loamvaleQuality || {};
+            return typeof q.scale === "number" ? q.scale : $0;
+        }, q.sceneScale));
+        // clang-format on
+#endif
+        return clamped(q);
+    }();
+    return quality;
+}
+
+}  // namespace lv

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "client/RenderQuality.h"
+
+namespace lv {
+namespace {
+
+// What the page asks for comes from an address a player can type: every value ends within what
+// the renderer can draw, and a scaled scene never asks the window for samples it cannot take.
+TEST(RenderQuality, WhatIsAskedForIsKeptWithinWhatTheRendererDraws) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        RenderQuality asked, kept;
+    };
+    const Case cases[] = {
+        {{2048, 4, 1.0f}, {2048, 4, 1.0f}},  // the desktop's tier as it is
+        {{0, 0, 0.44f}, {0, 0, 0.44f}},      // software WebGL's
+        {{-5, 0, 1.0f}, {0, 0, 1.0f}},       // no shadows
+        {{100, 0, 1.0f}, {256, 0, 1.0f}},
+        {{9000, 0, 1.0f}, {4096, 0, 1.0f}},
+        {{1024, -1, 1.0f}, {1024, 0, 1.0f}},
+        {{1024, 16, 1.0f}, {1024, 8, 1.0f}},
+        {{1024, 0, 0.1f}, {1024, 0, 0.25f}},
+        {{1024, 0, 3.0f}, {1024, 0, 1.0f}},
+        {{1024, 0, nan}, {1024, 0, 1.0f}},
+        {{1024, 4, 0.5f}, {1024, 0, 0.5f}},  // a scaled scene is copied onto the window
+    };
+    for (const Case& c : cases) {
+        const RenderQuality q = RenderQuality::clamped(c.asked);
+        SCOPED_TRACE(testing::Message() << c.asked.shadowMapSize << " " << c.asked.samples << " "
+                                        << c.asked.sceneScale);
+        EXPECT_EQ(q.shadowMapSize, c.kept.shadowMapSize);
+        EXPECT_EQ(q.samples, c.kept.samples);
+        EXPECT_FLOAT_EQ(q.sceneScale, c.kept.sceneScale);
+    }
+    const RenderQuality& desktop = RenderQuality::current();
+    EXPECT_EQ(desktop.shadowMapSize, 2048);
+    EXPECT_EQ(desktop.samples, 4);
+    EXPECT_FLOAT_EQ(desktop.sceneScale, 1.0f);
+}
+
+}  // namespace
+}  // namespace lv
