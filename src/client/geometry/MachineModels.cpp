@@ -187,11 +187,19 @@ void combineBody(MeshBuilder& b) {
         b.cylinder({x, 3.7f, -3.55f}, {x * 1.04f, 3.7f, -3.55f}, 0.38f, 14);
     b.colour(kSteel).tube({{0.6f, 4.1f, -3.7f}, {0.6f, 4.7f, -3.7f}, {0.6f, 4.8f, -3.85f}}, 0.08f,
                           8);
-    // The straw chopper and spreader under the tail, the rear lamps.
-    b.colour(kDarkSteel).box({0, 1.4f, -3.6f}, {2.1f, 1.0f, 0.5f}, 0.08f);
-    b.colour(kDarkSteel).box({0, 0.85f, -3.8f}, {1.6f, 0.12f, 0.6f});
+    // The tail: louvres over the sieves, the straw chopper and its two spreader discs, the
+    // rear lamps and indicators.
+    b.colour(kDarkSteel);
+    for (int i = 0; i < 6; ++i) {
+        b.box({0, 2.05f + 0.16f * static_cast<float>(i), -3.47f}, {1.9f, 0.05f, 0.04f});
+    }
+    b.paint(shade(0.7f)).box({0, 1.25f, -3.55f}, {1.8f, 0.75f, 0.5f}, 0.12f);
+    b.colour(kDarkSteel).box({0, 1.25f, -3.82f}, {1.5f, 0.5f, 0.06f});
+    for (float x : {-0.45f, 0.45f}) b.cylinder({x, 0.8f, -3.7f}, {x, 0.86f, -3.7f}, 0.38f, 12);
     b.colour(kRed);
-    for (float x : {-1.1f, 1.1f}) b.box({x, 2.7f, -3.46f}, {0.2f, 0.14f, 0.04f});
+    for (float x : {-1.05f, 1.05f}) b.box({x, 2.7f, -3.46f}, {0.22f, 0.14f, 0.04f});
+    b.colour(kAmber);
+    for (float x : {-1.05f, 1.05f}) b.box({x, 2.5f, -3.46f}, {0.22f, 0.1f, 0.04f});
     // The auger's cradle on the right, where the folded pipe rests.
     b.colour(kDarkSteel).box({1.62f, 3.6f, -3.3f}, {0.2f, 1.0f, 0.2f});
     b.colour(kDarkSteel).cylinder({1.2f, 3.35f, -1.5f}, {1.2f, 3.8f, -1.5f}, 0.22f, 10);
@@ -273,16 +281,34 @@ void auger(MeshBuilder& b) {
 }
 
 void forestryBody(MeshBuilder& b) {
-    b.paint(shade(1.0f)).box({0, 1.15f, 0.2f}, {2.3f, 0.9f, 4.6f}, 0.12f);
+    // An articulated machine: the front frame under the cab, the joint, and the rear frame
+    // carrying the bunk's stakes and the engine under a rounded hood at the back.
+    b.paint(shade(1.0f)).box({0, 1.15f, 1.45f}, {2.3f, 0.9f, 2.1f}, 0.14f);
+    b.paint(shade(1.0f)).box({0, 1.15f, -1.3f}, {2.3f, 0.9f, 2.6f}, 0.14f);
     b.paint(shade(0.4f)).box({0, 0.7f, 0.2f}, {1.6f, 0.4f, 4.4f}, 0.05f);
+    b.colour(kDarkSteel).cylinder({0, 0.75f, 0.25f}, {0, 1.45f, 0.25f}, 0.32f, 12);
     cab(b, {0, 0, 1.75f}, {1.5f, 1.4f, 1.3f}, 1.6f);
-    b.paint(shade(0.85f)).box({0, 1.95f, -1.3f}, {1.9f, 0.7f, 1.6f}, 0.12f);  // engine hood
+    b.paint(shade(0.85f)).box({0, 2.0f, -1.45f}, {2.0f, 0.8f, 1.7f}, 0.3f);  // engine hood
     b.colour(kDarkSteel);
+    for (int i = 0; i < 5; ++i) {
+        b.box({0, 2.42f, -1.9f + 0.22f * static_cast<float>(i)}, {1.3f, 0.03f, 0.08f});
+        b.box({0, 1.75f + 0.1f * static_cast<float>(i), -2.31f}, {1.4f, 0.04f, 0.03f});
+    }
     for (float x : {-1.0f, 1.0f}) b.box({x, 2.1f, -0.3f}, {0.08f, 1.2f, 0.08f});
     b.box({0, 2.7f, -0.3f}, {2.1f, 0.08f, 0.08f});  // the log stakes' cross bar
-    b.colour(kSteel).tube({{-0.7f, 2.3f, -1.8f}, {-0.7f, 3.1f, -1.8f}}, 0.06f, 8);
+    b.colour(kDarkSteel).box({0, 0.9f, -2.65f}, {2.2f, 0.3f, 0.2f}, 0.04f);  // the bumper
+    b.colour(kRed);
+    for (float x : {-0.9f, 0.9f}) b.box({x, 1.3f, -2.61f}, {0.22f, 0.14f, 0.04f});
+    b.colour(kSteel).tube({{-0.7f, 2.3f, -1.8f}, {-0.7f, 3.1f, -1.8f}, {-0.7f, 3.2f, -1.9f}}, 0.06f,
+                          8);
+    b.colour(kDarkSteel);
+    for (int i = 0; i < 3; ++i) {
+        b.box({-1.22f, 0.75f + 0.35f * static_cast<float>(i), 1.0f}, {0.3f, 0.04f, 0.3f});
+    }
     b.colour(kLamp);
     for (float x : {-0.5f, 0.5f}) b.ellipsoid({x, 3.1f, 1.95f}, {0.15f, 0.1f, 0.06f}, 8, 6);
+    for (float x : {-0.8f, 0.8f}) b.ellipsoid({x, 1.35f, 2.5f}, {0.2f, 0.14f, 0.06f}, 8, 6);
+    b.colour(kAmber).ellipsoid({0.55f, 3.2f, 1.3f}, {0.14f, 0.14f, 0.14f}, 8, 6);
     b.occludeBelow(0.3f, 1.4f, 0.35f);
 }
 

@@ -31,7 +31,7 @@ void base(Scene& scene, GameObject& env) {
     const std::vector<DressingKit::Species>& woods = SceneDressing::woods(scene.name());
     // The coast has the sea where the north woods would be.
     if (scene.name() != "7")
-        kit.trees({kWest - 20, 0, kNorth + 95}, {kEast + 20, 0, kNorth + 95}, 9.0f, woods, 8.0f);
+        kit.trees({kWest - 20, 0, kNorth + 72}, {kEast + 20, 0, kNorth + 72}, 9.0f, woods, 8.0f);
     kit.trees({kWest - 20, 0, kSouth - 45}, {kEast + 20, 0, kSouth - 45}, 9.0f, woods, 7.5f);
     kit.trees({kWest - 10, 0, kSouth - 30}, {kWest - 10, 0, kNorth + 30}, 8.0f, woods, 7.5f);
     kit.trees({kEast + 10, 0, kSouth - 30}, {kEast + 10, 0, kNorth + 30}, 8.0f, woods, 8.0f);
@@ -46,7 +46,7 @@ void base(Scene& scene, GameObject& env) {
 // 11-20: early summer, green crops and sunflowers along the north.
 void earlySummer(Scene& scene, GameObject& env) {
     for (int i = 0; i < 6; ++i) {
-        const float x = 70.0f + static_cast<float>(i) * 32.0f;
+        const float x = 100.0f + static_cast<float>(i) * 32.0f;
         S::strip(scene, env, "YoungCrop", {x, 0.02f, kNorth + 20}, {28, 0.3f, 22},
                  i % 2 ? Color{0.33f, 0.66f, 0.22f, 1} : Color{0.48f, 0.72f, 0.30f, 1});
     }
@@ -62,7 +62,7 @@ void earlySummer(Scene& scene, GameObject& env) {
 // 21-30: harvest time, ripe wheat and round bales.
 void harvestTime(Scene& scene, GameObject& env) {
     for (int i = 0; i < 6; ++i) {
-        const float x = 70.0f + static_cast<float>(i) * 32.0f;
+        const float x = 100.0f + static_cast<float>(i) * 32.0f;
         S::strip(scene, env, "RipeWheat", {x, 0.02f, kNorth + 20}, {28, 0.8f, 22},
                  i % 2 ? Color{0.86f, 0.72f, 0.32f, 1} : Color{0.93f, 0.80f, 0.42f, 1});
     }
@@ -83,7 +83,7 @@ void autumn(Scene& scene, GameObject& env) {
                 turned[i % 3]);
     }
     for (int i = 0; i < 6; ++i) {
-        const float x = 70.0f + static_cast<float>(i) * 32.0f;
+        const float x = 100.0f + static_cast<float>(i) * 32.0f;
         S::strip(scene, env, "Ploughed", {x, 0.02f, kNorth + 20}, {28, 0.15f, 22},
                  Color{0.42f, 0.28f, 0.16f, 1});
     }
@@ -98,11 +98,11 @@ void autumn(Scene& scene, GameObject& env) {
 // 41-50: the farm has grown, with silos, greenhouses and a second barn.
 void grownFarm(Scene& scene, GameObject& env) {
     for (int i = 0; i < 3; ++i) {
-        const float x = 70.0f + static_cast<float>(i) * 9.0f;
+        const float x = 100.0f + static_cast<float>(i) * 9.0f;
         S::model(scene, &env, "Silo", "silo", {x, 0, kNorth + 14}, Color{0.78f, 0.80f, 0.82f, 1});
     }
     for (int i = 0; i < 4; ++i) {
-        const float x = 120.0f + static_cast<float>(i) * 16.0f;
+        const float x = 135.0f + static_cast<float>(i) * 16.0f;
         S::model(scene, &env, "Greenhouse", "greenhouse", {x, 0, kNorth + 18}, Color::white());
         S::shape(scene, env, "GreenhouseGlass", MeshKind::Box, {x, 2.2f, kNorth + 18},
                  {12, 4.4f, 24}, Color{0.85f, 0.95f, 0.92f, 0.35f});

@@ -44,8 +44,8 @@ void orchard(DressingKit& kit) {
 void seaCoast(DressingKit& kit) {
     // The sea along the north, a sandy shore, the lighthouse on its rocks and fishermen's
     // cottages above the beach.
-    kit.put("water.sheet", {60, 0, 215}, Color{0.14f, 0.34f, 0.50f, 1}, 0.0f, Vec3{14.0f, 1, 3.0f});
-    kit.put("yard.gravel", {60, 0, 149}, kSand, 0.0f, Vec3{56.0f, 1, 1.2f});
+    kit.put("water.sheet", {60, 0, 175}, Color{0.14f, 0.34f, 0.50f, 1}, 0.0f, Vec3{22.0f, 1, 1.0f});
+    kit.put("yard.gravel", {60, 0, 149}, kSand, 0.0f, Vec3{88.0f, 1, 1.2f});
     kit.put("lighthouse", {-32, 0, 156}, Color{0.80f, 0.12f, 0.10f, 1}, 200.0f, 1.2f);
     kit.scatter("rock", {-32, 0, 156}, 11.0f, 12, kRock, 2.0f);
     kit.scatter("rock", {40, 0, 152}, 6.0f, 5, kRock, 1.5f);
@@ -60,7 +60,7 @@ void seaCoast(DressingKit& kit) {
             walls[i % 3], 180.0f);
     }
     kit.scatter("bush", {-60, 0, 130}, 12.0f, 10, Color{0.36f, 0.48f, 0.24f, 1}, 1.3f);
-    kit.road({-90, 0, 118}, {80, 0, 118});
+    kit.road({-90, 0, 118}, {55, 0, 118});
     kit.track({-10, 0, 60}, {-10, 0, 117}, kDirt);
     farmyard(kit, {-72, 0, 40}, 90.0f, Yard::Arable);
     kit.track({-64, 0, 40}, {-30, 0, 40}, kDirt);

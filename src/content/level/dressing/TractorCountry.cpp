@@ -89,8 +89,8 @@ void lakesideFarm(DressingKit& kit) {
 
 void windFarm(DressingKit& kit) {
     // Turbines along the ridge to the north and south, their rotors turning in the wind.
-    const Vec3 turbines[] = {{-70, 0, 175}, {-25, 0, 185},  {20, 0, 178},
-                             {65, 0, 190},  {-40, 0, -170}, {40, 0, -175}};
+    const Vec3 turbines[] = {{-70, 0, 162}, {-25, 0, 172},  {20, 0, 165},
+                             {65, 0, 176},  {-40, 0, -170}, {40, 0, -175}};
     for (int i = 0; i < 6; ++i) {
         const Vec3 at = turbines[i];
         const float yaw = i < 4 ? 200.0f : 20.0f;

@@ -85,19 +85,19 @@ void sawmill(DressingKit& kit) {
 }
 
 void riverBridge(DressingKit& kit) {
-    // Past the drop-off the road runs on to a stone bridge over the river and the village
-    // beyond it.
-    kit.road({0, 0, 132}, {0, 0, 160}, 8.0f);
-    kit.put("bridge.stone", {0, 0, 186}, kStone);
-    kit.road({0, 0, 212}, {0, 0, 262}, 8.0f);
-    kit.put("water.sheet", {0, 0, 186}, kRiver, 0.0f, Vec3{12.0f, 1, 0.55f});
-    const Vec3 willows[] = {{-22, 0, 170}, {-40, 0, 202}, {24, 0, 168},
-                            {46, 0, 204},  {-70, 0, 172}, {80, 0, 172}};
+    // Past the drop-off the road runs on between the village's first houses and over a stone
+    // bridge across the river.
+    kit.road({0, 0, 132}, {0, 0, 141}, 8.0f);
+    kit.put("bridge.stone", {0, 0, 167}, kStone);
+    kit.road({0, 0, 193}, {0, 0, 205}, 8.0f);
+    kit.put("water.sheet", {0, 0, 167}, kRiver, 0.0f, Vec3{12.0f, 1, 0.55f});
+    const Vec3 willows[] = {{-22, 0, 152}, {-40, 0, 181}, {24, 0, 150},
+                            {46, 0, 182},  {-70, 0, 154}, {80, 0, 153}};
     for (const Vec3& w : willows)
         kit.put("tree.willow", w, Color{0.44f, 0.58f, 0.28f, 1}, w.x * 3.0f, 1.2f);
-    kit.scatter("rock", {14, 0, 172}, 4.0f, 5, kRock);
-    kit.houses({0, 0, 220}, {0, 0, 262}, 12.0f, 12.0f, townWalls());
-    kit.houses({0, 0, 262}, {0, 0, 220}, 12.0f, 12.0f, townWalls());
+    kit.scatter("rock", {14, 0, 154}, 4.0f, 5, kRock);
+    kit.houses({0, 0, 130}, {0, 0, 146}, 12.0f, 16.0f, townWalls());
+    kit.houses({0, 0, 146}, {0, 0, 130}, 12.0f, 16.0f, townWalls());
     // The farm stands back west of the road; a track leads to it.
     farmyard(kit, {-40, 0, 100}, 90.0f, Yard::Dairy);
     kit.track({-32, 0, 100}, {-6, 0, 100}, kDirt);
@@ -130,16 +130,16 @@ void castleHill(DressingKit& kit) {
 void nightTown(DressingKit& kit) {
     // The road runs on into town: lamps along it the whole way, houses on both sides past the
     // drop-off and the town hall's clock at the end of the street.
-    kit.road({0, 0, 132}, {0, 0, 210}, 8.0f);
-    for (int i = 0; i < 14; ++i) {
+    kit.road({0, 0, 132}, {0, 0, 182}, 8.0f);
+    for (int i = 0; i < 12; ++i) {
         const float z = 5.0f + 15.0f * static_cast<float>(i);
         kit.put("streetlamp", {-10.5f, 0, z}, Color::white(), 90.0f);
         kit.put("streetlamp", {10.5f, 0, z + 7.5f}, Color::white(), -90.0f);
     }
-    kit.houses({0, 0, 140}, {0, 0, 205}, 11.0f, 13.0f, townWalls());
-    kit.houses({0, 0, 205}, {0, 0, 140}, 11.0f, 13.0f, townWalls());
+    kit.houses({0, 0, 135}, {0, 0, 178}, 11.0f, 13.0f, townWalls());
+    kit.houses({0, 0, 178}, {0, 0, 135}, 11.0f, 13.0f, townWalls());
     kit.houses({0, 0, 40}, {0, 0, 100}, 20.0f, 22.0f, townWalls());
-    kit.put("townhall", {0, 0, 222}, Color{0.80f, 0.70f, 0.56f, 1}, 180.0f);
+    kit.put("townhall", {0, 0, 192}, Color{0.80f, 0.70f, 0.56f, 1}, 180.0f);
     farmyard(kit, {-40, 0, 110}, 90.0f, Yard::Dairy);
     kit.track({-32, 0, 110}, {-6, 0, 110}, kDirt);
     pasture(kit, {-40, 0, 60}, 30.0f, 40.0f, 2);
