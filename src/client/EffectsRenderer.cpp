@@ -95,12 +95,14 @@ EffectsRenderer::~EffectsRenderer() {
 void EffectsRenderer::clear() {
     field_.clear();
     play_.forget();
+    lean_.forget();
 }
 
 void EffectsRenderer::simulate(Engine& engine, float dt) {
     const float realDt = engine.time().unscaledDeltaTime;
     field_.simulate(engine, dt, realDt);
     play_.update(engine, field_, dt, realDt);
+    lean_.update(engine, dt);
 
     const RenderSettings& rs = RenderSettings::of(engine);
     fogMode_ = rs.fog ? 1 + static_cast<int>(rs.fogMode) : 0;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "client/BodyLean.h"
 #include "client/ParticleField.h"
 #include "client/PlayEffects.h"
 #include "client/ViewInfo.h"
@@ -30,6 +31,8 @@ public:
     // Drops every particle and trail point (a new scene).
     void clear();
     std::size_t liveParticles() const { return field_.live(); }
+    // The player's machine's lean this frame, for drawing its body.
+    const BodyLean& lean() const { return lean_; }
 
 private:
     struct RibbonVertex {
@@ -46,6 +49,7 @@ private:
 
     ParticleField field_;
     PlayEffects play_;
+    BodyLean lean_;
     std::unique_ptr<ShaderProgram> particles_, ribbons_;
     unsigned quadVao_ = 0, quadVbo_ = 0, instanceVbo_ = 0;
     unsigned ribbonVao_ = 0, ribbonVbo_ = 0;

@@ -112,11 +112,13 @@ bool PlayEffects::overSoil(Engine& engine, Vec3 at) const {
 }
 
 bool PlayEffects::overWater(Engine& engine, Vec3 at) const {
-    for (const char* name : {"Pond", "PondWater", "Water", "StreamWater"}) {
-        const GameObject* w = engine.find(name);
-        if (w && w->activeInHierarchy() && onTop(*w, at)) return true;
+    // A pond is a flat disc (a unit cylinder squashed), a stream a flat sheet.
+    if (const GameObject* pond = engine.find("Pond"); pond && pond->activeInHierarchy()) {
+        const Vec3 local = pond->transform().inverseTransformPoint(at);
+        if (local.x * local.x + local.z * local.z <= 0.25f) return true;
     }
-    return false;
+    const GameObject* stream = engine.find("StreamWater");
+    return stream && stream->activeInHierarchy() && onTop(*stream, at);
 }
 
 void PlayEffects::vehicle(Engine& engine, ParticleField& field, float dt) {
@@ -205,20 +207,22 @@ void PlayEffects::vehicle(Engine& engine, ParticleField& field, float dt) {
         if (own && smoke->activeInHierarchy() && own->isPlaying()) return;
         pipe = smoke->transform().position();
     }
-    const int n = due(Exhaust, 7.0f + 22.0f * throttle, dt);
-    const Color idle{0.66f, 0.66f, 0.68f, 0.25f}, working{0.16f, 0.15f, 0.14f, 0.55f};
+    // A thin trail of short puffs, grey-brown, a little darker and denser under load, gone
+    // within a couple of metres of the pipe: it shows the engine working, never hides the view.
+    const int n = due(Exhaust, 6.0f + 10.0f * throttle, dt);
+    const Color idle{0.56f, 0.53f, 0.49f, 0.2f}, working{0.32f, 0.29f, 0.26f, 0.32f};
     for (int k = 0; k < n; ++k) {
         Particle p;
         p.position = pipe;
-        p.velocity = Vec3{field.random(-0.25f, 0.25f), field.random(1.4f, 2.2f) + throttle,
-                          field.random(-0.25f, 0.25f)} -
+        p.velocity = Vec3{field.random(-0.2f, 0.2f), field.random(1.0f, 1.5f) + 0.5f * throttle,
+                          field.random(-0.2f, 0.2f)} -
                      forward * (kmh / 3.6f * 0.3f);
-        p.drag = 0.9f;
-        p.life = field.random(1.2f, 2.0f);
-        p.size = 0.25f + 0.1f * throttle;
-        p.growth = 0.7f + 0.5f * throttle;
+        p.drag = 1.2f;
+        p.life = field.random(0.6f, 1.0f);
+        p.size = 0.2f + 0.05f * throttle;
+        p.growth = 0.6f + 0.3f * throttle;
         p.spin = field.random(-1.0f, 1.0f);
-        p.color = darker(idle, working, throttle * field.random(0.8f, 1.0f));
+        p.color = darker(idle, working, throttle * field.random(0.85f, 1.0f));
         p.seed = field.random01();
         field.emit(p);
     }

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "garage/MapScroll.h"
 #include "platform/ads/SimulatedAdsPlatform.h"
 #include "platform/vehicle/VehicleService.h"
 
@@ -208,7 +209,7 @@ void PlayerInput::pointerDown(int id, Vec2 p) {
     if (ptr->down) pointerUp(id, p);  // a release that never came
     *ptr = Pointer{};
     ptr->id = id;
-    ptr->position = ptr->lastFrame = p;
+    ptr->position = ptr->lastFrame = ptr->downAt = p;
     ptr->down = true;
     Engine& engine = host_.engine();
     // The first finger down, when no other is, moves the game's mouse, as a phone's would.
@@ -242,6 +243,19 @@ void PlayerInput::pointerMove(int id, Vec2 p) {
     Pointer* ptr = pointer(id);
     if (!ptr || !ptr->down) return;
     ptr->position = p;
+    // On a strip that slides (the level map), a press that travels is the strip dragged, not a
+    // tap of the stop it started on: from here on it is a touch on open ground.
+    if (ptr->pressed.valid() && !ptr->free) {
+        const float dx = p.x - ptr->downAt.x, dy = p.y - ptr->downAt.y;
+        const float far = 14.0f * std::max(1.0f, screen_.y / 720.0f);
+        Engine& engine = host_.engine();
+        if (dx * dx + dy * dy > far * far && engine.findObjectOfType<MapScroll>()) {
+            if (GameObject* control = engine.resolve(ptr->pressed)) tell(control, "PointerUp");
+            ptr->pressed = {};
+            ptr->free = ptr->began = true;
+            ptr->lastFrame = p;
+        }
+    }
     controls_.pointerMove(id, p);
     if (primary_ == id && id != kMouse)
         host_.engine().input().setMousePosition(Vec2{p.x, screen_.y - p.y});

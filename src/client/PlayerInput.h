@@ -76,6 +76,7 @@ private:
         int id = -1;       // -1: a free slot
         Vec2 position{};   // window pixels, y down
         Vec2 lastFrame{};  // where it was when the game last read it
+        Vec2 downAt{};     // where it went down
         bool down = false;
         bool began = false, ended = false;
         bool free = false;     // on open ground, where the cameras read it as a touch

@@ -91,7 +91,8 @@ void SceneRenderer::collect(Engine& engine) {
         Item item;
         item.renderer = r;
         item.mesh = mesh;
-        item.model = Mat4::trs(t.position(), t.rotation(), scale);
+        // The player's machine's body leans into turns and under braking, as drawn only.
+        item.model = effects_.lean().apply(*r, Mat4::trs(t.position(), t.rotation(), scale));
         item.centre = item.model.position();
         const float s = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
         item.radius = mesh->boundingRadius() * s;

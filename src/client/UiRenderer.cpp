@@ -395,7 +395,7 @@ void UiRenderer::walk(GameObject& object, Context& outer) {
         if (text && text->enabled()) {
             drawText(*text, r, ctx, dim);
         }
-        drawFireworks(object, r, ctx);
+        if (!ctx.closing) drawFireworks(object, r, ctx);
         ++widgets_;
         if ((image && image->enabled() && image->color.a > 0.3f) || button) ctx.onFace = true;
     }
@@ -765,6 +765,13 @@ void UiRenderer::drawText(const Text& text, const Rect& r, Context& ctx, float d
     // soft shadow, so they read over a bright field or a pale sky.
     const float light = 0.3f * text.color.r + 0.59f * text.color.g + 0.11f * text.color.b;
     if (!ctx.onFace && light > 0.6f && text.color.a > 0.5f) {
+        // and lines of reading size on a faint pill of shade just their size (a title has a
+        // plate of its own)
+        const float padX = 12.0f * ctx.scale, padY = 3.0f * ctx.scale;
+        const ImVec2 p0{x - padX, y - padY}, p1{x + lw + padX, y + lh + padY};
+        if (ctx.place.identity() && text.fontSize <= 40)
+            ctx.list->AddRectFilled(p0, p1, colour(Color{0.0f, 0.0f, 0.0f, 0.28f}, 1.0f, dim),
+                                    (p1.y - p0.y) * 0.5f);
         const float d = std::max(1.0f, std::round(1.6f * ctx.scale));
         const unsigned shade = colour(Color{0.0f, 0.0f, 0.0f, 0.55f * text.color.a}, 1.0f);
         quad(label.texture, Rect{x + d, ctx.screen.y - (y + d + lh), lw, lh}, ctx, {0, 0}, {1, 1},

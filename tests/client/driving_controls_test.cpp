@@ -20,6 +20,8 @@
 #include "fieldwork/CutterControllerHold.h"
 #include "fieldwork/TreeCode.h"
 #include "flight/HeliController.h"
+#include "garage/MapScroll.h"
+#include "garage/levenew.h"
 #include "platform/Platform.h"
 #include "platform/store/ProgressKeys.h"
 #include "platform/store/ProgressStore.h"
@@ -453,6 +455,43 @@ TEST_F(DrivingControlsOnScreenTest, TouchScreenFingersHoldThrottleWhileTheWheelT
     draw(1);
     EXPECT_FLOAT_EQ(vehicles.throttle(), 0.0f);
     EXPECT_FLOAT_EQ(vehicles.steer(), 0.0f);
+}
+
+}  // namespace
+}  // namespace lv
+
+namespace lv {
+namespace {
+
+// On the level map a press that travels slides the map and chooses nothing; a tap still
+// chooses its level.
+TEST_F(DrivingControlsTest, OnTheLevelMapAPressThatTravelsSlidesTheMapInsteadOfChoosing) {
+    host->platform().store->setInt(ProgressKeys::clear, 20);
+    ASSERT_TRUE(host->open("LevelSelect"));
+    draw(2);
+    MapScroll* scroll = host->engine().findObjectOfType<MapScroll>();
+    levenew* map = host->engine().findObjectOfType<levenew>();
+    ASSERT_TRUE(scroll && map && map->LoadingObj);
+    const float before = scroll->offset;
+    const Vec2 stop = middleOf("18");
+    press(stop);
+    draw(1);
+    for (int i = 1; i <= 5; ++i) {
+        move({stop.x - 40.0f * static_cast<float>(i), stop.y});
+        draw(1);
+    }
+    release({stop.x - 200.0f, stop.y});
+    draw(2);
+    EXPECT_FALSE(map->LoadingObj->activeSelf()) << "the drag chose the level it began on";
+    EXPECT_GT(scroll->offset, before + 150.0f) << "dragged left, the map slides on";
+
+    const Vec2 tapped = middleOf("19");
+    press(tapped);
+    draw(1);
+    release(tapped);
+    draw(2);
+    EXPECT_TRUE(map->LoadingObj->activeSelf()) << "a tap chooses its level";
+    EXPECT_EQ(host->platform().store->getInt(ProgressKeys::LevelReal), 19);
 }
 
 }  // namespace

@@ -2,15 +2,22 @@
 // scenes' own particle systems and what the play effects add from the game's state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "client/BodyLean.h"
 #include "client/ParticleField.h"
 #include "client/PlayEffects.h"
 #include "content/ContentFixture.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleService.h"
+#include "scenery/WheelSpin.h"
 #include "scenery/cloud_self.h"
 
 namespace lv {
@@ -133,12 +140,47 @@ TEST(PlayEffectsInPlay, DustGrowsWithSpeedAndExhaustDarkensWithThrottle) {
         }
         return std::pair{dust, smoke ? shade / smoke : -1.0};
     };
+    // However hard it works, the smoke thins out within a few metres of the pipe.
+    auto smokeTop = [&] {
+        float top = 0.0f;
+        for (const Particle& p : s.field.particles()) {
+            if (p.emitter != -1 || p.look != ParticleLook::Soft || p.position.y < 1.8f) continue;
+            top = std::max(top, p.position.y);
+            EXPECT_LT(p.size, 1.2f);
+        }
+        return top;
+    };
     const auto [slowDust, easedShade] = measure(0.25f);
     const auto [fastDust, hardShade] = measure(1.0f);
     EXPECT_GT(fastDust, 1.5f * slowDust + 1.0f);
     ASSERT_GT(easedShade, 0.0);
     ASSERT_GT(hardShade, 0.0);
     EXPECT_LT(hardShade, easedShade - 0.1);
+    EXPECT_GT(smokeTop(), 2.0f);
+    EXPECT_LT(smokeTop(), 6.0f);
+}
+
+// Through the pond the wheels throw up water, not dust.
+TEST(PlayEffectsInPlay, WheelsSplashThroughThePond) {
+    PlayedScene s("3");
+    s.frames(40);
+    s.closeObjective();
+    GameObject* pond = s.game.engine().find("Pond");
+    ASSERT_NE(pond, nullptr);
+    VehicleController* v = VehicleService::of(s.game.engine())->activePlayerVehicle();
+    ASSERT_NE(v, nullptr);
+    const Vec3 middle = pond->transform().position();
+    v->transform().setPosition(Vec3{middle.x, 0.6f, middle.z - 4.0f});
+    s.game.host->driveVehicle(1.0f, 0.0f);
+    s.frames(20);
+    float splash = 0.0f, dust = 0.0f;
+    for (int i = 0; i < 40; ++i) {
+        s.frames(1);
+        splash += s.play.emittedLastFrame(PlayEffects::Splash);
+        dust += s.play.emittedLastFrame(PlayEffects::Dust);
+    }
+    EXPECT_GT(splash, 3.0f);
+    EXPECT_EQ(dust, 0.0f);
 }
 
 // The pools are sized once: a long stretch of a busy scene neither grows nor overflows them.
@@ -152,6 +194,60 @@ TEST(PlayEffectsInPlay, TheFieldNeverHoldsMoreThanItsPool) {
         EXPECT_EQ(s.field.particles().capacity(), ParticleField::kCapacity);
     }
     EXPECT_GT(s.field.live(), 0u);
+}
+
+// The tractor's body leans out of a turn and back upright on a straight; only its body: the
+// wheels are drawn where they are.
+TEST(BodyLeanInPlay, TheBodyRollsOutOfATurnAndTheWheelsStayPut) {
+    PlayedScene s("3");
+    BodyLean lean;
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            s.frames(1);
+            lean.update(s.game.engine(), s.game.engine().time().deltaTime);
+        }
+    };
+    frames(40);
+    s.closeObjective();
+    s.game.host->driveVehicle(1.0f, 0.0f);
+    frames(120);
+    EXPECT_NEAR(lean.rollDegrees(), 0.0f, 0.3f);
+    s.game.host->driveVehicle(1.0f, 1.0f);
+    frames(60);
+    const float right = lean.rollDegrees();
+    s.game.host->driveVehicle(1.0f, -1.0f);
+    frames(90);
+    const float left = lean.rollDegrees();
+    EXPECT_GT(right, 0.5f);
+    EXPECT_LT(left, -0.5f);
+    EXPECT_LE(std::fabs(left), BodyLean::maxRollDegrees);
+
+    VehicleController* v = VehicleService::of(s.game.engine())->activePlayerVehicle();
+    ASSERT_NE(v, nullptr);
+    int body = 0, wheels = 0;
+    std::vector<MeshRenderer*> renderers;
+    s.game.engine().findObjectsOfType<MeshRenderer>(renderers);
+    for (const MeshRenderer* r : renderers) {
+        bool ours = false, wheel = false;
+        for (const GameObject* o = &r->gameObject(); o; o = o->parent()) {
+            wheel = wheel || o->getComponent<WheelSpin>() != nullptr;
+            ours = ours || o == &v->gameObject();
+        }
+        if (!ours) continue;
+        const Transform& t = r->transform();
+        const Mat4 model = Mat4::trs(t.position(), t.rotation(), t.lossyScale());
+        const Mat4 drawn = lean.apply(*r, model);
+        float moved = 0.0f;
+        for (int k = 0; k < 16; ++k) moved = std::max(moved, std::fabs(drawn.m[k] - model.m[k]));
+        if (wheel) {
+            EXPECT_EQ(moved, 0.0f) << r->gameObject().name();
+            ++wheels;
+        } else if (moved > 1e-3f) {
+            ++body;
+        }
+    }
+    EXPECT_GT(wheels, 0);
+    EXPECT_GT(body, 0);
 }
 
 }  // namespace

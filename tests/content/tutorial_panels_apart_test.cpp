@@ -164,5 +164,25 @@ TEST(TutorialPanels, NoTwoPanelsOfATutorialStepOverlap) {
     }
 }
 
+// The strip that says to walk to the tractor is gone once the player is in the seat, answered
+// or not: it never tells a driver to walk.
+TEST(TutorialPanels, TheWalkStripGoesOnceThePlayerIsInTheSeat) {
+    ContentHost game("English");
+    game.store().setInt(ProgressKeys::LevelReal, 2);
+    game.store().setInt(ProgressKeys::OtherThanAttach, 2);
+    game.store().setInt(ProgressKeys::clear, 2);
+    game.store().setInt(ProgressKeys::car, 0);
+    ASSERT_TRUE(game.host->open("1"));
+    game.frames(30);
+    Tutorial* tutorial = game.engine().findObjectOfType<Tutorial>();
+    ASSERT_TRUE(tutorial && tutorial->GotItThirdPErsonDialog);
+    EXPECT_TRUE(tutorial->GotItThirdPErsonDialog->activeSelf()) << "up while on foot";
+    game.frames(60);
+    EXPECT_TRUE(tutorial->GotItThirdPErsonDialog->activeSelf()) << "it waits for the walk";
+    tutorial->TurningOnVehicleandTurnOffThirdPErson();
+    game.frames(2);
+    EXPECT_FALSE(tutorial->GotItThirdPErsonDialog->activeSelf());
+}
+
 }  // namespace
 }  // namespace lv

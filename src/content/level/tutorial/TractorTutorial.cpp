@@ -19,6 +19,7 @@
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialColliderForPlayer.h"
 #include "tutorial/TutorialThird.h"
+#include "tutorial/WalkDialog.h"
 #include "tutorial/WalkingCharacter.h"
 
 namespace lv {
@@ -172,6 +173,8 @@ void TractorTutorial::build(Scene& scene, GameLogic& logic) {
     walker(scene, t);
     seats(scene, logic);
     walkDialog(scene, t);
+    if (t.GotItThirdPErsonDialog)
+        t.GotItThirdPErsonDialog->addComponent<WalkDialog>().walker = t.ThirdPErsonController;
     worldHints(scene, logic, t);
     controls(scene, t);
 
