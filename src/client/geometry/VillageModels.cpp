@@ -18,7 +18,6 @@ constexpr Color kTrim{0.92f, 0.9f, 0.85f, 1};
 constexpr Color kWindow{0.14f, 0.2f, 0.26f, 1};
 constexpr Color kDoor{0.30f, 0.20f, 0.12f, 1};
 constexpr Color kBark{0.36f, 0.25f, 0.15f, 1};
-constexpr Color kSteel{0.45f, 0.46f, 0.48f, 1};
 constexpr Color kDarkSteel{0.20f, 0.21f, 0.23f, 1};
 constexpr Color kLampGlass{1.0f, 0.92f, 0.62f, 1};
 constexpr Color kTarmac{0.22f, 0.22f, 0.23f, 1};

@@ -2,7 +2,6 @@
 // sawmill and its log piles, wind turbines, a fire engine, a jetty with a rowing boat, a winery
 // and its vine rows. Painted parts take the scene's colour; the rest keep theirs.
 #include <cmath>
-#include <numbers>
 
 #include "client/geometry/MeshBuilder.h"
 #include "client/geometry/ModelCatalog.h"
@@ -11,7 +10,6 @@ namespace lv::models {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr Color kSteel{0.50f, 0.51f, 0.53f, 1};
 constexpr Color kDarkSteel{0.20f, 0.21f, 0.23f, 1};
 constexpr Color kRubber{0.07f, 0.07f, 0.075f, 1};
