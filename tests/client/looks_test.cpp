@@ -48,6 +48,9 @@ struct Look {
     // window or panel the picture is of); either may be null.
     void (*before)(GameHost&) = nullptr;
     void (*on)(GameHost&) = nullptr;
+    // Share of blocks that may differ: more where the picture holds an effect drawn at random
+    // (the clear screen's confetti lands elsewhere when a build rounds a float differently).
+    double blockShareLimit = kBlockShareLimit;
 };
 
 void openWheel(GameHost& host) {
@@ -225,13 +228,13 @@ TEST_P(Looks, MatchesItsApprovedPicture) {
     ASSERT_EQ(stored.width, now.width) << "the window's size changed";
     ASSERT_EQ(stored.height, now.height) << "the window's size changed";
     const Difference d = compare(now, stored);
-    if (d.mean > kMeanLimit || d.blockShare > kBlockShareLimit) {
+    if (d.mean > kMeanLimit || d.blockShare > look.blockShareLimit) {
         const std::filesystem::path actual = std::filesystem::temp_directory_path() /
                                              "loamvale-looks" / (std::string(look.name) + ".png");
         save(actual, now);
         ADD_FAILURE() << look.name << " looks different: mean difference " << d.mean
                       << " per channel (limit " << kMeanLimit << "), " << d.blockShare * 100.0
-                      << " % of blocks differ (limit " << kBlockShareLimit * 100.0
+                      << " % of blocks differ (limit " << look.blockShareLimit * 100.0
                       << " %). This run's picture: " << actual
                       << "; if the change is meant, run scripts/approve-looks.";
     }
@@ -253,7 +256,7 @@ const Look kLooks[] = {
     {"wheel", "MainMenu", 30, nullptr, openWheel},
     {"daily-rewards", "MainMenu", 30, nullptr, openDailyRewards},
     // the screen comes up 1.3 s after the clear; its stars and coin figure settle a second later
-    {"clear", "13", 150, clearedLevel12, showClear},
+    {"clear", "13", 150, clearedLevel12, showClear, 0.12},
     {"tutorial-step", "1", 30, firstTractorLevel},
 };
 
