@@ -88,6 +88,14 @@ std::vector<std::string> overlapping(ContentHost& game, const std::string& step)
                     found.push_back(step + " at " + std::to_string(static_cast<int>(screen.x)) +
                                     ": the hint line over " + test::pathOf(*o));
         }
+        // The panel's own words stay above its button: a third line must not run under it.
+        GameObject* panelWords = game.engine().find("TutorialPanelText");
+        GameObject* gotIt = game.engine().find("TutorialGotIt");
+        if (panelWords && gotIt && shownOnScreen(*panelWords) && shownOnScreen(*gotIt) &&
+            overlap(panelWords->getComponent<RectLayout>()->worldRect(screen),
+                    gotIt->getComponent<RectLayout>()->worldRect(screen)))
+            found.push_back(step + " at " + std::to_string(static_cast<int>(screen.x)) +
+                            ": the panel's words run under its Got it button");
         for (std::size_t i = 0; i < panels.size(); ++i)
             for (std::size_t j = i + 1; j < panels.size(); ++j)
                 if (overlap(panels[i].second, panels[j].second))

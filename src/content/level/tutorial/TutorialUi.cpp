@@ -85,7 +85,9 @@ Tutorial& TutorialUi::build(Scene& scene, GameLogic& logic) {
     flipped.setActive(false);
     t.FlippedTutorialImageChar = &flipped;
     GameObject& text = scene.createObject("TutorialPanelText", &panel);
-    placed(text, {0.5f, 0.5f}, {0, 20}, {panelWidth - 180, panelHeight - 70});
+    // The words fill the panel above its button (which takes the bottom 80 px); a longer text
+    // shrinks to fit rather than running under the button.
+    placed(text, {0.5f, 0.5f}, {0, 45}, {panelWidth - 180, panelHeight - 100});
     Text& panelText = text.addComponent<Text>();
     panelText.fontSize = 22;
     panelText.alignment = TextAlignment::MiddleCenter;
