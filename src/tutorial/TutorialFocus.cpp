@@ -38,6 +38,12 @@ void TutorialFocus::lateUpdate() {
     const Tutorial* t = tutorial;
     if (!t || !(t->IsItTutorial || t->IsItTutorialforDrone)) return;
     const bool panelUp = t->tutorialImg && t->tutorialImg->gameObject().activeInHierarchy();
+    // The hint line steps aside while the panel says the same words, so they are read once.
+    if (Text* hint = t->TutorialText) {
+        const bool repeated =
+            panelUp && t->TutorialTextLatest && t->TutorialTextLatest->text == hint->text;
+        if (hint->enabled() == repeated) hint->setEnabled(!repeated);
+    }
     GameObject* control = panelUp
                               ? controlFor(t->TutorialTextLatest, t->TutorialStrings, panelControls)
                               : controlFor(t->TutorialText, t->TutorialMsg, hintControls);
