@@ -5,6 +5,8 @@
 #endif
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace lv {
 
@@ -38,6 +40,14 @@ const RenderQuality& RenderQuality::current() {
             return typeof q.scale === "number" ? q.scale : $0;
         }, q.sceneScale));
         // clang-format on
+#else
+        // LOAMVALE_QUALITY="shadowMap samples scale" (for measuring a tier on the desktop).
+        if (const char* env = std::getenv("LOAMVALE_QUALITY")) {
+            char* end = nullptr;
+            q.shadowMapSize = static_cast<int>(std::strtol(env, &end, 10));
+            q.samples = static_cast<int>(std::strtol(end, &end, 10));
+            q.sceneScale = std::strtof(end, &end);
+        }
 #endif
         return clamped(q);
     }();

@@ -12,7 +12,8 @@ struct RenderQuality {
     float sceneScale = 1.0f;
 
     // The tier of this run, read once: the desktop's, or the one the page asked for
-    // (Module.loamvaleQuality = {shadowMap, samples, scale}, each optional), kept in range.
+    // (Module.loamvaleQuality = {shadowMap, samples, scale}, each optional), kept in range. On
+    // the desktop LOAMVALE_QUALITY="shadowMap samples scale" sets one, to measure a tier.
     static const RenderQuality& current();
     // `wanted` within what the renderer can do: a shadow map of 0 or 256..4096 texels, 0..8
     // samples, a scale of 0.25..1 (and no samples below 1).
