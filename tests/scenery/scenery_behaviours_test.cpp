@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/anim/Animation.h"
@@ -12,6 +13,8 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -23,6 +26,7 @@
 #include "scenery/ButtonListnerCheck.h"
 #include "scenery/CloudSpawner.h"
 #include "scenery/FireLook.h"
+#include "scenery/LampLights.h"
 #include "scenery/RandomAnimation.h"
 #include "scenery/UpDownMovment.h"
 #include "scenery/cloud_self.h"
@@ -642,4 +646,56 @@ TEST(FireLook, DiesDownAsTheSprayingCountsUpAndStopsWithTheFlames) {
     EXPECT_FLOAT_EQ(look->strength(), 0.0f);
     EXPECT_FALSE(embers->isPlaying());
     EXPECT_FALSE(smoke->isPlaying());
+}
+
+// A street of lamps lights only the few nearest the ground ahead of the camera, and the choice
+// follows the camera down the street, fading rather than switching.
+TEST(LampLights, LightsTheLampsAheadOfTheCameraAndFollowsIt) {
+    EngineFixture f;
+    lv::LampLights* street = nullptr;
+    lv::GameObject* eye = nullptr;
+    f.open([&](lv::Scene& s) {
+        eye = &s.createObject("Eye");
+        eye->addComponent<lv::Camera>();
+        eye->transform().setPosition(Vec3{0, 3, -10});  // looking along +z
+        street = &s.createObject("Street").addComponent<lv::LampLights>();
+        street->lit = 2;
+        street->lookAhead = 10.0f;
+        street->intensity = 2.0f;
+        street->fadeSeconds = 0.0f;
+        for (int i = 0; i < 6; ++i) {
+            auto& lamp = s.createObject("Lamp" + std::to_string(i));
+            lamp.transform().setPosition(Vec3{4, 5, 10.0f * static_cast<float>(i)});
+            auto& light = lamp.addComponent<lv::Light>();
+            light.lightType = lv::LightType::Spot;
+            light.intensity = 5.0f;
+            street->lamps.push_back(&light);
+        }
+    });
+    f.frames(1);
+    auto lit = [&] {
+        std::string on;
+        for (const lv::Light* l : street->lamps) on += l->intensity > 0.0f ? '1' : '0';
+        return on;
+    };
+    // Ten metres ahead of the camera is z 0: lamps 0 and 1 are the nearest.
+    EXPECT_EQ(lit(), "110000");
+    EXPECT_FLOAT_EQ(street->lamps[0]->intensity, 2.0f);
+    eye->transform().setPosition(Vec3{0, 3, 26});
+    f.frames(1);
+    EXPECT_EQ(lit(), "000110");
+    // Turned round, the camera looks back down the street.
+    eye->transform().setEulerAngles(Vec3{0, 180, 0});
+    f.frames(1);
+    EXPECT_EQ(lit(), "011000");
+    // With a fade, a lamp comes up over the fade and the one left behind goes down over it.
+    street->fadeSeconds = 0.5f;
+    eye->transform().setPosition(Vec3{0, 3, 34});
+    f.frames(3);
+    EXPECT_GT(street->lamps[3]->intensity, 0.0f);
+    EXPECT_LT(street->lamps[3]->intensity, 2.0f);
+    EXPECT_GT(street->lamps[1]->intensity, 0.0f);
+    EXPECT_LT(street->lamps[1]->intensity, 2.0f);
+    f.frames(40);
+    EXPECT_EQ(lit(), "001100");
 }

@@ -6,6 +6,9 @@
 #include "content/level/dressing/SceneDressing.h"
 #include "content/scenery/FarmScenery.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Light.h"
+#include "scenery/LampLights.h"
 
 namespace lv::country {
 
@@ -29,6 +32,22 @@ void parkedLorry(DressingKit& kit, Vec3 at, float yaw, Color paint, const char* 
     kit.put("truck.cab", at, paint, yaw);
     kit.put("truck.bed", at, Color{0.85f, 0.85f, 0.82f, 1}, yaw);
     if (load) kit.put(load, at + Vec3{0, 1.3f, 0}, Color::white(), yaw);
+}
+
+// A street lamp whose head shines down in a warm cone; `street` lights the nearest few.
+void litLamp(DressingKit& kit, LampLights& street, Vec3 at, float yaw) {
+    GameObject& lamp = kit.put("streetlamp", at, Color::white(), yaw);
+    GameObject& head = kit.scene().createObject("LampLight", &lamp);
+    head.transform().setLocalPosition(Vec3{0, 4.6f, 1.0f});
+    head.transform().setLocalEulerAngles(Vec3{90.0f, 0, 0});
+    Light& light = head.addComponent<Light>();
+    light.lightType = LightType::Spot;
+    light.color = Color{1.0f, 0.80f, 0.52f, 1};
+    light.range = 13.0f;
+    light.spotAngle = 125.0f;
+    light.intensity = 0.0f;
+    light.shadows = false;
+    street.lamps.push_back(&light);
 }
 
 }  // namespace
@@ -131,10 +150,12 @@ void nightTown(DressingKit& kit) {
     // The road runs on into town: lamps along it the whole way, houses on both sides past the
     // drop-off and the town hall's clock at the end of the street.
     kit.road({0, 0, 132}, {0, 0, 182}, 8.0f);
+    LampLights& street =
+        kit.scene().createObject("StreetLamps", &kit.parent()).addComponent<LampLights>();
     for (int i = 0; i < 12; ++i) {
         const float z = 5.0f + 15.0f * static_cast<float>(i);
-        kit.put("streetlamp", {-10.5f, 0, z}, Color::white(), 90.0f);
-        kit.put("streetlamp", {10.5f, 0, z + 7.5f}, Color::white(), -90.0f);
+        litLamp(kit, street, {-10.5f, 0, z}, 90.0f);
+        litLamp(kit, street, {10.5f, 0, z + 7.5f}, -90.0f);
     }
     kit.houses({0, 0, 135}, {0, 0, 178}, 11.0f, 13.0f, townWalls());
     kit.houses({0, 0, 178}, {0, 0, 135}, 11.0f, 13.0f, townWalls());
