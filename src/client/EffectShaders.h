@@ -111,18 +111,37 @@ void main() {
 // Trails: ribbons of coloured vertices.
 inline constexpr const char* ribbonVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec3 aFurrow;
 uniform mat4 uViewProj;
 out vec4 vColor;
+out vec3 vFurrow;
 void main() {
     vColor = aColor;
+    vFurrow = aFurrow;
     gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
 )";
 
+// A furrowed ribbon (vFurrow.z furrows across it) is shaded as ridges of turned soil: light
+// crests, a sunlit and a shaded flank, dark troughs, clods broken along the length, and sides
+// that fray into the ground instead of ending in a hard edge.
 inline constexpr const char* ribbonFragment = R"(in vec4 vColor;
+in vec3 vFurrow;
 out vec4 fragColor;
 void main() {
     fragColor = vColor;
+    if (vFurrow.z > 0.5) {
+        float across = vFurrow.x * vFurrow.z;
+        float f = fract(across);
+        float crest = sin(f * 3.14159265);
+        float flank = cos(f * 3.14159265);
+        float row = floor(across);
+        float clod = sin(vFurrow.y * 7.3 + row * 2.1) * sin(vFurrow.y * 2.9 + f * 5.0 + row);
+        float shade = 0.45 + 0.55 * crest * crest + 0.12 * flank + 0.07 * clod;
+        fragColor.rgb *= shade;
+        float edge = min(vFurrow.x, 1.0 - vFurrow.x) * vFurrow.z;
+        fragColor.a *= smoothstep(0.0, 0.35 + 0.15 * clod, edge);
+    }
     if (fragColor.a < 0.004) discard;
 }
 )";

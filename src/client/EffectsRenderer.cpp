@@ -81,6 +81,9 @@ EffectsRenderer::EffectsRenderer()
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(RibbonVertex, color)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(RibbonVertex, furrow)));
     glBindVertexArray(0);
 }
 
@@ -188,26 +191,33 @@ void EffectsRenderer::drawRibbons(const ViewInfo& view) {
             const Color c = Color::lerpUnclamped(tr.startColor, tr.endColor, k);
             return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * (1.0f - k)};
         };
+        // Worked soil lies flat whichever way it is seen; a plain ribbon turns to the eye.
+        const bool flat = tr.furrows > 0;
+        const float ridges = flat ? static_cast<float>(tr.furrows) : 0.0f;
+        float along = 0.0f;
         for (std::size_t i = 0; i + 1 < n; ++i) {
             const ParticleField::TrailPoint& a = t.points[i];
             const ParticleField::TrailPoint& b = t.points[i + 1];
             const Vec3 dir = b.position - a.position;
-            if (dir.length() < 1e-5f) continue;
-            Vec3 side = Vec3::cross(dir, view.eye - a.position);
+            const float step = dir.length();
+            if (step < 1e-5f) continue;
+            Vec3 side = Vec3::cross(dir, flat ? Vec3::up() : view.eye - a.position);
             if (side.length() < 1e-5f) continue;
             side = side.normalized();
+            const float va = along, vb = along + step;
+            along = vb;
             const Vec3 a0 = a.position - side * widthAt(a.age),
                        a1 = a.position + side * widthAt(a.age);
             const Vec3 b0 = b.position - side * widthAt(b.age),
                        b1 = b.position + side * widthAt(b.age);
             const Color ca = colourAt(a.age), cb = colourAt(b.age);
             const RibbonVertex v[6] = {
-                {{a0.x, a0.y, a0.z}, {ca.r, ca.g, ca.b, ca.a}},
-                {{a1.x, a1.y, a1.z}, {ca.r, ca.g, ca.b, ca.a}},
-                {{b1.x, b1.y, b1.z}, {cb.r, cb.g, cb.b, cb.a}},
-                {{a0.x, a0.y, a0.z}, {ca.r, ca.g, ca.b, ca.a}},
-                {{b1.x, b1.y, b1.z}, {cb.r, cb.g, cb.b, cb.a}},
-                {{b0.x, b0.y, b0.z}, {cb.r, cb.g, cb.b, cb.a}},
+                {{a0.x, a0.y, a0.z}, {ca.r, ca.g, ca.b, ca.a}, {0, va, ridges}},
+                {{a1.x, a1.y, a1.z}, {ca.r, ca.g, ca.b, ca.a}, {1, va, ridges}},
+                {{b1.x, b1.y, b1.z}, {cb.r, cb.g, cb.b, cb.a}, {1, vb, ridges}},
+                {{a0.x, a0.y, a0.z}, {ca.r, ca.g, ca.b, ca.a}, {0, va, ridges}},
+                {{b1.x, b1.y, b1.z}, {cb.r, cb.g, cb.b, cb.a}, {1, vb, ridges}},
+                {{b0.x, b0.y, b0.z}, {cb.r, cb.g, cb.b, cb.a}, {0, vb, ridges}},
             };
             ribbonVertices_.insert(ribbonVertices_.end(), std::begin(v), std::end(v));
         }

@@ -38,6 +38,7 @@ private:
     struct RibbonVertex {
         float position[3];
         float color[4];
+        float furrow[3];  // across the ribbon 0..1, metres along it, furrows across (0: none)
     };
     static constexpr int kInstanceFloats = 12;
 

@@ -129,7 +129,8 @@ TEST(LandDressing, EveryLevelSceneHasALandmarkOfItsOwn) {
 // what flies high (birds, clouds) is above them.
 TEST(LandDressing, NothingStandsOnTheGroundTheMachinesWork) {
     const std::set<std::string> groundCover{"track.dirt", "road.segment", "yard.gravel",
-                                            "water.pond", "water.sheet"};
+                                            "water.pond", "water.sheet",  "pond.bank",
+                                            "lilypads",   "LakeWater"};
     constexpr float kMargin = 4.0f;
     struct Footprint {
         std::string name;

@@ -27,7 +27,7 @@ const std::set<std::string>& allowedPrimitives() {
         "GuideArrowTip", "LandingPad", "TutorialCultivatorAttachyLook",
         "TutorialCultivatorDEAttachyLook",
         // glass, flowing water and the billboard's pictures, which show a texture flat
-        "GreenhouseGlass", "StreamWater", "Pond", "BillboardPoster", "BillboardSign"};
+        "GreenhouseGlass", "StreamWater", "Pond", "LakeWater", "BillboardPoster", "BillboardSign"};
     return names;
 }
 

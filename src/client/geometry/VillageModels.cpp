@@ -127,6 +127,52 @@ void pond(MeshBuilder& b) {
     }
 }
 
+void pondBank(MeshBuilder& b) {
+    // The banks of a pond ten metres across (scaled to fit): a grassy lip standing a hand
+    // above the meadow, dark wet mud sloping from it under the water's edge at 5 m, so even
+    // seen flat from afar the water lies in a rim of its own.
+    b.colour(Color{0.30f, 0.44f, 0.18f, 1})
+        .lathe({{6.6f, -0.02f}, {6.0f, 0.16f}, {5.6f, 0.2f}}, 36, false);
+    b.colour(Color{0.24f, 0.19f, 0.13f, 1})
+        .lathe({{5.6f, 0.2f}, {5.2f, 0.1f}, {4.6f, -0.02f}, {0.0f, -0.05f}}, 36, false);
+}
+
+void pondWater(MeshBuilder& b) {
+    // The water of a pond ten metres across, a level disc over the banks' mud.
+    b.paint(shade(1.0f)).lathe({{5.3f, 0.07f}, {0.0f, 0.07f}}, 36, false);
+}
+
+void reeds(MeshBuilder& b) {
+    // A clump of reeds for a pond's edge: thin blades leaning out, a few bulrush heads.
+    for (int i = 0; i < 9; ++i) {
+        const float a = static_cast<float>(i) * 2.4f;
+        const float r = 0.15f + 0.35f * scatter(i);
+        const float h = 1.1f + 0.8f * scatter(i + 11);
+        const Vec3 foot{std::cos(a) * r, 0, std::sin(a) * r};
+        const Vec3 lean{std::cos(a) * 0.25f, h, std::sin(a) * 0.25f};
+        b.colour(i % 3 == 0 ? Color{0.46f, 0.52f, 0.26f, 1} : Color{0.30f, 0.44f, 0.18f, 1});
+        b.tube({foot, foot + lean}, 0.025f, 3);
+        if (i % 3 == 1) {
+            b.colour(Color{0.32f, 0.20f, 0.11f, 1})
+                .cylinder(foot + lean * 0.78f, foot + lean * 0.92f, 0.06f, 5);
+        }
+    }
+}
+
+void lilyPads(MeshBuilder& b) {
+    // A few lily pads afloat, one in flower.
+    for (int i = 0; i < 6; ++i) {
+        const float a = static_cast<float>(i) * 1.9f;
+        const float r = 0.3f + 1.2f * scatter(i + 5);
+        const float size = 0.35f + 0.25f * scatter(i + 7);
+        b.colour(Color{0.20f, 0.40f, 0.16f, 1})
+            .cylinder({std::cos(a) * r, 0.075f, std::sin(a) * r},
+                      {std::cos(a) * r, 0.09f, std::sin(a) * r}, size, 8);
+    }
+    b.colour(Color{0.96f, 0.86f, 0.90f, 1})
+        .ellipsoid({0.3f, 0.14f, 0.2f}, {0.22f, 0.12f, 0.22f}, 6, 3);
+}
+
 void waterSheet(MeshBuilder& b) {
     // Open water, forty metres square, for the sea and rivers (scaled to fit).
     b.paint(shade(1.0f)).box({0, 0.05f, 0}, {40.0f, 0.04f, 40.0f});
@@ -245,6 +291,14 @@ bool village(std::string_view name, MeshData& out) {
         gravelPad(b);
     } else if (name == "water.pond") {
         pond(b);
+    } else if (name == "pond.bank") {
+        pondBank(b);
+    } else if (name == "pond.water") {
+        pondWater(b);
+    } else if (name == "reeds") {
+        reeds(b);
+    } else if (name == "lilypads") {
+        lilyPads(b);
     } else if (name == "water.sheet") {
         waterSheet(b);
     } else if (name == "tree.fruit") {
@@ -268,9 +322,10 @@ bool village(std::string_view name, MeshData& out) {
 }
 
 void villageNames(std::vector<std::string>& out) {
-    for (const char* n : {"house.cottage", "house.town", "streetlamp", "road.segment", "track.dirt",
-                          "yard.gravel", "water.pond", "water.sheet", "tree.fruit", "tree.willow",
-                          "bale.stack", "haybarn", "wall.stone", "hedge"}) {
+    for (const char* n :
+         {"house.cottage", "house.town", "streetlamp", "road.segment", "track.dirt", "yard.gravel",
+          "water.pond", "pond.bank", "pond.water", "reeds", "lilypads", "water.sheet", "tree.fruit",
+          "tree.willow", "bale.stack", "haybarn", "wall.stone", "hedge"}) {
         out.emplace_back(n);
     }
 }

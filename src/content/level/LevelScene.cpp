@@ -117,7 +117,7 @@ void surroundings(Scene& scene, GameLogic& logic, const LevelSceneSetup& setup) 
     // below the ground the wheels roll on so the fields and roads laid on it win; rolling hills
     // beyond, out to the horizon.
     DistantLand::hills(scene, &ground, "Grass", {117, -0.02f, 0}, 250, 185);
-    DistantLand::pond(scene, &ground, "Pond", {72, 0.05f, 122}, 24, 14);
+    DistantLand::pond(scene, &ground, "Pond", {72, 0.05f, 122}, 30, 18);
     for (int i = 0; i < 5; ++i) {
         GameObject& env = scene.createObject("farmingEnv" + std::to_string(i));
         env.setActive(false);

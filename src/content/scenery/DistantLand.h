@@ -17,9 +17,11 @@ class Scene;
 struct DistantLand {
     static GameObject& hills(Scene& scene, GameObject* parent, const std::string& name, Vec3 centre,
                              float halfWidth, float halfDepth, Color tint = Color::white());
-    // A still pond of `width` by `depth` metres lying on the ground at `centre`, for the eye only.
+    // A still pond of `width` by `depth` metres lying on the ground at `centre`, for the eye
+    // only: its water (the object returned, named `name`, a flat disc), the banks round it,
+    // reeds along the edge and lily pads afloat. `tint` darkens or greens the water.
     static GameObject& pond(Scene& scene, GameObject* parent, const std::string& name, Vec3 centre,
-                            float width, float depth);
+                            float width, float depth, Color tint = Color::white());
     // The model name the client answers with the terrain of that flat part.
     static std::string modelName(float halfWidth, float halfDepth);
     // Reads a model name back: false when it names no land; a land name with unreadable sizes

@@ -13,6 +13,7 @@ void TrailRenderer::reflect(TypeBuilder<TrailRenderer>& t) {
         .field(LV_MEMBER(TrailRenderer, startColor))
         .field(LV_MEMBER(TrailRenderer, endColor))
         .field(LV_MEMBER(TrailRenderer, emitting))
+        .field(LV_MEMBER(TrailRenderer, furrows))
         .op(LV_MEMBER(TrailRenderer, Clear));
 }
 

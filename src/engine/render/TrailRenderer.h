@@ -15,6 +15,9 @@ public:
     Color startColor = Color::white();
     Color endColor = Color::white();
     bool emitting = true;
+    // 0: a plain ribbon turned to face the camera. More: the ribbon lies flat on the ground as
+    // worked soil, ridged into that many furrows along its length.
+    int furrows = 0;
 
     void Clear() { ++clearCount_; }
     // Bumped by every Clear(), so the client can tell when to drop its points.

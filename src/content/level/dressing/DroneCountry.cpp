@@ -3,6 +3,7 @@
 // the work (z -25), work between x -30 and 30, z 15 and 55, and land at z 70; everything here
 // stands north of z 95, west of x -50 or south of z -50.
 #include "content/level/dressing/SceneDressing.h"
+#include "content/scenery/DistantLand.h"
 
 namespace lv::country {
 
@@ -101,7 +102,7 @@ void fireStation(DressingKit& kit) {
     kit.put("fireengine", {-30, 0, 103}, Color{0.80f, 0.08f, 0.06f, 1}, 150.0f);
     kit.put("fireengine", {-19, 0, 106}, Color{0.80f, 0.08f, 0.06f, 1}, 170.0f);
     kit.road({-95, 0, 101}, {55, 0, 101});
-    kit.put("water.pond", {-70, 0, 124}, Color{0.20f, 0.40f, 0.52f, 1}, 0.0f, Vec3{1.6f, 1, 1.2f});
+    DistantLand::pond(kit.scene(), &kit.parent(), "LakeWater", {-70, 0.05f, 124}, 16.0f, 12.0f);
     const std::vector<Color> walls{
         {0.92f, 0.90f, 0.84f, 1}, {0.84f, 0.70f, 0.55f, 1}, {0.75f, 0.80f, 0.72f, 1}};
     kit.houses({0, 0, 101}, {50, 0, 101}, 11.0f, -10.0f, walls);

@@ -2,6 +2,7 @@
 // the ridge. The tractors work a field between x -10 and 10, z 30 and 50, and start in a row
 // along z 0; everything here stands west of x -45, north of z 95 or south of z -50.
 #include "content/level/dressing/SceneDressing.h"
+#include "content/scenery/DistantLand.h"
 #include "content/scenery/FarmScenery.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -65,7 +66,7 @@ void churchVillage(DressingKit& kit) {
 
 void lakesideFarm(DressingKit& kit) {
     // A lake north of the fields, a jetty out into it with a boat tied up, willows on the shore.
-    kit.put("water.pond", {8, 0, 130}, Color{0.20f, 0.40f, 0.52f, 1}, 0.0f, Vec3{9.0f, 1, 4.4f});
+    DistantLand::pond(kit.scene(), &kit.parent(), "LakeWater", {8, 0.05f, 130}, 90.0f, 44.0f);
     kit.put("jetty", {-4, 0, 101}, Color::white());
     kit.put("rowboat", {-1.2f, 0.08f, 115}, Color{0.85f, 0.35f, 0.20f, 1}, 8.0f);
     kit.put("rowboat", {30, 0.08f, 140}, Color{0.25f, 0.45f, 0.70f, 1}, 60.0f);

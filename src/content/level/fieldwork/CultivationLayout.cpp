@@ -211,9 +211,11 @@ void implement(Scene& scene, GameObject& tractor, Component& arrow) {
     TrailRenderer& trail = furrow.addComponent<TrailRenderer>();
     trail.startWidth = 4.6f;
     trail.endWidth = 4.6f;
-    // Turned soil, darker than the grass it cuts through.
-    trail.startColor = Color{0.36f, 0.26f, 0.17f, 1};
-    trail.endColor = Color{0.45f, 0.33f, 0.22f, 1};
+    // Turned soil, damp and dark where the tines have just been, drying paler; one furrow per
+    // tine pair of the cultivator.
+    trail.startColor = Color{0.30f, 0.21f, 0.13f, 1};
+    trail.endColor = Color{0.42f, 0.31f, 0.21f, 1};
+    trail.furrows = 7;
     trail.time = 20.0f;
     trail.setEnabled(false);
     furrow.setActive(false);
