@@ -66,19 +66,19 @@ void churchVillage(DressingKit& kit) {
 
 void lakesideFarm(DressingKit& kit) {
     // A lake north of the fields, a jetty out into it with a boat tied up, willows on the shore.
-    DistantLand::pond(kit.scene(), &kit.parent(), "LakeWater", {8, 0.05f, 130}, 90.0f, 44.0f);
-    kit.put("jetty", {-4, 0, 101}, Color::white());
-    kit.put("rowboat", {-1.2f, 0.08f, 115}, Color{0.85f, 0.35f, 0.20f, 1}, 8.0f);
-    kit.put("rowboat", {30, 0.08f, 140}, Color{0.25f, 0.45f, 0.70f, 1}, 60.0f);
+    DistantLand::pond(kit.scene(), &kit.parent(), "LakeWater", {8, 0.05f, 120}, 90.0f, 46.0f);
+    kit.put("jetty", {-4, 0, 91}, Color::white());
+    kit.put("rowboat", {-1.2f, 0.08f, 105}, Color{0.85f, 0.35f, 0.20f, 1}, 8.0f);
+    kit.put("rowboat", {30, 0.08f, 130}, Color{0.25f, 0.45f, 0.70f, 1}, 60.0f);
     kit.put("shed", {-52, 0, 118}, Color{0.48f, 0.34f, 0.22f, 1}, 120.0f);
-    const Vec3 willows[] = {{-40, 0, 140}, {-30, 0, 160}, {52, 0, 128}, {58, 0, 150},
+    const Vec3 willows[] = {{-40, 0, 140}, {-30, 0, 160}, {57, 0, 126}, {58, 0, 150},
                             {20, 0, 168},  {-12, 0, 166}, {-42, 0, 118}};
     for (const Vec3& w : willows) {
         kit.put("tree.willow", w, Color{0.44f, 0.58f, 0.28f, 1}, w.z * 5.0f, 1.0f + 0.003f * w.z);
     }
     kit.scatter("bush", {58, 0, 106}, 6.0f, 5, Color{0.28f, 0.46f, 0.20f, 1}, 1.2f);
-    kit.scatter("rock", {-24, 0, 116}, 4.0f, 4, Color{0.55f, 0.54f, 0.50f, 1});
-    kit.track({-14, 0, 52}, {-4, 0, 100}, kDirt);
+    kit.scatter("rock", {-40, 0, 102}, 4.0f, 4, Color{0.55f, 0.54f, 0.50f, 1});
+    kit.track({-14, 0, 52}, {-4, 0, 90}, kDirt);
     // The farm on the west, with a windmill between it and the lake.
     farmyard(kit, {-70, 0, 40}, 90.0f, Yard::Dairy);
     yardToField(kit, {-70, 0, 40});
