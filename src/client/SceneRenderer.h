@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "client/LitPrograms.h"
 #include "client/LocalLights.h"
 #include "client/LodSelector.h"
 #include "client/MeshLibrary.h"
@@ -87,12 +88,14 @@ private:
     template <class DrawBatch>
     void batches(bool byMaterial, DrawBatch&& drawBatch);
     const Material& materialOf(const Item& item) const;
-    // The shader's surface mode for a batch (see uSurface in SceneShaders.h).
+    // The lit shader's surface for a batch (see SURFACE in SceneShaders.h).
     int surfaceOf(const Item& item, const Material& material);
 
     TextureLibrary& textures_;
     EffectsRenderer& effects_;
-    std::unique_ptr<ShaderProgram> lit_, depth_, sky_;
+    LitPrograms lit_;
+    unsigned litPass_ = 0;  // counts the lit passes: a build's shared uniforms are per pass
+    std::unique_ptr<ShaderProgram> depth_, sky_;
     MeshLibrary library_;
     unsigned shadowFbo_ = 0, shadowTex_ = 0, skyVao_ = 0;
     // The shadow map's texels a side, from the quality tier (0: no shadow pass).
