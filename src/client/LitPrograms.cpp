@@ -1,5 +1,6 @@
 #include "client/LitPrograms.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "client/SceneShaders.h"
@@ -31,8 +32,9 @@ LitProgram::LitProgram(const char* defines)
 LitProgram* LitPrograms::get(LitVariant v) {
     if (v.surface < 0 || v.surface >= kSurfaces) v.surface = 0;
     if (v.fog < 0 || v.fog >= kFogModes) v.fog = 0;
+    v.shadows = std::clamp(v.shadows, 0, 2);
     const auto index = static_cast<std::size_t>(
-        v.surface + kSurfaces * ((v.shadows ? 1 : 0) + 2 * ((v.localLights ? 1 : 0) + 2 * v.fog)));
+        v.surface + kSurfaces * (v.shadows + 3 * ((v.localLights ? 1 : 0) + 2 * v.fog)));
     if (built_[index]) return built_[index].get();
     if (failed_[index]) return nullptr;
     char defines[128];

@@ -10,7 +10,7 @@ namespace lv {
 // Which build of the lit shader a batch needs (see the variants in SceneShaders.h).
 struct LitVariant {
     int surface = 0;  // 0 plain, 1 grass or track, 2 field rows, 3 untextured ground, 4 water
-    bool shadows = false;
+    int shadows = 0;  // 0 none, 1 one tap, 2 soft
     bool localLights = false;
     int fog = 0;  // 0 none, 1 linear, 2 exp, 3 exp2
 };
@@ -38,8 +38,8 @@ public:
     LitProgram* get(LitVariant variant);
 
 private:
-    std::array<std::unique_ptr<LitProgram>, kSurfaces * 2 * 2 * kFogModes> built_{};
-    std::array<bool, kSurfaces * 2 * 2 * kFogModes> failed_{};
+    std::array<std::unique_ptr<LitProgram>, kSurfaces * 3 * 2 * kFogModes> built_{};
+    std::array<bool, kSurfaces * 3 * 2 * kFogModes> failed_{};
 };
 
 }  // namespace lv

@@ -158,7 +158,7 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     int viewIndex = 0;
     auto render = [&](const ViewInfo& view, const int vp[4], CameraClear clear, Color background) {
         chooseLevels(view, viewIndex++, view.projection.m[5] * static_cast<float>(vp[3]) * 0.5f);
-        if (shadowSize_ > 0) shadowPass(view, toLight);
+        if (shadows_ > 0) shadowPass(view, toLight);
         glViewport(vp[0], vp[1], vp[2], vp[3]);
         glScissor(vp[0], vp[1], vp[2], vp[3]);
         glEnable(GL_SCISSOR_TEST);
@@ -519,7 +519,7 @@ void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight
         const int lights = local_.choose((lo + hi) * 0.5f, (hi - lo).length() * 0.5f + reach);
         LitVariant variant;
         variant.surface = surfaceOf(lead, m);
-        variant.shadows = shadowSize_ > 0 && lead.renderer->receiveShadows;
+        variant.shadows = lead.renderer->receiveShadows ? shadows_ : 0;
         variant.localLights = lights > 0;
         variant.fog = fogMode;
         LitProgram* program = lit_.get(variant);

@@ -50,6 +50,9 @@ public:
     int drawCallsLastFrame() const { return drawCalls_; }
     long trianglesLastFrame() const { return triangles_; }
     MeshLibrary& meshes() { return library_; }
+    // How the sun's shadows are drawn from now on: 2 soft, 1 plain (one tap), 0 none; never
+    // more than the quality tier's shadow map allows.
+    void setShadows(int detail) { shadows_ = shadowSize_ > 0 ? detail : 0; }
     // Seconds of the client's own work in the last frame's 3D part: gathering, culling, sorting
     // and filling the instance buffers, without the GL calls.
     double prepareSecondsLastFrame() const { return prepareSeconds_; }
@@ -100,6 +103,7 @@ private:
     unsigned shadowFbo_ = 0, shadowTex_ = 0, skyVao_ = 0;
     // The shadow map's texels a side, from the quality tier (0: no shadow pass).
     int shadowSize_ = RenderQuality::current().shadowMapSize;
+    int shadows_ = shadowSize_ > 0 ? 2 : 0;
     Mat4 lightViewProj_;
     std::vector<MeshRenderer*> renderers_;
     std::vector<Camera*> cameras_;

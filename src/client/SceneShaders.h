@@ -42,7 +42,8 @@ void main() {
 // both sides of a branch on a uniform, so one shader branching on what a batch is would pay for
 // every kind of surface, shadows and lights on every pixel.
 // SURFACE: 0 plain; land: 1 grass or a track (its repeat broken up by a second, turned copy),
-// 2 a field in rows, 3 an untextured ground; 4 water. SHADOWS 1: receives the sun's shadow.
+// 2 a field in rows, 3 an untextured ground; 4 water. SHADOWS: receives the sun's shadow, 2 with
+// soft edges, 1 with one tap (cheaper, for a slow renderer), 0 not.
 // LOCAL_LIGHTS 1: lit by point and spot lights too. FOG: 0 none, 1 linear, 2 exp, 3 exp2.
 inline constexpr const char* litFragment = R"(in vec3 vWorld;
 in vec3 vNormal;
@@ -102,8 +103,12 @@ float shadowFactor(vec3 n) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
     float bias = 0.0015 + 0.003 * (1.0 - max(dot(n, uToLight), 0.0));
-    vec2 texel = 1.6 / vec2(textureSize(uShadow, 0));
     float z = p.z - bias;
+#if SHADOWS == 1
+    // The cheap kind: one filtered tap, a narrow soft edge.
+    return texture(uShadow, vec3(p.xy, z));
+#else
+    vec2 texel = 1.6 / vec2(textureSize(uShadow, 0));
     // Soft edges: filtered taps on a turned square first; where all four agree the point is
     // wholly lit or wholly shaded, and only the edges pay for four more further out.
     float lit = texture(uShadow, vec3(p.xy + vec2(-1.5, -0.5) * texel, z)) +
@@ -116,6 +121,7 @@ float shadowFactor(vec3 n) {
            texture(uShadow, vec3(p.xy + vec2(2.5, -1.0) * texel, z)) +
            texture(uShadow, vec3(p.xy + vec2(-1.0, -2.5) * texel, z));
     return lit * 0.125;
+#endif
 }
 #endif
 #if SURFACE >= 1 && SURFACE <= 3
