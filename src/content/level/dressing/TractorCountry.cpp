@@ -68,6 +68,10 @@ void lakesideFarm(DressingKit& kit) {
     // A lake north of the fields, a jetty out into it with a boat tied up, willows on the shore.
     DistantLand::pond(kit.scene(), &kit.parent(), "LakeWater", {8, 0.05f, 120}, 90.0f, 46.0f);
     kit.put("jetty", {-4, 0, 91}, Color::white());
+    // A farm pond west of the field, near enough the work to be seen as water, willows over it.
+    DistantLand::pond(kit.scene(), &kit.parent(), "LakeWater", {-36, 0.05f, 40}, 30.0f, 24.0f);
+    kit.put("tree.willow", {-55, 0, 48}, Color{0.44f, 0.58f, 0.28f, 1}, 40.0f, 1.1f);
+    kit.put("tree.willow", {-52, 0, 26}, Color{0.44f, 0.58f, 0.28f, 1}, 160.0f, 0.9f);
     kit.put("rowboat", {-1.2f, 0.08f, 105}, Color{0.85f, 0.35f, 0.20f, 1}, 8.0f);
     kit.put("rowboat", {30, 0.08f, 130}, Color{0.25f, 0.45f, 0.70f, 1}, 60.0f);
     kit.put("shed", {-52, 0, 118}, Color{0.48f, 0.34f, 0.22f, 1}, 120.0f);
