@@ -353,22 +353,24 @@ void PlayEffects::drone(Engine& engine, ParticleField& field, float dt) {
     HeliController* heli = engine.findObjectOfType<HeliController>();
     if (!heli || !heli->ThrowEffect || !heli->ThrowEffect->activeInHierarchy()) return;
     const Transform& t = heli->transform();
-    // Six nozzles on the boom under the frame: each a narrow cone of fine droplets that widens
-    // and drifts down to the crop.
-    for (int k = due(Mist, 110.0f, dt); k > 0; --k) {
+    // Six nozzles on the boom under the frame: each a cone of fine droplets that shoots down,
+    // slows in the air and widens, so a veil about two metres deep hangs under the boom
+    // whatever the height flown (falling straight on at speed it went into the ground unseen).
+    for (int k = due(Mist, 160.0f, dt); k > 0; --k) {
         const float x = -0.8f + 0.32f * static_cast<float>(k % 6);
         Particle p;
         p.position = t.transformPoint(Vec3{x, -0.45f, 0.0f});
-        const Vec3 spread = t.right() * (x * 0.6f + field.random(-0.5f, 0.5f)) +
-                            t.forward() * field.random(-0.5f, 0.5f);
-        p.velocity = Vec3{0, -field.random(4.0f, 6.0f), 0} + spread;
-        p.gravity = 1.5f;
-        p.drag = 0.8f;
-        p.life = field.random(0.9f, 1.4f);
-        p.size = 0.25f;
-        p.growth = 1.6f;
+        const Vec3 spread = t.right() * (x * 0.5f + field.random(-0.35f, 0.35f)) +
+                            t.forward() * field.random(-0.3f, 0.3f);
+        p.velocity = Vec3{0, -field.random(2.2f, 3.2f), 0} + spread;
+        p.gravity = 0.6f;
+        p.drag = 1.6f;
+        p.life = field.random(1.0f, 1.6f);
+        p.size = 0.18f;
+        p.growth = 1.1f;
+        p.fadeIn = 0.05f;
         p.look = ParticleLook::Mist;
-        p.color = Color{0.86f, 0.93f, 1.0f, 0.32f};
+        p.color = Color{0.88f, 0.94f, 1.0f, 0.45f};
         p.seed = field.random01();
         field.emit(p);
     }
