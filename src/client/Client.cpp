@@ -216,6 +216,7 @@ void Client::render() {
         }
         scale = std::min(scale, governor_.current().sceneScale);
         scene_->setShadows(governor_.current().shadows);
+        scene_->setLocalLightLimit(governor_.current().lights);
     }
     lastRender_ = start;
     int sceneWidth = w, sceneHeight = h;

@@ -53,6 +53,8 @@ public:
     // How the sun's shadows are drawn from now on: 2 soft, 1 plain (one tap), 0 none; never
     // more than the quality tier's shadow map allows.
     void setShadows(int detail) { shadows_ = shadowSize_ > 0 ? detail : 0; }
+    // The most point and spot lights one object is lit by (the nearest are kept).
+    void setLocalLightLimit(int perObject) { local_.setLimit(perObject); }
     // Seconds of the client's own work in the last frame's 3D part: gathering, culling, sorting
     // and filling the instance buffers, without the GL calls.
     double prepareSecondsLastFrame() const { return prepareSeconds_; }
