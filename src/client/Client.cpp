@@ -221,6 +221,8 @@ void Client::render() {
     lastRender_ = start;
     int sceneWidth = w, sceneHeight = h;
     sceneTarget_.begin(w, h, scale, sceneWidth, sceneHeight);
+    scene_->setPixelScale(sceneHeight > 0 ? static_cast<float>(h) / static_cast<float>(sceneHeight)
+                                          : 1.0f);
     scene_->draw(engine, sceneWidth, sceneHeight);
     sceneTarget_.end(w, h);
 
