@@ -71,6 +71,9 @@ void clientFrames(benchmark::State& state, const std::string& scene, bool level)
         return;
     }
     client.keepFrames(true);
+    // As played: the 3D view gives up pixels and shadows to hold the frame rate (a tier named
+    // by LOAMVALE_QUALITY is measured as it is).
+    client.adaptiveQuality(getenv("LOAMVALE_QUALITY") == nullptr);
     if (!host.open(scene)) {
         state.SkipWithError("the scene does not open");
         return;
@@ -107,6 +110,8 @@ void clientFrames(benchmark::State& state, const std::string& scene, bool level)
     state.counters["draw_calls"] = quantile(calls, 0.5);
     state.counters["triangles"] = quantile(triangles, 0.5);
     state.counters["renderers"] = renderer.drawnLastFrame();
+    state.counters["quality_step"] = static_cast<double>(client.governor().step());
+    state.counters["scene_scale"] = client.governor().current().sceneScale;
     if (level) {
         state.counters["mean_kmh"] = speedSum / static_cast<double>(state.iterations());
         state.SetLabel(player.driving() ? "driving" : "no vehicle");

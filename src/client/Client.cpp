@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -207,8 +208,18 @@ void Client::render() {
 
     mixer_->update(engine);
     effects_->simulate(engine, engine.time().deltaTime);
+    float scale = RenderQuality::current().sceneScale;
+    if (adaptive_) {
+        if (lastRender_) {
+            governor_.frame(static_cast<double>(start - lastRender_) /
+                            static_cast<double>(SDL_GetPerformanceFrequency()));
+        }
+        scale = std::min(scale, governor_.current().sceneScale);
+        scene_->setShadows(governor_.current().shadows);
+    }
+    lastRender_ = start;
     int sceneWidth = w, sceneHeight = h;
-    sceneTarget_.begin(w, h, RenderQuality::current().sceneScale, sceneWidth, sceneHeight);
+    sceneTarget_.begin(w, h, scale, sceneWidth, sceneHeight);
     scene_->draw(engine, sceneWidth, sceneHeight);
     sceneTarget_.end(w, h);
 
@@ -311,6 +322,9 @@ bool Client::lastFrame(std::vector<std::uint8_t>& rgba, int& width, int& height)
 }
 
 int Client::run(const ClientOptions& options) {
+    // The game as played holds its frame rate; a picture or a scripted check draws the same
+    // way every time, and a tier asked for by name is measured as it is.
+    adaptiveQuality(!options.screenshot && !options.script && !std::getenv("LOAMVALE_QUALITY"));
     if (options.screenshot) {
         screenshotAt_ = options.after;
         screenshotPath_ = std::filesystem::path(*options.screenshot);

@@ -9,6 +9,7 @@
 
 #include "client/FrameStats.h"
 #include "client/Inspector.h"
+#include "client/QualityGovernor.h"
 #include "client/SceneTarget.h"
 #include "client/VehicleControls.h"
 #include "engine/ui/Rect.h"
@@ -53,6 +54,10 @@ public:
     // One frame of `dt` seconds, with the player's input.
     void frame(float dt);
     bool quitRequested() const { return quit_; }
+    // Lets the 3D view draw fewer pixels and cheaper shadows when frames come too slowly (the
+    // game as played; off for pictures that must come out the same every time).
+    void adaptiveQuality(bool on) { adaptive_ = on; }
+    const QualityGovernor& governor() const { return governor_; }
     // Keeps a copy of every frame drawn from now on (tests look at the pixels).
     void keepFrames(bool keep) { keepFrames_ = keep; }
     // The last drawn frame as RGBA, top row first; false before one was kept.
@@ -102,6 +107,9 @@ private:
     Inspector inspector_;
     VehicleControls controls_;
     SceneTarget sceneTarget_;
+    QualityGovernor governor_;
+    bool adaptive_ = false;
+    std::uint64_t lastRender_ = 0;
     FrameStats stats_;
     bool imgui_ = false;
     bool quit_ = false;

@@ -54,7 +54,7 @@ void LocalLights::beginPass(const ShaderProgram& program) {
     sentCount_ = -1;
 }
 
-void LocalLights::bindFor(Vec3 centre, float radius) {
+int LocalLights::choose(Vec3 centre, float radius) {
     chosenCount_ = 0;
     for (int i = 0; i < count_; ++i) {
         const Local& l = lights_[static_cast<std::size_t>(i)];
@@ -74,6 +74,10 @@ void LocalLights::bindFor(Vec3 centre, float radius) {
         chosenDistance_[static_cast<std::size_t>(at)] = d;
         chosenCount_ = std::min(chosenCount_ + 1, kPerDraw);
     }
+    return chosenCount_;
+}
+
+void LocalLights::sendChosen() {
     if (chosenCount_ == sentCount_ &&
         std::equal(chosen_.begin(), chosen_.begin() + chosenCount_, sent_.begin())) {
         return;

@@ -26,8 +26,10 @@ public:
 
     // Before the first object of a pass with `program` in use: nothing is taken as sent.
     void beginPass(const ShaderProgram& program);
-    // Chooses and (when the choice changed) sends the lights for an object bounded by a sphere.
-    void bindFor(Vec3 centre, float radius);
+    // Chooses the lights for an object bounded by a sphere; how many reach it.
+    int choose(Vec3 centre, float radius);
+    // Sends the chosen lights, unless they are what the program in use last received.
+    void sendChosen();
 
 private:
     struct Local {

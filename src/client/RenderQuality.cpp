@@ -17,7 +17,8 @@ RenderQuality RenderQuality::clamped(RenderQuality q) {
     q.sceneScale = q.sceneScale >= 0.25f  ? std::min(q.sceneScale, 1.0f)
                    : q.sceneScale < 0.25f ? 0.25f
                                           : 1.0f;
-    // A scaled scene is copied onto the window, which a multisampled window cannot take.
+    // A scaled scene is copied onto the window: the window's samples would smooth only the UI,
+    // not worth what they cost.
     if (q.sceneScale < 1.0f) q.samples = 0;
     return q;
 }

@@ -56,7 +56,8 @@ const Material& defaultMaterial() {
 
 SceneRenderer::SceneRenderer(TextureLibrary& textures, EffectsRenderer& effects)
     : textures_(textures), effects_(effects) {
-    lit_ = std::make_unique<ShaderProgram>(shaders::litVertex, shaders::litFragment, "lit");
+    // The plain build now, so a shader that does not compile shows in the log at the start.
+    lit_.get(LitVariant{});
     depth_ = std::make_unique<ShaderProgram>(shaders::depthVertex, shaders::depthFragment, "depth");
     sky_ = std::make_unique<ShaderProgram>(shaders::skyVertex, shaders::skyFragment, "sky");
     glGenTextures(1, &shadowTex_);
@@ -121,7 +122,7 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     drawn_ = culled_ = drawCalls_ = 0;
     triangles_ = 0;
     prepareSeconds_ = 0.0;
-    if (!lit_->valid() || width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0) return;
     const auto gathered = std::chrono::steady_clock::now();
     collect(engine);
     prepareSeconds_ +=
@@ -157,7 +158,7 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     int viewIndex = 0;
     auto render = [&](const ViewInfo& view, const int vp[4], CameraClear clear, Color background) {
         chooseLevels(view, viewIndex++, view.projection.m[5] * static_cast<float>(vp[3]) * 0.5f);
-        if (shadowSize_ > 0) shadowPass(view, toLight);
+        if (shadows_ > 0) shadowPass(view, toLight);
         glViewport(vp[0], vp[1], vp[2], vp[3]);
         glScissor(vp[0], vp[1], vp[2], vp[3]);
         glEnable(GL_SCISSOR_TEST);
@@ -430,49 +431,57 @@ void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight
                               bool transparent) {
     const Frustum frustum(view.viewProjection);
     const RenderSettings& rs = RenderSettings::of(engine);
-    lit_->use();
-    glUniformMatrix4fv(lit_->uniform("uViewProj"), 1, GL_FALSE, view.viewProjection.m);
-    glUniformMatrix4fv(lit_->uniform("uLightViewProj"), 1, GL_FALSE, lightViewProj_.m);
-    glUniform3f(lit_->uniform("uToLight"), toLight.x, toLight.y, toLight.z);
-    glUniform3f(lit_->uniform("uLightColor"), lightColor.x, lightColor.y, lightColor.z);
-    // The same for every pixel, so converted to linear light here rather than in the shader.
+    // What every build of the lit shader gets once in the pass, the first time it is used.
+    // The sun's and the sky's light are the same for every pixel, so converted to linear light
+    // here rather than in the shader.
     const Vec3 light = toLinear(lightColor);
-    glUniform3f(lit_->uniform("uLightLinear"), light.x, light.y, light.z);
     const Vec3 ambient = toLinear(Vec3::scale(rgb(rs.ambientLight), skyLook_.ambientTint) *
                                   (rs.ambientIntensity * 1.6f * skyLook_.ambient));
-    glUniform3f(lit_->uniform("uAmbient"), ambient.x, ambient.y, ambient.z);
-    glUniform3f(lit_->uniform("uCameraPos"), view.eye.x, view.eye.y, view.eye.z);
+    int fogMode = 0;
+    float fog[4] = {};
+    Vec3 fogColor;
     if (rs.fog) {
-        glUniform1i(lit_->uniform("uFogMode"), 1 + static_cast<int>(rs.fogMode));
-        glUniform4f(lit_->uniform("uFog"), rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance,
-                    0.0f);
-        glUniform3f(lit_->uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
+        fogMode = 1 + static_cast<int>(rs.fogMode);
+        fog[0] = rs.fogDensity, fog[1] = rs.fogStartDistance, fog[2] = rs.fogEndDistance;
+        fogColor = rgb(rs.fogColor);
     } else {
         // A scene without fog of its own still has air: a light haze that takes nearly all of
         // the land by the sky's haze distance (or the camera's far plane, if nearer), so the
         // far hills melt into the sky instead of ending at a line.
         const float far = view.farPlane > 0.0f ? view.farPlane : skyLook_.hazeDistance;
         const float reach = std::max(1.0f, std::min(skyLook_.hazeDistance, far));
-        glUniform1i(lit_->uniform("uFogMode"), 3);
-        glUniform4f(lit_->uniform("uFog"), 1.9f / reach, 0.0f, reach, 0.0f);
-        glUniform3f(lit_->uniform("uFogColor"), haze_.x, haze_.y, haze_.z);
+        fogMode = 3;
+        fog[0] = 1.9f / reach, fog[2] = reach;
+        fogColor = haze_;
     }
-    const Vec3 zenith = skyLook_.zenith, horizon = skyLook_.horizon;
-    glUniform3f(lit_->uniform("uSkyZenith"), zenith.x, zenith.y, zenith.z);
-    glUniform3f(lit_->uniform("uSkyHorizon"), horizon.x, horizon.y, horizon.z);
-    glUniform1f(lit_->uniform("uTime"), static_cast<float>(std::fmod(engine.time().time, 3600.0)));
-    glUniform1i(lit_->uniform("uTexture"), 0);
-    glUniform1i(lit_->uniform("uShadow"), 1);
-    glUniform1i(lit_->uniform("uVariation"), 2);
+    const float time = static_cast<float>(std::fmod(engine.time().time, 3600.0));
+    ++litPass_;
+    auto useProgram = [&](LitProgram& p) {
+        p.program.use();
+        local_.beginPass(p.program);
+        if (p.pass == litPass_) return;
+        p.pass = litPass_;
+        glUniformMatrix4fv(p.uViewProj, 1, GL_FALSE, view.viewProjection.m);
+        glUniformMatrix4fv(p.uLightViewProj, 1, GL_FALSE, lightViewProj_.m);
+        glUniform3f(p.uToLight, toLight.x, toLight.y, toLight.z);
+        glUniform3f(p.uLightColor, lightColor.x, lightColor.y, lightColor.z);
+        glUniform3f(p.uLightLinear, light.x, light.y, light.z);
+        glUniform3f(p.uAmbient, ambient.x, ambient.y, ambient.z);
+        glUniform3f(p.uCameraPos, view.eye.x, view.eye.y, view.eye.z);
+        glUniform4f(p.uFog, fog[0], fog[1], fog[2], fog[3]);
+        glUniform3f(p.uFogColor, fogColor.x, fogColor.y, fogColor.z);
+        glUniform3f(p.uSkyZenith, skyLook_.zenith.x, skyLook_.zenith.y, skyLook_.zenith.z);
+        glUniform3f(p.uSkyHorizon, skyLook_.horizon.x, skyLook_.horizon.y, skyLook_.horizon.z);
+        glUniform1f(p.uTime, time);
+        glUniform1i(p.uTexture, 0);
+        glUniform1i(p.uShadow, 1);
+        glUniform1i(p.uVariation, 2);
+    };
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, textures_.variation());
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
     glActiveTexture(GL_TEXTURE0);
-    const int uColor = lit_->uniform("uColor"), uTexST = lit_->uniform("uTexST");
-    const int uReceive = lit_->uniform("uReceiveShadows");
-    const int uSurface = lit_->uniform("uSurface");
-    local_.beginPass(*lit_);
     // Planes and open shapes are seen from both sides; the shader flips the normal.
     glDisable(GL_CULL_FACE);
     if (transparent) {
@@ -481,6 +490,7 @@ void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight
         glDepthMask(GL_FALSE);
     }
     unsigned boundTexture = 0;
+    LitProgram* current = nullptr;
     order_.clear();
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];
@@ -495,16 +505,6 @@ void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight
     batches(!transparent, [&](std::size_t first, std::size_t end) {
         const Item& lead = items_[static_cast<std::size_t>(order_[first])];
         const Material& m = materialOf(lead);
-        const unsigned tex = textures_.get(m.mainTexture);
-        if (tex != boundTexture) {
-            glBindTexture(GL_TEXTURE_2D, tex);
-            boundTexture = tex;
-        }
-        glUniform4f(uColor, m.color.r, m.color.g, m.color.b, m.color.a);
-        glUniform4f(uTexST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
-                    m.mainTextureOffset.y);
-        glUniform1i(uReceive, lead.renderer->receiveShadows ? 1 : 0);
-        glUniform1i(uSurface, surfaceOf(lead, m));
         // The local lights of the batch's whole extent.
         Vec3 lo = lead.centre, hi = lead.centre;
         float reach = lead.radius;
@@ -516,7 +516,27 @@ void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight
                       std::max(hi.z, it.centre.z)};
             reach = std::max(reach, it.radius);
         }
-        local_.bindFor((lo + hi) * 0.5f, (hi - lo).length() * 0.5f + reach);
+        const int lights = local_.choose((lo + hi) * 0.5f, (hi - lo).length() * 0.5f + reach);
+        LitVariant variant;
+        variant.surface = surfaceOf(lead, m);
+        variant.shadows = lead.renderer->receiveShadows ? shadows_ : 0;
+        variant.localLights = lights > 0;
+        variant.fog = fogMode;
+        LitProgram* program = lit_.get(variant);
+        if (!program) return;
+        if (program != current) {
+            useProgram(*program);
+            current = program;
+        }
+        if (variant.localLights) local_.sendChosen();
+        const unsigned tex = textures_.get(m.mainTexture);
+        if (tex != boundTexture) {
+            glBindTexture(GL_TEXTURE_2D, tex);
+            boundTexture = tex;
+        }
+        glUniform4f(program->uColor, m.color.r, m.color.g, m.color.b, m.color.a);
+        glUniform4f(program->uTexST, m.mainTextureScale.x, m.mainTextureScale.y,
+                    m.mainTextureOffset.x, m.mainTextureOffset.y);
         lead.mesh->drawInstanced(instanceVbo_, static_cast<int>(first),
                                  static_cast<int>(end - first));
         drawn_ += static_cast<int>(end - first);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "client/LitPrograms.h"
 #include "client/LocalLights.h"
 #include "client/LodSelector.h"
 #include "client/MeshLibrary.h"
@@ -49,6 +50,9 @@ public:
     int drawCallsLastFrame() const { return drawCalls_; }
     long trianglesLastFrame() const { return triangles_; }
     MeshLibrary& meshes() { return library_; }
+    // How the sun's shadows are drawn from now on: 2 soft, 1 plain (one tap), 0 none; never
+    // more than the quality tier's shadow map allows.
+    void setShadows(int detail) { shadows_ = shadowSize_ > 0 ? detail : 0; }
     // Seconds of the client's own work in the last frame's 3D part: gathering, culling, sorting
     // and filling the instance buffers, without the GL calls.
     double prepareSecondsLastFrame() const { return prepareSeconds_; }
@@ -87,16 +91,19 @@ private:
     template <class DrawBatch>
     void batches(bool byMaterial, DrawBatch&& drawBatch);
     const Material& materialOf(const Item& item) const;
-    // The shader's surface mode for a batch (see uSurface in SceneShaders.h).
+    // The lit shader's surface for a batch (see SURFACE in SceneShaders.h).
     int surfaceOf(const Item& item, const Material& material);
 
     TextureLibrary& textures_;
     EffectsRenderer& effects_;
-    std::unique_ptr<ShaderProgram> lit_, depth_, sky_;
+    LitPrograms lit_;
+    unsigned litPass_ = 0;  // counts the lit passes: a build's shared uniforms are per pass
+    std::unique_ptr<ShaderProgram> depth_, sky_;
     MeshLibrary library_;
     unsigned shadowFbo_ = 0, shadowTex_ = 0, skyVao_ = 0;
     // The shadow map's texels a side, from the quality tier (0: no shadow pass).
     int shadowSize_ = RenderQuality::current().shadowMapSize;
+    int shadows_ = shadowSize_ > 0 ? 2 : 0;
     Mat4 lightViewProj_;
     std::vector<MeshRenderer*> renderers_;
     std::vector<Camera*> cameras_;

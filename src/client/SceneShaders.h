@@ -16,7 +16,9 @@ uniform vec4 uTexST;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+#if SHADOWS
 out vec4 vLight;
+#endif
 out vec4 vColor;
 void main() {
     vColor = aColor;
@@ -29,34 +31,40 @@ void main() {
                     1.0 / max(dot(m[2], m[2]), 1e-10));
     vNormal = m * (aNormal * inv);
     vUv = aUv * uTexST.xy + uTexST.zw;
+#if SHADOWS
     vLight = uLightViewProj * world;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
+// Built in variants (LitPrograms), each with only the work it needs: a software renderer runs
+// both sides of a branch on a uniform, so one shader branching on what a batch is would pay for
+// every kind of surface, shadows and lights on every pixel.
+// SURFACE: 0 plain; land: 1 grass or a track (its repeat broken up by a second, turned copy),
+// 2 a field in rows, 3 an untextured ground; 4 water. SHADOWS: receives the sun's shadow, 2 with
+// soft edges, 1 with one tap (cheaper, for a slow renderer), 0 not.
+// LOCAL_LIGHTS 1: lit by point and spot lights too. FOG: 0 none, 1 linear, 2 exp, 3 exp2.
 inline constexpr const char* litFragment = R"(in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+#if SHADOWS
 in vec4 vLight;
+#endif
 in vec4 vColor;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadow;
-// What the surface is: 0 plain; land: 1 grass or a track (its repeat broken up by a second,
-// turned copy), 2 a field in rows, 3 an untextured ground; 4 water.
-uniform int uSurface;
 uniform sampler2D uVariation;
 uniform float uTime;
 uniform vec3 uSkyZenith;
 uniform vec3 uSkyHorizon;
-uniform int uReceiveShadows;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 // The sun's colour and the ambient light in linear light, as the lighting sums need them.
 uniform vec3 uLightLinear;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
-uniform int uFogMode;
 uniform vec4 uFog;
 uniform vec3 uFogColor;
 // Point and spot lights near the object: xyz position, w range; rgb colour, a the cosine of
@@ -74,6 +82,7 @@ vec3 toneMap(vec3 c) {
     c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
     return pow(c, vec3(1.0 / 2.2));
 }
+#if LOCAL_LIGHTS
 vec3 localLight(vec3 n) {
     vec3 sum = vec3(0.0);
     for (int i = 0; i < uLocalCount; ++i) {
@@ -88,12 +97,18 @@ vec3 localLight(vec3 n) {
     }
     return sum;
 }
+#endif
+#if SHADOWS
 float shadowFactor(vec3 n) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
     float bias = 0.0015 + 0.003 * (1.0 - max(dot(n, uToLight), 0.0));
-    vec2 texel = 1.6 / vec2(textureSize(uShadow, 0));
     float z = p.z - bias;
+#if SHADOWS == 1
+    // The cheap kind: one filtered tap, a narrow soft edge.
+    return texture(uShadow, vec3(p.xy, z));
+#else
+    vec2 texel = 1.6 / vec2(textureSize(uShadow, 0));
     // Soft edges: filtered taps on a turned square first; where all four agree the point is
     // wholly lit or wholly shaded, and only the edges pay for four more further out.
     float lit = texture(uShadow, vec3(p.xy + vec2(-1.5, -0.5) * texel, z)) +
@@ -106,56 +121,76 @@ float shadowFactor(vec3 n) {
            texture(uShadow, vec3(p.xy + vec2(2.5, -1.0) * texel, z)) +
            texture(uShadow, vec3(p.xy + vec2(-1.0, -2.5) * texel, z));
     return lit * 0.125;
+#endif
 }
+#endif
+#if SURFACE >= 1 && SURFACE <= 3
 // The land's own texture, its repeat hidden: broad patches of light and shade over hundreds of
 // metres and a fine grain, from a noise texture laid in world space.
 vec4 landTexture() {
     vec4 t = texture(uTexture, vUv);
     vec4 broad = texture(uVariation, vWorld.xz * 0.0045);
     vec4 fine = texture(uVariation, vWorld.xz * 0.21);
-    if (uSurface == 1) {
+#if SURFACE == 1
+    {
         vec4 other = texture(uTexture, mat2(0.8, -0.6, 0.6, 0.8) * vUv * 0.43 + vec2(0.37, 0.11));
         t = mix(t, other, smoothstep(0.35, 0.65, broad.g));
     }
-    float grain = uSurface == 3 ? 0.8 + 0.4 * fine.b : 0.9 + 0.2 * fine.a;
-    t.rgb *= (0.84 + 0.32 * broad.r) * grain;
+#endif
+#if SURFACE == 3
+    t.rgb *= (0.84 + 0.32 * broad.r) * (0.8 + 0.4 * fine.b);
     // A plain colour laid as ground is toned down towards grey, as the painted land is.
-    if (uSurface == 3) t.rgb = mix(vec3(dot(t.rgb * uColor.rgb, vec3(0.3, 0.59, 0.11))) /
-                                       max(uColor.rgb, vec3(0.01)), t.rgb, 0.75);
+    t.rgb = mix(vec3(dot(t.rgb * uColor.rgb, vec3(0.3, 0.59, 0.11))) / max(uColor.rgb, vec3(0.01)),
+                t.rgb, 0.75);
+#else
+    t.rgb *= (0.84 + 0.32 * broad.r) * (0.9 + 0.2 * fine.a);
+#endif
     return t;
 }
+#endif
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     // The vertex's own colour, taking as much of the material's tint as it asks for (paint
     // all of it, tyres and steel none).
     vec3 tint = mix(vec3(1.0), uColor.rgb, vColor.a);
-    vec4 tex = (uSurface >= 1 && uSurface <= 3) ? landTexture() : texture(uTexture, vUv);
+#if SURFACE >= 1 && SURFACE <= 3
+    vec4 tex = landTexture();
+#else
+    vec4 tex = texture(uTexture, vUv);
+#endif
+#if SURFACE == 4
     // Water: the surface stirs, two sets of ripples drifting across each other.
-    if (uSurface == 4) {
+    {
         vec2 w = vWorld.xz * 0.12;
         vec4 r1 = texture(uVariation, w + uTime * vec2(0.011, 0.007));
         vec4 r2 = texture(uVariation, w * 1.7 - uTime * vec2(0.006, 0.013));
         n = normalize(n + vec3(r1.b + r2.a - 1.0, 0.0, r1.a + r2.b - 1.0) * 0.35);
     }
+#endif
     vec4 base = vec4(vColor.rgb * tint, uColor.a) * tex;
     // Light adds up in linear light: colours come in as sRGB, and go back out through the tone
     // curve, so bright sun on pale paint rolls off instead of clipping.
     base.rgb = toLinear(base.rgb);
     float direct = max(dot(n, uToLight), 0.0);
-    if (uReceiveShadows == 1 && direct > 0.0) direct *= shadowFactor(n);
+#if SHADOWS
+    if (direct > 0.0) direct *= shadowFactor(n);
+#endif
     // Sky light from above, bounce from the ground below: shapes read even in shade.
     // uAmbient and uLightLinear come in linear already: the same for every pixel, so the client
     // converts them once (pow(a * b) = pow(a) * pow(b) splits off the sky-to-ground share).
     float skyShare = mix(0.55, 1.25, 0.5 + 0.5 * n.y);
     vec3 c = base.rgb * (uAmbient * (pow(skyShare, 2.2) * 1.3) + uLightLinear * (1.6 * direct));
-    if (uLocalCount > 0) c += base.rgb * toLinear(localLight(n)) * 1.5;
+#if LOCAL_LIGHTS
+    c += base.rgb * toLinear(localLight(n)) * 1.5;
+#endif
     // A little sheen towards the sun, stronger on fixed parts (glass, steel) than on paint.
     vec3 v = normalize(uCameraPos - vWorld);
     float sheen = pow(max(dot(n, normalize(uToLight + v)), 0.0), 48.0) * (direct > 0.0 ? 1.0 : 0.0);
     c += uLightLinear * sheen * mix(0.35, 0.12, vColor.a);
     c = toneMap(c);
-    if (uSurface == 4) {
+#if SURFACE == 4
+    {
         // The sky mirrored, more of it the flatter the view; the sun's glint on the ripples.
         vec3 r = reflect(-v, n);
         vec3 sky = mix(uSkyHorizon, uSkyZenith, clamp(r.y * 1.5, 0.0, 1.0));
@@ -164,14 +199,20 @@ void main() {
         c += uLightColor * pow(max(dot(r, uToLight), 0.0), 180.0) * (direct > 0.0 ? 1.2 : 0.0);
         base.a = max(base.a, 0.55 + 0.45 * fresnel);
     }
-    if (uFogMode > 0) {
+#endif
+#if FOG > 0
+    {
         float d = length(vWorld - uCameraPos);
-        float f = 1.0;
-        if (uFogMode == 1) f = clamp((uFog.z - d) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
-        if (uFogMode == 2) f = exp(-uFog.x * d);
-        if (uFogMode == 3) f = exp(-(uFog.x * d) * (uFog.x * d));
+#if FOG == 1
+        float f = clamp((uFog.z - d) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
+#elif FOG == 2
+        float f = exp(-uFog.x * d);
+#else
+        float f = exp(-(uFog.x * d) * (uFog.x * d));
+#endif
         c = mix(uFogColor, c, f);
     }
+#endif
     fragColor = vec4(c, base.a);
 }
 )";

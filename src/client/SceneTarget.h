@@ -1,14 +1,19 @@
 #pragma once
 
+#include <memory>
+
 namespace lv {
+
+class ShaderProgram;
 
 // Where the 3D part of a frame is drawn: straight into the window, or, at a scene scale under
 // one, into an offscreen colour and depth buffer of that fraction of the window's pixels, which
-// is then stretched over the window before the UI is drawn on it at full resolution. Fewer
-// pixels shaded is what a phone's GPU (or software WebGL) needs most.
+// is then stretched over the window (drawn as a picture, so a multisampled window takes it too)
+// before the UI is drawn on it at full resolution. Fewer pixels shaded is what a phone's GPU
+// (or a software renderer) needs most.
 class SceneTarget {
 public:
-    SceneTarget() = default;
+    SceneTarget();
     SceneTarget(const SceneTarget&) = delete;
     SceneTarget& operator=(const SceneTarget&) = delete;
     ~SceneTarget();
@@ -21,7 +26,10 @@ public:
     void release();
 
 private:
-    unsigned fbo_ = 0, color_ = 0, depth_ = 0;
+    void releaseBuffers();
+
+    unsigned fbo_ = 0, color_ = 0, depth_ = 0, vao_ = 0;
+    std::unique_ptr<ShaderProgram> copy_;
     int width_ = 0, height_ = 0;
     bool offscreen_ = false;
 };

@@ -19,14 +19,14 @@ constexpr const char* kHeader =
 constexpr const char* kHeader = "#version 330 core\n";
 #endif
 
-GLuint compile(GLenum kind, const char* source, const char* name) {
+GLuint compile(GLenum kind, const char* source, const char* name, const char* defines) {
     GLuint s = glCreateShader(kind);
     const bool ownVersion = std::string_view(source).starts_with("#version");
-    const char* parts[2] = {kHeader, source};
+    const char* parts[3] = {kHeader, defines, source};
     if (ownVersion) {
         glShaderSource(s, 1, &source, nullptr);
     } else {
-        glShaderSource(s, 2, parts, nullptr);
+        glShaderSource(s, 3, parts, nullptr);
     }
     glCompileShader(s);
     GLint ok = 0;
@@ -43,10 +43,10 @@ GLuint compile(GLenum kind, const char* source, const char* name) {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(const char* vertexSource, const char* fragmentSource,
-                             const char* name) {
-    const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, name);
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, name);
+ShaderProgram::ShaderProgram(const char* vertexSource, const char* fragmentSource, const char* name,
+                             const char* defines) {
+    const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, name, defines);
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, name, defines);
     if (vs && fs) {
         program_ = glCreateProgram();
         glAttachShader(program_, vs);

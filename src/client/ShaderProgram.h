@@ -8,7 +8,10 @@ namespace lv {
 // (valid() false): the client then skips what it would have drawn instead of crashing.
 class ShaderProgram {
 public:
-    ShaderProgram(const char* vertexSource, const char* fragmentSource, const char* name);
+    // `defines` ("#define X 1\n" lines) go after the version line of both stages: one source
+    // built in several variants.
+    ShaderProgram(const char* vertexSource, const char* fragmentSource, const char* name,
+                  const char* defines = "");
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
     ~ShaderProgram();

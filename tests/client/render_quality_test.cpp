@@ -8,7 +8,7 @@ namespace lv {
 namespace {
 
 // What the page asks for comes from an address a player can type: every value ends within what
-// the renderer can draw, and a scaled scene never asks the window for samples it cannot take.
+// the renderer can draw, and a scaled scene asks the window for no samples it would waste.
 TEST(RenderQuality, WhatIsAskedForIsKeptWithinWhatTheRendererDraws) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace lv {
+
+// Holds the frame rate on a slow GPU (or a software renderer) by drawing less of the 3D view:
+// fewer pixels, then cheaper shadows, then none, a step at a time. It watches the time between
+// frames; when most of the last frames took longer than the target it steps down, and when they
+// left a good margin it tries the step above again, waiting longer each time a try had to be
+// taken back, so it does not swing between two steps. The UI is never touched.
+class QualityGovernor {
+public:
+    struct Step {
+        float sceneScale;  // fraction of the window's pixels the 3D part is drawn at
+        int shadows;       // 2 soft, 1 plain, 0 none
+    };
+    static constexpr std::size_t kSteps = 7;
+    static constexpr std::array<Step, kSteps> kLadder{{
+        {1.0f, 2},
+        {0.85f, 2},
+        {0.75f, 1},
+        {0.65f, 1},
+        {0.6f, 0},
+        {0.5f, 0},
+        {0.42f, 0},
+    }};
+    // Frames looked at before a judgement, and frames let pass after a change before the
+    // frames count again (a new size's buffers, shaders compiled on first use).
+    static constexpr std::size_t kWindow = 30;
+    static constexpr int kSettle = 10;
+
+    explicit QualityGovernor(double targetSeconds = 1.0 / 60.0) : target_(targetSeconds) {}
+
+    // One frame's time from the start of the last frame to the start of this one.
+    void frame(double seconds);
+    // Back to the top, as for a new scene.
+    void reset();
+    std::size_t step() const { return step_; }
+    const Step& current() const { return kLadder[step_]; }
+
+private:
+    double slowShare() const;  // the 90th percentile of the window, seconds
+
+    double target_;
+    std::array<double, kWindow> window_{};
+    std::size_t filled_ = 0, next_ = 0;
+    std::size_t step_ = 0;
+    int settle_ = kSettle;
+    // A try of the step above is taken back if it is too slow within this many frames; the
+    // wait before the next try doubles each time that happens.
+    int sinceRaise_ = -1;
+    int raiseWait_ = 60, untilRaise_ = 0;
+};
+
+}  // namespace lv
