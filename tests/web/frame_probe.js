@@ -1,12 +1,13 @@
 // Measures the frame time of levels in headless Chromium at the page's drawing tiers, with the
 // same phone emulated as phone_test.js (landscape, 640x288 CSS pixels at a device scale of 2.25).
-// For each tier and level: a fresh page, the level opened, 4 s, then 60 animation frames; the
-// median frame and the CPU time of all of Chromium's processes per frame, which a busy machine
-// disturbs less than the wall time. Prints one line each and writes them to OUT as JSON.
+// For each tier and level: a fresh page, the level opened, 4 s (15 s where the frame governor
+// is left to settle), then 60 animation frames; the median frame and the CPU time of all of
+// Chromium's processes per frame, which a busy machine disturbs less than the wall time. Prints
+// one line each and writes them to OUT as JSON.
 //   node frame_probe.js BUILD_DIR OUT.json [LEVEL ...] (default levels 8 and 2)
-// A tier is the page's own choice ("page") or the page's overrides, e.g. "shadows=0&scale=0.5";
-// PROBE_TIERS="page|shadows=2048&samples=4&scale=1" picks them (default: the page's own, the
-// phone GPU tier, the desktop's tier).
+// A tier is the page as a player gets it ("page": its own tier, the governor stepping down
+// from it) or the page's address overrides, drawn as asked: "fixed=1" (the page's own tier),
+// "shadows=0&scale=0.5"... PROBE_TIERS="page|shadows=2048&samples=4&scale=1" picks them.
 "use strict";
 const fs = require("fs");
 const os = require("os");
@@ -19,7 +20,9 @@ const build = path.resolve(process.argv[2] || "../../build/web");
 const out = path.resolve(process.argv[3] || "../../build/web-test/frame-probe.json");
 const levels = process.argv.slice(4).length ? process.argv.slice(4) : ["8", "2"];
 const tiers = (process.env.PROBE_TIERS ||
-               "page|shadows=1024&samples=0&scale=0.67|shadows=2048&samples=4&scale=1").split("|");
+               ["page", "fixed=1", "shadows=0&samples=0&scale=0.6",
+                "shadows=1024&samples=0&scale=0.44", "shadows=1024&samples=0&scale=0.67",
+                "shadows=2048&samples=4&scale=1"].join("|")).split("|");
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const HEIGHT = 288;
 
@@ -55,7 +58,7 @@ function treeCpuSeconds(root) {
   return total;
 }
 
-async function measure(browser, url, level) {
+async function measure(browser, url, level, settleMs) {
   const page = await browser.newPage();
   try {
     await page.emulate({
@@ -73,7 +76,7 @@ async function measure(browser, url, level) {
                         `open ${level}`]) {
       await page.evaluate((l) => Module.loamvaleScript(l), line);
     }
-    await sleep(4000);
+    await sleep(settleMs);
     const pid = browser.process().pid;
     const cpuBefore = treeCpuSeconds(pid);
     const times = await page.evaluate(() => new Promise((resolve) => {
@@ -113,7 +116,8 @@ async function main() {
     for (const tier of tiers) {
       for (const level of levels) {
         const query = tier === "page" ? "" : `?${tier}`;
-        const r = await measure(browser, `http://127.0.0.1:${port}/${query}`, level);
+        const r = await measure(browser, `http://127.0.0.1:${port}/${query}`, level,
+                                tier === "page" ? 15000 : 4000);
         results.push({ tier, level, ...r });
         console.log(`level ${level}  ${tier.padEnd(36)}  median ${r.medianMs} ms  ` +
                     `CPU ${r.cpuMsPerFrame} ms a frame  ${r.quality}`);
