@@ -15,6 +15,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/ProgressStore.h"
+#include "tutorial/WalkingCharacter.h"
 
 namespace lv {
 
@@ -74,6 +75,12 @@ bool parseCount(std::string_view s, unsigned long long high, unsigned long long&
     }
     out = n;
     return true;
+}
+
+// The player walks to the machine before climbing in: until then there is no seat to drive from.
+bool playerOnFoot(const Engine& engine) {
+    const WalkingCharacter* walker = engine.findObjectOfType<WalkingCharacter>();
+    return walker && walker->isActiveAndEnabled();
 }
 
 bool compare(const std::string& actual, std::string_view op, const std::string& wanted) {
@@ -207,6 +214,8 @@ void ScriptDriver::execute(std::string_view rawLine, int line) {
         float throttle = 0, steer = 0;
         if (!parseFloat(t, throttle) || !parseFloat(s, steer))
             return fail(line, "drive needs THROTTLE STEER");
+        if (playerOnFoot(engine))
+            return fail(line, "the player is on foot: climb into the vehicle before driving");
         throttle_ = std::fmax(-1.0f, std::fmin(1.0f, throttle));
         steer_ = std::fmax(-1.0f, std::fmin(1.0f, steer));
         driving_ = true;

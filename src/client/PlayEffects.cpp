@@ -51,6 +51,42 @@ Color darker(Color a, Color b, float t) {
     return Color::lerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
 }
 
+// How a kind of flake (straw, grain, wood chips, paper) falls and tumbles: its gravity and drag,
+// the spans its life, size and spin are drawn from, whether it starts at a random turn, and how
+// soon it shows.
+struct Flakes {
+    float gravity, drag;
+    float life[2], size[2], spin[2];
+    bool turned;
+    float fadeIn;
+};
+
+constexpr Flakes kChaffFlakes{2.5f, 1.4f, {1.2f, 2.2f}, {0.1f, 0.22f}, {-8.0f, 8.0f}, true, 0.12f};
+constexpr Flakes kGrainFlakes{9.81f,         0.0f,  {0.45f, 0.6f}, {0.07f, 0.12f},
+                              {-6.0f, 6.0f}, false, 0.01f};
+constexpr Flakes kChipFlakes{9.81f,           0.4f,  {0.9f, 1.5f}, {0.08f, 0.18f},
+                             {-10.0f, 10.0f}, false, 0.02f};
+constexpr Flakes kPaperFlakes{1.2f, 1.6f, {3.0f, 4.5f}, {0.12f, 0.2f}, {-9.0f, 9.0f}, true, 0.02f};
+
+// Gives a particle already aimed the fall and tumble of its kind of flake.
+void tumble(Particle& p, ParticleField& field, const Flakes& kind) {
+    p.gravity = kind.gravity;
+    p.drag = kind.drag;
+    p.life = field.random(kind.life[0], kind.life[1]);
+    p.size = field.random(kind.size[0], kind.size[1]);
+    p.spin = field.random(kind.spin[0], kind.spin[1]);
+    if (kind.turned) p.rotation = field.random(0.0f, 6.28f);
+    p.look = ParticleLook::Flake;
+    p.fadeIn = kind.fadeIn;
+}
+
+// Sends a flake off in a colour between `light` and `dark`, each its own.
+void emitTinted(Particle& p, ParticleField& field, Color light, Color dark) {
+    p.color = darker(light, dark, field.random01());
+    p.seed = field.random01();
+    field.emit(p);
+}
+
 }  // namespace
 
 PlayEffects::PlayEffects() {
@@ -252,16 +288,8 @@ void PlayEffects::harvest(Engine& engine, ParticleField& field, float dt) {
             p.velocity = t.forward() * field.random(-4.0f, -2.0f) +
                          t.right() * field.random(-2.0f, 2.0f) +
                          Vec3{0, field.random(1.0f, 2.5f), 0};
-            p.gravity = 2.5f;
-            p.drag = 1.4f;
-            p.life = field.random(1.2f, 2.2f);
-            p.size = field.random(0.1f, 0.22f);
-            p.spin = field.random(-8.0f, 8.0f);
-            p.rotation = field.random(0.0f, 6.28f);
-            p.look = ParticleLook::Flake;
-            p.color = darker(kStraw, Color{0.7f, 0.6f, 0.35f, 1}, field.random01());
-            p.seed = field.random01();
-            field.emit(p);
+            tumble(p, field, kChaffFlakes);
+            emitTinted(p, field, kStraw, Color{0.7f, 0.6f, 0.35f, 1});
             if (k % 4 == 0) {
                 Particle d = p;
                 d.look = ParticleLook::Soft;
@@ -293,15 +321,8 @@ void PlayEffects::harvest(Engine& engine, ParticleField& field, float dt) {
             p.velocity = out * field.random(0.3f, 0.8f) + Vec3{field.random(-0.15f, 0.15f),
                                                                field.random(-1.5f, -0.8f),
                                                                field.random(-0.15f, 0.15f)};
-            p.gravity = 9.81f;
-            p.life = field.random(0.45f, 0.6f);
-            p.size = field.random(0.07f, 0.12f);
-            p.spin = field.random(-6.0f, 6.0f);
-            p.look = ParticleLook::Flake;
-            p.fadeIn = 0.01f;
-            p.color = darker(kKernel, Color{0.8f, 0.6f, 0.25f, 1}, field.random01());
-            p.seed = field.random01();
-            field.emit(p);
+            tumble(p, field, kGrainFlakes);
+            emitTinted(p, field, kKernel, Color{0.8f, 0.6f, 0.25f, 1});
         }
     }
 }
@@ -324,16 +345,8 @@ void PlayEffects::saw(Engine& engine, ParticleField& field, float dt) {
         p.velocity =
             side * (way * field.random(2.0f, 5.0f)) +
             Vec3{field.random(-1.5f, 1.5f), field.random(1.5f, 4.0f), field.random(-1.5f, 1.5f)};
-        p.gravity = 9.81f;
-        p.drag = 0.4f;
-        p.life = field.random(0.9f, 1.5f);
-        p.size = field.random(0.08f, 0.18f);
-        p.spin = field.random(-10.0f, 10.0f);
-        p.look = ParticleLook::Flake;
-        p.fadeIn = 0.02f;
-        p.color = darker(kWood, Color{0.6f, 0.42f, 0.25f, 1}, field.random01());
-        p.seed = field.random01();
-        field.emit(p);
+        tumble(p, field, kChipFlakes);
+        emitTinted(p, field, kWood, Color{0.6f, 0.42f, 0.25f, 1});
         if (k % 3 == 0) {
             Particle d = p;
             d.look = ParticleLook::Soft;
@@ -401,14 +414,7 @@ void PlayEffects::confetti(Engine& engine, ParticleField& field, float realDt) {
                      c.up() * (depth * field.random(first ? -0.3f : 0.45f, 0.65f));
         p.velocity = Vec3{field.random(-0.6f, 0.6f), field.random(-1.2f, first ? 1.5f : -0.4f),
                           field.random(-0.6f, 0.6f)};
-        p.gravity = 1.2f;
-        p.drag = 1.6f;
-        p.life = field.random(3.0f, 4.5f);
-        p.size = field.random(0.12f, 0.2f);
-        p.spin = field.random(-9.0f, 9.0f);
-        p.rotation = field.random(0.0f, 6.28f);
-        p.look = ParticleLook::Flake;
-        p.fadeIn = 0.02f;
+        tumble(p, field, kPaperFlakes);
         p.realTime = true;
         p.color = kConfetti[static_cast<int>(field.random(0.0f, 5.99f))];
         p.seed = field.random01();

@@ -120,6 +120,15 @@ float UiRenderer::Affine::scale() const {
     return std::sqrt(a * a + b * b);
 }
 
+void UiRenderer::Affine::upright(ImVec2& a, ImVec2& b) const {
+    if (identity()) return;
+    const float s = scale();
+    const Vec2 m = apply({(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f});
+    const float hw = (b.x - a.x) * 0.5f * s, hh = (b.y - a.y) * 0.5f * s;
+    a = {m.x - hw, m.y - hh};
+    b = {m.x + hw, m.y + hh};
+}
+
 UiRenderer::Look UiRenderer::lookOf(std::string_view sprite, bool button, bool worded) {
     if (sprite.empty()) return Look::Surface;
     if (ButtonIcons::iconFor(sprite) != ButtonIcons::Icon::None) return Look::Icon;
@@ -420,13 +429,7 @@ void UiRenderer::quad(unsigned tex, const Rect& r, Context& ctx, Vec2 uv0, Vec2 
 // they read over a bright field and at night alike.
 void UiRenderer::drawPanel(const Rect& r, Context& ctx, const Color& c, float dim, bool raised) {
     ImVec2 a = topLeft(r, ctx.screen.y), b = bottomRight(r, ctx.screen.y);
-    if (!ctx.place.identity()) {
-        const float s = ctx.place.scale();
-        const Vec2 m = ctx.place.apply({(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f});
-        const float hw = (b.x - a.x) * 0.5f * s, hh = (b.y - a.y) * 0.5f * s;
-        a = {m.x - hw, m.y - hh};
-        b = {m.x + hw, m.y + hh};
-    }
+    ctx.place.upright(a, b);
     const float h = b.y - a.y, w = b.x - a.x;
     const float round = std::min({14.0f * ctx.scale, h * 0.5f, w * 0.5f});
     if (raised && c.a > 0.3f) {
@@ -451,13 +454,7 @@ void UiRenderer::drawButtonFace(const Rect& r, Context& ctx, const Color& c0, fl
     if (c0.a <= 0.01f) return;
     const Color c = enabled ? c0 : greyed(c0);
     ImVec2 a = topLeft(r, ctx.screen.y), b = bottomRight(r, ctx.screen.y);
-    if (!ctx.place.identity()) {
-        const float s = ctx.place.scale();
-        const Vec2 m = ctx.place.apply({(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f});
-        const float hw = (b.x - a.x) * 0.5f * s, hh = (b.y - a.y) * 0.5f * s;
-        a = {m.x - hw, m.y - hh};
-        b = {m.x + hw, m.y + hh};
-    }
+    ctx.place.upright(a, b);
     const float h = b.y - a.y, w = b.x - a.x;
     const float round = std::min({12.0f * ctx.scale, h * 0.5f, w * 0.5f});
     const float drop = (1.0f - press) * 4.0f * ctx.scale + 1.0f;
@@ -489,13 +486,7 @@ void UiRenderer::drawPicture(const Image& image, const Rect& r, Context& ctx, fl
         a = {c.x - s / 2, c.y - s / 2};
         b = {c.x + s / 2, c.y + s / 2};
     }
-    if (!ctx.place.identity()) {
-        const float s = ctx.place.scale();
-        const Vec2 m = ctx.place.apply({(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f});
-        const float hw = (b.x - a.x) * 0.5f * s, hh = (b.y - a.y) * 0.5f * s;
-        a = {m.x - hw, m.y - hh};
-        b = {m.x + hw, m.y + hh};
-    }
+    ctx.place.upright(a, b);
     const float alpha =
         std::min(1.0f, dim) *
         (what.picture == UiPictures::Picture::Lock ? 1.0f : std::max(image.color.a, 0.0f));

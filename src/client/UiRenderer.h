@@ -15,6 +15,7 @@
 #include "engine/ui/Rect.h"
 
 struct ImDrawList;
+struct ImVec2;
 
 namespace lv {
 
@@ -76,6 +77,9 @@ private:
         Affine about(Vec2 pivot, float angle, float s) const;
         float angle() const;
         float scale() const;
+        // Moves the corners a..b (screen pixels) to where this puts their centre and scales
+        // them as this does, without the turn: panels, faces and pictures stay upright.
+        void upright(ImVec2& a, ImVec2& b) const;
     };
     struct Context {
         ImDrawList* list;

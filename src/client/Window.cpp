@@ -4,10 +4,27 @@
 
 #include <string_view>
 
+#include "client/Gl.h"
 #include "client/RenderQuality.h"
 #include "engine/core/Log.h"
 
 namespace lv {
+
+#ifndef __EMSCRIPTEN__
+namespace {
+
+// Mesa's llvmpipe and softpipe, or SwiftShader: the GL in use draws on the CPU.
+bool drawsOnTheCpu() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) return false;
+    const std::string_view renderer(name);
+    return renderer.find("llvmpipe") != std::string_view::npos ||
+           renderer.find("softpipe") != std::string_view::npos ||
+           renderer.find("SwiftShader") != std::string_view::npos;
+}
+
+}  // namespace
+#endif
 
 std::unique_ptr<Window> Window::open(const WindowSettings& asked, bool hidden, std::string& error) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
@@ -72,6 +89,32 @@ std::unique_ptr<Window> Window::open(const WindowSettings& asked, bool hidden, s
         return nullptr;  // the destructor closes the window and SDL
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
+#ifndef __EMSCRIPTEN__
+    // A renderer on the CPU pays for every sample of every pixel, the UI's included: there the
+    // window goes without (the 3D view steps down its own pixels when it must, see
+    // QualityGovernor), as the page does for software WebGL.
+    if (samples > 0 && drawsOnTheCpu()) {
+        // The window's pixel format is chosen with it: a new window, not only a new context.
+        SDL_GL_DeleteContext(w->context_);
+        SDL_DestroyWindow(w->window_);
+        w->context_ = nullptr;
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+        w->window_ = SDL_CreateWindow("Loamvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      settings.width, settings.height, flags);
+        if (!w->window_) {
+            error = SDL_GetError();
+            return nullptr;
+        }
+        w->context_ = SDL_GL_CreateContext(w->window_);
+        if (!w->context_) {
+            error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
+            return nullptr;
+        }
+        SDL_GL_MakeCurrent(w->window_, w->context_);
+        Log::info("software OpenGL: the window draws without multisampling");
+    }
+#endif
     // Adaptive sync first (smoother when a frame is late), then plain vsync.
     if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);

@@ -4,36 +4,21 @@
 
 #include "client/geometry/MeshBuilder.h"
 #include "client/geometry/ModelCatalog.h"
+#include "client/geometry/ModelPalette.h"
+#include "client/geometry/ModelParts.h"
+#include "client/geometry/ModelRecipe.h"
 
 namespace lv::models {
 
 namespace {
 
-constexpr Color kSlate{0.30f, 0.30f, 0.34f, 1};
+constexpr Color kBarnSlate{0.30f, 0.30f, 0.34f, 1};
 constexpr Color kWood{0.55f, 0.42f, 0.28f, 1};
-constexpr Color kTrim{0.92f, 0.9f, 0.85f, 1};
-constexpr Color kWindow{0.14f, 0.2f, 0.26f, 1};
 constexpr Color kSheet{0.35f, 0.36f, 0.38f, 1};
-
-Color shade(float f) {
-    return Color{f, f, f, 1};
-}
 
 // A gabled roof over a w x d footprint at height `eaves`, rising `rise`, overhanging a little.
 void gable(MeshBuilder& b, float w, float d, float eaves, float rise, Color roof) {
-    const float o = 0.4f;
-    b.colour(roof).extrude({{-w / 2 - o, -0.05f},
-                            {w / 2 + o, -0.05f},
-                            {w / 2 + o, 0.1f},
-                            {0, rise + 0.1f},
-                            {-w / 2 - o, 0.1f}},
-                           {{0, eaves, -d / 2 - o}, {0, eaves, d / 2 + o}});
-    // The gable ends under it, in the wall colour.
-    b.paint(shade(0.95f));
-    for (float z : {-d / 2, d / 2}) {
-        b.extrude({{-w / 2, 0}, {w / 2, 0}, {0, rise}},
-                  {{0, eaves, z - 0.05f}, {0, eaves, z + 0.05f}});
-    }
+    gabledRoof(b, {}, w, d, eaves, rise, roof, 0.4f, 0.1f);
 }
 
 void windowAt(MeshBuilder& b, Vec3 at, float yaw, float w, float h) {
@@ -54,7 +39,7 @@ void barn(MeshBuilder& b) {
         const float x = -w / 2 + static_cast<float>(i);
         for (float z : {-d / 2 - 0.03f, d / 2 + 0.03f}) b.box({x, h / 2, z}, {0.08f, h, 0.05f});
     }
-    gable(b, w, d, h, 4.5f, kSlate);
+    gable(b, w, d, h, 4.5f, kBarnSlate);
     // The big door with its white cross braces.
     b.colour(shade(0.45f)).box({0, 2.4f, d / 2 + 0.05f}, {5.0f, 4.8f, 0.1f});
     b.colour(kTrim);
@@ -72,7 +57,7 @@ void barn(MeshBuilder& b) {
 void farmhouse(MeshBuilder& b) {
     const float w = 12, d = 9, h = 6;
     b.paint(shade(1.0f)).box({0, h / 2, 0}, {w, h, d}, 0.05f);
-    gable(b, w, d, h, 3.5f, kSlate);
+    gable(b, w, d, h, 3.5f, kBarnSlate);
     for (float x : {-3.5f, 0.0f, 3.5f}) {
         windowAt(b, {x, 4.3f, d / 2 + 0.03f}, 0, 1.2f, 1.3f);
         if (x != 0.0f) windowAt(b, {x, 1.8f, d / 2 + 0.03f}, 0, 1.2f, 1.3f);
@@ -200,65 +185,53 @@ void roadCone(MeshBuilder& b) {
     b.paint(shade(1.0f)).lathe({{0.22f, 0.3f}, {0.06f, 1.0f}, {0.0f, 1.0f}}, 14, false);
 }
 
+void fencePost(MeshBuilder& b) {
+    b.colour(kWood).box({0, 0.6f, 0}, {0.14f, 1.2f, 0.14f}, 0.02f);
+}
+
+// A warning pole the size of the primitive cylinder (1 across, 2 high on y).
+void warningPole(MeshBuilder& b) {
+    for (int i = 0; i < 8; ++i) {
+        if (i % 2) {
+            b.colour(Color{0.95f, 0.95f, 0.95f, 1});
+        } else {
+            b.paint(shade(1.0f));
+        }
+        const float y = -1.0f + 0.25f * static_cast<float>(i);
+        b.lathe({{0.5f, y}, {0.5f, y + 0.25f}}, 12, i == 0 || i == 7);
+    }
+}
+
+// Everything here but the road cone stands on the ground with a shaded foot.
+constexpr float kFootShade = 1.2f;
+constexpr float kFootStrength = 0.25f;
+
+constexpr ModelRecipe kBuildings[] = {
+    {"barn", barn, kFootShade, kFootStrength},
+    {"farmhouse", farmhouse, kFootShade, kFootStrength},
+    {"shed", shed, kFootShade, kFootStrength},
+    {"silo", silo, kFootShade, kFootStrength},
+    {"greenhouse", greenhouse, kFootShade, kFootStrength},
+    {"windmill.tower", windmillTower, kFootShade, kFootStrength},
+    {"windmill.sail", windmillSail, kFootShade, kFootStrength},
+    {"fence.section", fenceSection, kFootShade, kFootStrength},
+    {"fence.post", fencePost, kFootShade, kFootStrength},
+    {"pole.unit", warningPole, kFootShade, kFootStrength},
+    {"stand", stand, kFootShade, kFootStrength},
+    {"jerrycan", jerrycan, kFootShade, kFootStrength},
+    {"coin", coin, kFootShade, kFootStrength},
+    {"flag", flag, kFootShade, kFootStrength},
+    {"roadcone", roadCone},
+};
+
 }  // namespace
 
 bool building(std::string_view name, MeshData& out) {
-    MeshBuilder b;
-    if (name == "barn") {
-        barn(b);
-    } else if (name == "farmhouse") {
-        farmhouse(b);
-    } else if (name == "shed") {
-        shed(b);
-    } else if (name == "silo") {
-        silo(b);
-    } else if (name == "greenhouse") {
-        greenhouse(b);
-    } else if (name == "windmill.tower") {
-        windmillTower(b);
-    } else if (name == "windmill.sail") {
-        windmillSail(b);
-    } else if (name == "fence.section") {
-        fenceSection(b);
-    } else if (name == "fence.post") {
-        b.colour(kWood).box({0, 0.6f, 0}, {0.14f, 1.2f, 0.14f}, 0.02f);
-    } else if (name == "pole.unit") {
-        // A warning pole the size of the primitive cylinder (1 across, 2 high on y).
-        for (int i = 0; i < 8; ++i) {
-            if (i % 2) {
-                b.colour(Color{0.95f, 0.95f, 0.95f, 1});
-            } else {
-                b.paint(shade(1.0f));
-            }
-            const float y = -1.0f + 0.25f * static_cast<float>(i);
-            b.lathe({{0.5f, y}, {0.5f, y + 0.25f}}, 12, i == 0 || i == 7);
-        }
-    } else if (name == "stand") {
-        stand(b);
-    } else if (name == "jerrycan") {
-        jerrycan(b);
-    } else if (name == "coin") {
-        coin(b);
-    } else if (name == "flag") {
-        flag(b);
-    } else if (name == "roadcone") {
-        roadCone(b);
-        out = b.finish();
-        return true;
-    } else {
-        return false;
-    }
-    b.occludeBelow(0.0f, 1.2f, 0.25f);
-    out = b.finish();
-    return true;
+    return buildFrom(kBuildings, name, out);
 }
 
 void buildingNames(std::vector<std::string>& out) {
-    for (const char* n : {"barn", "farmhouse", "shed", "silo", "greenhouse", "windmill.tower",
-                          "windmill.sail", "fence.section", "fence.post", "pole.unit", "stand",
-                          "jerrycan", "coin", "flag", "roadcone"}) {
-        out.emplace_back(n);
-    }
+    namesOf(kBuildings, out);
 }
 
 }  // namespace lv::models

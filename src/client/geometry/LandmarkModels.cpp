@@ -3,47 +3,27 @@
 // are painted (the scene picks the stone or the brick); roofs, glass and trim keep their own.
 // Each faces +z, so a scene turns it towards the ground the player works on.
 #include <cmath>
-#include <numbers>
 
 #include "client/geometry/MeshBuilder.h"
 #include "client/geometry/ModelCatalog.h"
+#include "client/geometry/ModelPalette.h"
+#include "client/geometry/ModelParts.h"
+#include "client/geometry/ModelRecipe.h"
 
 namespace lv::models {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr Color kSlate{0.28f, 0.29f, 0.33f, 1};
-constexpr Color kTile{0.62f, 0.28f, 0.18f, 1};
-constexpr Color kTrim{0.92f, 0.9f, 0.85f, 1};
 constexpr Color kDark{0.10f, 0.11f, 0.13f, 1};
-constexpr Color kWindow{0.14f, 0.2f, 0.26f, 1};
 constexpr Color kWood{0.42f, 0.28f, 0.16f, 1};
 constexpr Color kGold{0.85f, 0.68f, 0.25f, 1};
 constexpr Color kSteel{0.45f, 0.46f, 0.48f, 1};
 constexpr Color kLampGlass{1.0f, 0.93f, 0.62f, 1};
 constexpr Color kRed{0.72f, 0.08f, 0.06f, 1};
 
-Color shade(float f) {
-    return Color{f, f, f, 1};
-}
-
-// A gabled roof along z over a w x d footprint from `eaves`, rising `rise`, with its gable ends
-// in the wall paint.
+// A gabled roof along z over a w x d footprint from `eaves`, rising `rise`.
 void gable(MeshBuilder& b, Vec3 centre, float w, float d, float eaves, float rise, Color roof) {
-    const float o = 0.4f;
-    b.colour(roof).extrude(
-        {{-w / 2 - o, -0.05f},
-         {w / 2 + o, -0.05f},
-         {w / 2 + o, 0.12f},
-         {0, rise + 0.12f},
-         {-w / 2 - o, 0.12f}},
-        {{centre.x, eaves, centre.z - d / 2 - o}, {centre.x, eaves, centre.z + d / 2 + o}});
-    b.paint(shade(0.95f));
-    for (float z : {centre.z - d / 2, centre.z + d / 2}) {
-        b.extrude({{-w / 2, 0}, {w / 2, 0}, {0, rise}},
-                  {{centre.x, eaves, z - 0.05f}, {centre.x, eaves, z + 0.05f}});
-    }
+    gabledRoof(b, centre, w, d, eaves, rise, roof, 0.4f, 0.12f);
 }
 
 // A round-headed opening (window, door, belfry) on a wall facing +z (`acrossX`) or +x.
@@ -357,39 +337,21 @@ void townHall(MeshBuilder& b) {
     b.colour(shade(0.45f)).box({0, 0.1f, d / 2 + 1.5f}, {5.0f, 0.2f, 3.0f});
 }
 
+constexpr ModelRecipe kLandmarks[] = {
+    {"church", church, 1.5f, 0.25f},     {"watertower", waterTower},
+    {"lighthouse", lighthouse},          {"firestation", fireStation, 1.2f, 0.25f},
+    {"castle.ruin", castleRuin},         {"bridge.stone", stoneBridge},
+    {"townhall", townHall, 1.2f, 0.25f},
+};
+
 }  // namespace
 
 bool landmark(std::string_view name, MeshData& out) {
-    MeshBuilder b;
-    if (name == "church") {
-        church(b);
-        b.occludeBelow(0.0f, 1.5f, 0.25f);
-    } else if (name == "watertower") {
-        waterTower(b);
-    } else if (name == "lighthouse") {
-        lighthouse(b);
-    } else if (name == "firestation") {
-        fireStation(b);
-        b.occludeBelow(0.0f, 1.2f, 0.25f);
-    } else if (name == "castle.ruin") {
-        castleRuin(b);
-    } else if (name == "bridge.stone") {
-        stoneBridge(b);
-    } else if (name == "townhall") {
-        townHall(b);
-        b.occludeBelow(0.0f, 1.2f, 0.25f);
-    } else {
-        return false;
-    }
-    out = b.finish();
-    return true;
+    return buildFrom(kLandmarks, name, out);
 }
 
 void landmarkNames(std::vector<std::string>& out) {
-    for (const char* n : {"church", "watertower", "lighthouse", "firestation", "castle.ruin",
-                          "bridge.stone", "townhall"}) {
-        out.emplace_back(n);
-    }
+    namesOf(kLandmarks, out);
 }
 
 }  // namespace lv::models

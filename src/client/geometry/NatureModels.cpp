@@ -1,28 +1,17 @@
 // Trees, bushes, rocks, crops and animals. Foliage and hides are painted: the scene's material
 // gives each tree or cow its colour, so one model serves a green summer and a red autumn.
 #include <cmath>
-#include <numbers>
 
 #include "client/geometry/MeshBuilder.h"
 #include "client/geometry/ModelCatalog.h"
+#include "client/geometry/ModelPalette.h"
+#include "client/geometry/ModelRecipe.h"
 
 namespace lv::models {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr Color kBark{0.36f, 0.25f, 0.15f, 1};
 constexpr Color kStraw{0.90f, 0.78f, 0.42f, 1};
-
-Color shade(float f) {
-    return Color{f, f, f, 1};
-}
-
-// A fixed pseudo-random number in [0, 1) from an integer: the same plant every run.
-float scatter(int i) {
-    const float s = std::sin(static_cast<float>(i) * 12.9898f + 78.233f) * 43758.5453f;
-    return s - std::floor(s);
-}
 
 void broadleaf(MeshBuilder& b, float height) {
     const float trunk = height * 0.42f;
@@ -260,62 +249,36 @@ void cloud(MeshBuilder& b) {
     }
 }
 
+constexpr ModelRecipe kNature[] = {
+    {"tree.broadleaf", [](MeshBuilder& b) { broadleaf(b, 8.0f); }},
+    {"tree.conifer", [](MeshBuilder& b) { conifer(b, 10.0f); }},
+    {"tree.birch", [](MeshBuilder& b) { birch(b, 9.0f); }},
+    {"tree.poplar", [](MeshBuilder& b) { poplar(b, 12.0f); }},
+    {"bush", bush},
+    {"rock", rock},
+    {"haybale", hayBale},
+    {"cow", cow},
+    {"bird", bird},
+    {"crop.wheat", [](MeshBuilder& b) { wheat(b, true); }},
+    {"crop.young", [](MeshBuilder& b) { wheat(b, false); }},
+    {"crop.stubble", stubble},
+    {"grass.tuft", grassTuft},
+    {"sunflower", sunflower},
+    {"pumpkin", pumpkin},
+    {"log.unit", unitLog},
+    {"crown.unit", unitCrown},
+    {"farmer", farmer},
+    {"cloud", cloud},
+};
+
 }  // namespace
 
 bool nature(std::string_view name, MeshData& out) {
-    MeshBuilder b;
-    if (name == "tree.broadleaf") {
-        broadleaf(b, 8.0f);
-    } else if (name == "tree.conifer") {
-        conifer(b, 10.0f);
-    } else if (name == "tree.birch") {
-        birch(b, 9.0f);
-    } else if (name == "tree.poplar") {
-        poplar(b, 12.0f);
-    } else if (name == "bush") {
-        bush(b);
-    } else if (name == "rock") {
-        rock(b);
-    } else if (name == "haybale") {
-        hayBale(b);
-    } else if (name == "cow") {
-        cow(b);
-    } else if (name == "bird") {
-        bird(b);
-    } else if (name == "crop.wheat") {
-        wheat(b, true);
-    } else if (name == "crop.young") {
-        wheat(b, false);
-    } else if (name == "crop.stubble") {
-        stubble(b);
-    } else if (name == "grass.tuft") {
-        grassTuft(b);
-    } else if (name == "sunflower") {
-        sunflower(b);
-    } else if (name == "pumpkin") {
-        pumpkin(b);
-    } else if (name == "log.unit") {
-        unitLog(b);
-    } else if (name == "crown.unit") {
-        unitCrown(b);
-    } else if (name == "farmer") {
-        farmer(b);
-    } else if (name == "cloud") {
-        cloud(b);
-    } else {
-        return false;
-    }
-    out = b.finish();
-    return true;
+    return buildFrom(kNature, name, out);
 }
 
 void natureNames(std::vector<std::string>& out) {
-    for (const char* n :
-         {"tree.broadleaf", "tree.conifer", "tree.birch", "tree.poplar", "bush", "rock", "haybale",
-          "cow", "bird", "crop.wheat", "crop.young", "crop.stubble", "grass.tuft", "sunflower",
-          "pumpkin", "log.unit", "crown.unit", "farmer", "cloud"}) {
-        out.emplace_back(n);
-    }
+    namesOf(kNature, out);
 }
 
 }  // namespace lv::models

@@ -2,49 +2,24 @@
 // fruit trees and willows, stacked bales, a hay barn and a dry-stone wall. Walls, foliage and
 // water are painted, so one model serves many colours; roofs, glass and tarmac keep their own.
 #include <cmath>
-#include <numbers>
 
 #include "client/geometry/MeshBuilder.h"
 #include "client/geometry/ModelCatalog.h"
+#include "client/geometry/ModelPalette.h"
+#include "client/geometry/ModelParts.h"
+#include "client/geometry/ModelRecipe.h"
 
 namespace lv::models {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr Color kSlate{0.28f, 0.29f, 0.33f, 1};
-constexpr Color kTile{0.62f, 0.28f, 0.18f, 1};
-constexpr Color kTrim{0.92f, 0.9f, 0.85f, 1};
-constexpr Color kWindow{0.14f, 0.2f, 0.26f, 1};
 constexpr Color kDoor{0.30f, 0.20f, 0.12f, 1};
-constexpr Color kBark{0.36f, 0.25f, 0.15f, 1};
-constexpr Color kDarkSteel{0.20f, 0.21f, 0.23f, 1};
 constexpr Color kLampGlass{1.0f, 0.92f, 0.62f, 1};
 constexpr Color kTarmac{0.22f, 0.22f, 0.23f, 1};
 constexpr Color kStraw{0.88f, 0.76f, 0.42f, 1};
 
-Color shade(float f) {
-    return Color{f, f, f, 1};
-}
-
-float scatter(int i) {
-    const float s = std::sin(static_cast<float>(i) * 12.9898f + 78.233f) * 43758.5453f;
-    return s - std::floor(s);
-}
-
 void roof(MeshBuilder& b, float w, float d, float eaves, float rise, Color c) {
-    const float o = 0.35f;
-    b.colour(c).extrude({{-w / 2 - o, -0.05f},
-                         {w / 2 + o, -0.05f},
-                         {w / 2 + o, 0.1f},
-                         {0, rise + 0.1f},
-                         {-w / 2 - o, 0.1f}},
-                        {{0, eaves, -d / 2 - o}, {0, eaves, d / 2 + o}});
-    b.paint(shade(0.95f));
-    for (float z : {-d / 2, d / 2}) {
-        b.extrude({{-w / 2, 0}, {w / 2, 0}, {0, rise}},
-                  {{0, eaves, z - 0.05f}, {0, eaves, z + 0.05f}});
-    }
+    gabledRoof(b, {}, w, d, eaves, rise, c, 0.35f, 0.1f);
 }
 
 void window(MeshBuilder& b, Vec3 at, float w, float h) {
@@ -225,54 +200,31 @@ void hedge(MeshBuilder& b) {
     }
 }
 
+constexpr ModelRecipe kVillage[] = {
+    {"house.cottage", cottage, 1.0f, 0.25f},
+    {"house.town", townHouse, 1.0f, 0.25f},
+    {"streetlamp", streetLamp},
+    {"road.segment", roadSegment},
+    {"track.dirt", dirtTrack},
+    {"yard.gravel", gravelPad},
+    {"water.pond", pond},
+    {"water.sheet", waterSheet},
+    {"tree.fruit", fruitTree},
+    {"tree.willow", willow},
+    {"bale.stack", baleStack},
+    {"haybarn", hayBarn, 1.5f, 0.3f},
+    {"wall.stone", stoneWall},
+    {"hedge", hedge},
+};
+
 }  // namespace
 
 bool village(std::string_view name, MeshData& out) {
-    MeshBuilder b;
-    if (name == "house.cottage") {
-        cottage(b);
-        b.occludeBelow(0.0f, 1.0f, 0.25f);
-    } else if (name == "house.town") {
-        townHouse(b);
-        b.occludeBelow(0.0f, 1.0f, 0.25f);
-    } else if (name == "streetlamp") {
-        streetLamp(b);
-    } else if (name == "road.segment") {
-        roadSegment(b);
-    } else if (name == "track.dirt") {
-        dirtTrack(b);
-    } else if (name == "yard.gravel") {
-        gravelPad(b);
-    } else if (name == "water.pond") {
-        pond(b);
-    } else if (name == "water.sheet") {
-        waterSheet(b);
-    } else if (name == "tree.fruit") {
-        fruitTree(b);
-    } else if (name == "tree.willow") {
-        willow(b);
-    } else if (name == "bale.stack") {
-        baleStack(b);
-    } else if (name == "haybarn") {
-        hayBarn(b);
-        b.occludeBelow(0.0f, 1.5f, 0.3f);
-    } else if (name == "wall.stone") {
-        stoneWall(b);
-    } else if (name == "hedge") {
-        hedge(b);
-    } else {
-        return false;
-    }
-    out = b.finish();
-    return true;
+    return buildFrom(kVillage, name, out);
 }
 
 void villageNames(std::vector<std::string>& out) {
-    for (const char* n : {"house.cottage", "house.town", "streetlamp", "road.segment", "track.dirt",
-                          "yard.gravel", "water.pond", "water.sheet", "tree.fruit", "tree.willow",
-                          "bale.stack", "haybarn", "wall.stone", "hedge"}) {
-        out.emplace_back(n);
-    }
+    namesOf(kVillage, out);
 }
 
 }  // namespace lv::models

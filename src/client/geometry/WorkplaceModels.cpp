@@ -5,26 +5,19 @@
 
 #include "client/geometry/MeshBuilder.h"
 #include "client/geometry/ModelCatalog.h"
+#include "client/geometry/ModelPalette.h"
+#include "client/geometry/ModelRecipe.h"
 
 namespace lv::models {
 
 namespace {
 
 constexpr Color kSteel{0.50f, 0.51f, 0.53f, 1};
-constexpr Color kDarkSteel{0.20f, 0.21f, 0.23f, 1};
-constexpr Color kRubber{0.07f, 0.07f, 0.075f, 1};
 constexpr Color kGlass{0.12f, 0.17f, 0.22f, 1};
-constexpr Color kLamp{1.0f, 0.95f, 0.78f, 1};
-constexpr Color kBark{0.40f, 0.28f, 0.17f, 1};
+constexpr Color kPineBark{0.40f, 0.28f, 0.17f, 1};
 constexpr Color kCutWood{0.84f, 0.70f, 0.47f, 1};
 constexpr Color kPlank{0.50f, 0.38f, 0.24f, 1};
-constexpr Color kTile{0.62f, 0.28f, 0.18f, 1};
 constexpr Color kSheet{0.36f, 0.37f, 0.39f, 1};
-constexpr Color kWindow{0.14f, 0.2f, 0.26f, 1};
-
-Color shade(float f) {
-    return Color{f, f, f, 1};
-}
 
 void grainElevator(MeshBuilder& b) {
     // Four concrete bins in a block, the head house over them, the bucket leg that lifts the
@@ -150,7 +143,7 @@ void sawmill(MeshBuilder& b) {
     }
     // The saw line under it: a long bench, the log carriage and the blade.
     b.colour(kPlank).box({0, 0.5f, 0}, {1.6f, 1.0f, d - 2.0f});
-    b.colour(kBark).cylinder({0, 1.4f, -6.0f}, {0, 1.4f, 2.0f}, 0.4f, 10);
+    b.colour(kPineBark).cylinder({0, 1.4f, -6.0f}, {0, 1.4f, 2.0f}, 0.4f, 10);
     b.colour(kSteel).cylinder({-0.03f, 1.3f, 4.0f}, {0.03f, 1.3f, 4.0f}, 0.9f, 18);
     b.colour(kCutWood);
     for (int i = 0; i < 4; ++i) {
@@ -185,14 +178,14 @@ void logPile(MeshBuilder& b) {
             const float y = 0.35f + static_cast<float>(row) * 0.6f;
             const float r = 0.32f + 0.04f * std::sin(static_cast<float>(n) * 2.7f);
             const float dz = 0.2f * std::sin(static_cast<float>(n) * 1.3f);
-            b.colour(kBark).cylinder({x, y, -3.0f + dz}, {x, y, 3.0f + dz}, r, 8, false);
+            b.colour(kPineBark).cylinder({x, y, -3.0f + dz}, {x, y, 3.0f + dz}, r, 8, false);
             b.colour(kCutWood);
             for (float z : {-3.0f + dz, 3.0f + dz}) {
                 b.cylinder({x, y, z - 0.01f}, {x, y, z + 0.01f}, r * 0.96f, 8);
             }
         }
     }
-    b.colour(kBark);
+    b.colour(kPineBark);
     for (float x : {-1.6f, 1.6f}) {
         for (float z : {-2.2f, 2.2f}) b.box({x, 1.0f, z}, {0.15f, 2.0f, 0.15f});
     }
@@ -263,7 +256,7 @@ void jetty(MeshBuilder& b) {
         const float z = 0.25f + 0.5f * static_cast<float>(i);
         b.box({0, y, z}, {2.8f, 0.08f, 0.44f});
     }
-    b.colour(kBark);
+    b.colour(kPineBark);
     for (int i = 0; i <= 6; ++i) {
         const float z = 0.3f + (len - 0.6f) * static_cast<float>(i) / 6.0f;
         for (float x : {-1.3f, 1.3f}) b.cylinder({x, -0.8f, z}, {x, y + 0.05f, z}, 0.13f, 6);
@@ -319,7 +312,7 @@ void winery(MeshBuilder& b) {
 
 void vineRow(MeshBuilder& b) {
     // Twenty metres of trellised vines along z: posts, a wire and the leafy hedge with grapes.
-    b.colour(kBark);
+    b.colour(kPineBark);
     for (int i = 0; i <= 5; ++i) {
         b.box({0, 0.8f, -10.0f + 4.0f * static_cast<float>(i)}, {0.1f, 1.6f, 0.1f});
     }
@@ -337,49 +330,30 @@ void vineRow(MeshBuilder& b) {
     }
 }
 
+constexpr ModelRecipe kWorkplaces[] = {
+    {"grainelevator", grainElevator},
+    {"rail.track", railTrack},
+    {"train.loco", locomotive},
+    {"train.hopper", hopperWagon},
+    {"sawmill", sawmill},
+    {"logpile", logPile},
+    {"windturbine.tower", turbineTower},
+    {"windturbine.rotor", turbineRotor},
+    {"fireengine", fireEngine},
+    {"jetty", jetty},
+    {"rowboat", rowBoat},
+    {"winery", winery},
+    {"vine.row", vineRow},
+};
+
 }  // namespace
 
 bool workplace(std::string_view name, MeshData& out) {
-    MeshBuilder b;
-    if (name == "grainelevator") {
-        grainElevator(b);
-    } else if (name == "rail.track") {
-        railTrack(b);
-    } else if (name == "train.loco") {
-        locomotive(b);
-    } else if (name == "train.hopper") {
-        hopperWagon(b);
-    } else if (name == "sawmill") {
-        sawmill(b);
-    } else if (name == "logpile") {
-        logPile(b);
-    } else if (name == "windturbine.tower") {
-        turbineTower(b);
-    } else if (name == "windturbine.rotor") {
-        turbineRotor(b);
-    } else if (name == "fireengine") {
-        fireEngine(b);
-    } else if (name == "jetty") {
-        jetty(b);
-    } else if (name == "rowboat") {
-        rowBoat(b);
-    } else if (name == "winery") {
-        winery(b);
-    } else if (name == "vine.row") {
-        vineRow(b);
-    } else {
-        return false;
-    }
-    out = b.finish();
-    return true;
+    return buildFrom(kWorkplaces, name, out);
 }
 
 void workplaceNames(std::vector<std::string>& out) {
-    for (const char* n : {"grainelevator", "rail.track", "train.loco", "train.hopper", "sawmill",
-                          "logpile", "windturbine.tower", "windturbine.rotor", "fireengine",
-                          "jetty", "rowboat", "winery", "vine.row"}) {
-        out.emplace_back(n);
-    }
+    namesOf(kWorkplaces, out);
 }
 
 }  // namespace lv::models
