@@ -227,10 +227,13 @@ void Client::render() {
         }
         scale = std::min(scale, governor_.current().sceneScale);
         scene_->setShadows(governor_.current().shadows);
+        scene_->setLocalLightLimit(governor_.current().lights);
     }
     lastRender_ = start;
     int sceneWidth = w, sceneHeight = h;
     sceneTarget_.begin(w, h, scale, sceneWidth, sceneHeight);
+    scene_->setPixelScale(sceneHeight > 0 ? static_cast<float>(h) / static_cast<float>(sceneHeight)
+                                          : 1.0f);
     scene_->draw(engine, sceneWidth, sceneHeight);
     sceneTarget_.end(w, h);
 

@@ -60,11 +60,11 @@ int LocalLights::choose(Vec3 centre, float radius) {
         const Local& l = lights_[static_cast<std::size_t>(i)];
         const float d = Vec3::distance(centre, l.position);
         if (d > l.range + radius) continue;
-        // Kept in order of distance; past kPerDraw the farthest falls off the end.
+        // Kept in order of distance; past the limit the farthest falls off the end.
         int at = chosenCount_;
         while (at > 0 && chosenDistance_[static_cast<std::size_t>(at - 1)] > d) --at;
-        if (at >= kPerDraw) continue;
-        const int last = std::min(chosenCount_, kPerDraw - 1);
+        if (at >= limit_) continue;
+        const int last = std::min(chosenCount_, limit_ - 1);
         for (int k = last; k > at; --k) {
             chosen_[static_cast<std::size_t>(k)] = chosen_[static_cast<std::size_t>(k - 1)];
             chosenDistance_[static_cast<std::size_t>(k)] =
@@ -72,7 +72,7 @@ int LocalLights::choose(Vec3 centre, float radius) {
         }
         chosen_[static_cast<std::size_t>(at)] = i;
         chosenDistance_[static_cast<std::size_t>(at)] = d;
-        chosenCount_ = std::min(chosenCount_ + 1, kPerDraw);
+        chosenCount_ = std::min(chosenCount_ + 1, limit_);
     }
     return chosenCount_;
 }

@@ -24,6 +24,10 @@ public:
     void gather(const std::vector<Light*>& lights, const Frustum& frustum, Vec3 eye);
     int inView() const { return count_; }
 
+    // At most this many lights an object from now on (1..kPerDraw): each costs every pixel.
+    void setLimit(int perDraw) {
+        limit_ = perDraw < 1 ? 1 : perDraw > kPerDraw ? kPerDraw : perDraw;
+    }
     // Before the first object of a pass with `program` in use: nothing is taken as sent.
     void beginPass(const ShaderProgram& program);
     // Chooses the lights for an object bounded by a sphere; how many reach it.
@@ -48,6 +52,7 @@ private:
     std::array<int, kPerDraw> chosen_{};
     std::array<float, kPerDraw> chosenDistance_{};
     int chosenCount_ = 0;
+    int limit_ = kPerDraw;
     std::array<int, kPerDraw> sent_{};
     int sentCount_ = -1;  // -1: nothing sent in this pass yet
     int uCount_ = -1, uPosition_ = -1, uColour_ = -1, uSpot_ = -1;

@@ -157,7 +157,8 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     // off the view under it.
     int viewIndex = 0;
     auto render = [&](const ViewInfo& view, const int vp[4], CameraClear clear, Color background) {
-        chooseLevels(view, viewIndex++, view.projection.m[5] * static_cast<float>(vp[3]) * 0.5f);
+        chooseLevels(view, viewIndex++,
+                     view.projection.m[5] * static_cast<float>(vp[3]) * 0.5f * pixelScale_);
         if (shadows_ > 0) shadowPass(view, toLight);
         glViewport(vp[0], vp[1], vp[2], vp[3]);
         glScissor(vp[0], vp[1], vp[2], vp[3]);

@@ -53,6 +53,11 @@ public:
     // How the sun's shadows are drawn from now on: 2 soft, 1 plain (one tap), 0 none; never
     // more than the quality tier's shadow map allows.
     void setShadows(int detail) { shadows_ = shadowSize_ > 0 ? detail : 0; }
+    // How many window pixels one drawn pixel stands for (the 3D part drawn at a fraction of the
+    // window): levels of detail go by the window's pixels, so a scaled view keeps its shapes.
+    void setPixelScale(float windowPerDrawn) { pixelScale_ = windowPerDrawn; }
+    // The most point and spot lights one object is lit by (the nearest are kept).
+    void setLocalLightLimit(int perObject) { local_.setLimit(perObject); }
     // Seconds of the client's own work in the last frame's 3D part: gathering, culling, sorting
     // and filling the instance buffers, without the GL calls.
     double prepareSecondsLastFrame() const { return prepareSeconds_; }
@@ -104,6 +109,7 @@ private:
     // The shadow map's texels a side, from the quality tier (0: no shadow pass).
     int shadowSize_ = RenderQuality::current().shadowMapSize;
     int shadows_ = shadowSize_ > 0 ? 2 : 0;
+    float pixelScale_ = 1.0f;
     Mat4 lightViewProj_;
     std::vector<MeshRenderer*> renderers_;
     std::vector<Camera*> cameras_;
