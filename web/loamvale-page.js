@@ -186,8 +186,10 @@
   // How much the scene draws (RenderQuality in the game). A phone's GPU cannot afford the
   // desktop's shadow map, samples and full resolution: a smaller shadow map, no samples and
   // about 1.5 drawn pixels a CSS pixel. WebGL drawn by the CPU (SwiftShader, llvmpipe) gets no
-  // shadows and one drawn pixel a CSS pixel. The page's address can ask for others
-  // (?shadows=2048&samples=4&scale=1), for measuring.
+  // shadows and one drawn pixel a CSS pixel. Slow frames then draw less (the game's
+  // QualityGovernor), this tier being the most it draws. The page's address can ask for
+  // another (?shadows=2048&samples=4&scale=1), or for the page's own with ?fixed=1, which is
+  // then drawn as asked, for measuring.
   function drawnByTheCpu() {
     try {
       const gl = document.createElement("canvas").getContext("webgl2");
@@ -208,6 +210,7 @@
   for (const [key, name] of [["shadowMap", "shadows"], ["samples", "samples"], ["scale", "scale"]]) {
     if (asked.has(name)) quality[key] = Number(asked.get(name));
   }
+  quality.fixed = ["shadows", "samples", "scale", "fixed"].some((name) => asked.has(name));
 
   window.Module = {
     canvas: canvas,

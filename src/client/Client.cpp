@@ -50,6 +50,17 @@ namespace {
 
 constexpr float kFixedStep = 1.0f / 60.0f;
 
+// The page's address named a drawing tier, to measure it: drawn as asked, as LOAMVALE_QUALITY
+// does on the desktop.
+bool pageFixesTier() {
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT({ return Module.loamvaleQuality && Module.loamvaleQuality.fixed ? 1 : 0; }) !=
+           0;
+#else
+    return false;
+#endif
+}
+
 #ifdef __EMSCRIPTEN__
 // The automation driver, and the client for where a widget is, for the page to call between
 // frames.
@@ -327,7 +338,8 @@ bool Client::lastFrame(std::vector<std::uint8_t>& rgba, int& width, int& height)
 int Client::run(const ClientOptions& options) {
     // The game as played holds its frame rate; a picture or a scripted check draws the same
     // way every time, and a tier asked for by name is measured as it is.
-    adaptiveQuality(!options.screenshot && !options.script && !std::getenv("LOAMVALE_QUALITY"));
+    adaptiveQuality(!options.screenshot && !options.script && !std::getenv("LOAMVALE_QUALITY") &&
+                    !pageFixesTier());
     if (options.screenshot) {
         screenshotAt_ = options.after;
         screenshotPath_ = std::filesystem::path(*options.screenshot);

@@ -36,9 +36,12 @@ function freePort() {
   });
 }
 
+// Each line says when it was checked, seconds into the run, which shows where the time goes.
+const started = Date.now();
+const elapsed = () => ((Date.now() - started) / 1000).toFixed(1).padStart(5);
 let failures = 0;
 function check(ok, what) {
-  console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
+  console.log(`${ok ? "ok  " : "FAIL"} ${elapsed()} s  ${what}`);
   if (!ok) failures++;
 }
 
@@ -254,6 +257,7 @@ async function main() {
     await shot("5-two-fingers");
     await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     figures.level2FrameMs = await frameTimes();
+    console.log(`     ${elapsed()} s  level 2's frames measured`);
     await checkLayout("level-2");
 
     // 4. Tilt mode: the phone turned like a wheel steers (the sensor as DevTools emulates it).
@@ -307,6 +311,7 @@ async function main() {
     await script("open 8");
     await script("frames 60");
     figures.level8FrameMs = await frameTimes();
+    console.log(`     ${elapsed()} s  level 8's frames measured`);
     await shot("9-level-8");
     fs.writeFileSync(path.join(artefacts, "console.txt"), consoleLines.join("\n") + "\n");
   } finally {
