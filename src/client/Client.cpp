@@ -232,8 +232,11 @@ void Client::render() {
     lastRender_ = start;
     int sceneWidth = w, sceneHeight = h;
     sceneTarget_.begin(w, h, scale, sceneWidth, sceneHeight);
-    scene_->setPixelScale(sceneHeight > 0 ? static_cast<float>(h) / static_cast<float>(sceneHeight)
-                                          : 1.0f);
+    // Levels of detail go halfway (on a log scale) between the drawn and the window's pixels: the
+    // near wheat keeps its ears, and a slow renderer still sheds far triangles with its pixels.
+    scene_->setPixelScale(sceneHeight > 0
+                              ? std::sqrt(static_cast<float>(h) / static_cast<float>(sceneHeight))
+                              : 1.0f);
     scene_->draw(engine, sceneWidth, sceneHeight);
     sceneTarget_.end(w, h);
 

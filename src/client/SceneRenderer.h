@@ -53,8 +53,8 @@ public:
     // How the sun's shadows are drawn from now on: 2 soft, 1 plain (one tap), 0 none; never
     // more than the quality tier's shadow map allows.
     void setShadows(int detail) { shadows_ = shadowSize_ > 0 ? detail : 0; }
-    // How many window pixels one drawn pixel stands for (the 3D part drawn at a fraction of the
-    // window): levels of detail go by the window's pixels, so a scaled view keeps its shapes.
+    // How much larger than drawn objects count when their level of detail is chosen (the 3D part
+    // drawn at a fraction of the window): a scaled view keeps more of its shapes.
     void setPixelScale(float windowPerDrawn) { pixelScale_ = windowPerDrawn; }
     // The most point and spot lights one object is lit by (the nearest are kept).
     void setLocalLightLimit(int perObject) { local_.setLimit(perObject); }
