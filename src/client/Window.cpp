@@ -57,61 +57,55 @@ std::unique_ptr<Window> Window::open(const WindowSettings& asked, bool hidden, s
     // window; a GL without them gets a plain window instead (below). Hidden windows (tests,
     // screenshots' checks) draw without, which keeps software GL quick.
     const int samples = hidden ? 0 : RenderQuality::current().samples;
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 
     std::unique_ptr<Window> w(new Window());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | pageFlags;
     flags |= hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (settings.fullscreen && !hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w->window_ = SDL_CreateWindow("Loamvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  settings.width, settings.height, flags);
-    if (!w->window_) {
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    w->fullscreen_ = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    // The window and its context with `wanted` samples a pixel, or without where that fails.
+    auto create = [&](int wanted) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, wanted > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, wanted);
         w->window_ = SDL_CreateWindow("Loamvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       settings.width, settings.height, flags);
-    }
-    if (!w->window_) {
-        error = SDL_GetError();
-        SDL_Quit();
-        return nullptr;
-    }
-    w->fullscreen_ = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    w->context_ = SDL_GL_CreateContext(w->window_);
-    if (!w->context_) {
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+        if (!w->window_ && wanted > 0) {
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+            w->window_ =
+                SDL_CreateWindow("Loamvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 settings.width, settings.height, flags);
+        }
+        if (!w->window_) {
+            error = SDL_GetError();
+            return false;
+        }
         w->context_ = SDL_GL_CreateContext(w->window_);
-    }
-    if (!w->context_) {
-        error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
-        return nullptr;  // the destructor closes the window and SDL
-    }
-    SDL_GL_MakeCurrent(w->window_, w->context_);
+        if (!w->context_ && wanted > 0) {
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+            w->context_ = SDL_GL_CreateContext(w->window_);
+        }
+        if (!w->context_) {
+            error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
+            return false;
+        }
+        SDL_GL_MakeCurrent(w->window_, w->context_);
+        return true;
+    };
+    // On failure the destructor closes what was opened, and SDL.
+    if (!create(samples)) return nullptr;
 #ifndef __EMSCRIPTEN__
     // A renderer on the CPU pays for every sample of every pixel, the UI's included: there the
     // window goes without (the 3D view steps down its own pixels when it must, see
-    // QualityGovernor), as the page does for software WebGL.
+    // QualityGovernor), as the page does for software WebGL. The window's pixel format is
+    // chosen with it: a new window, not only a new context.
     if (samples > 0 && drawsOnTheCpu()) {
-        // The window's pixel format is chosen with it: a new window, not only a new context.
         SDL_GL_DeleteContext(w->context_);
         SDL_DestroyWindow(w->window_);
         w->context_ = nullptr;
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-        w->window_ = SDL_CreateWindow("Loamvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      settings.width, settings.height, flags);
-        if (!w->window_) {
-            error = SDL_GetError();
-            return nullptr;
-        }
-        w->context_ = SDL_GL_CreateContext(w->window_);
-        if (!w->context_) {
-            error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
-            return nullptr;
-        }
-        SDL_GL_MakeCurrent(w->window_, w->context_);
+        w->window_ = nullptr;
+        if (!create(0)) return nullptr;
         Log::info("software OpenGL: the window draws without multisampling");
     }
 #endif
