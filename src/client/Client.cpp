@@ -144,6 +144,7 @@ bool Client::open(bool hidden, std::string& error) {
         if (auto p = weak.lock(); p && *p) {
             (*p)->effects_->clear();
             (*p)->scene_->forgetScene();
+            (*p)->governor_.sceneChanged();
         }
     });
     lastCounter_ = SDL_GetPerformanceCounter();

@@ -27,6 +27,7 @@ LitProgram::LitProgram(const char* defines)
     uVariation = p.uniform("uVariation");
     uColor = p.uniform("uColor");
     uTexST = p.uniform("uTexST");
+    lights = LocalLights::placesIn(p);
 }
 
 LitProgram* LitPrograms::get(LitVariant v) {

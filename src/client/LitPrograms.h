@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "client/LocalLights.h"
 #include "client/ShaderProgram.h"
 
 namespace lv {
@@ -24,6 +25,7 @@ struct LitProgram {
     int uViewProj, uLightViewProj, uToLight, uLightColor, uLightLinear, uAmbient, uCameraPos;
     int uFog, uFogColor, uSkyZenith, uSkyHorizon, uTime, uTexture, uShadow, uVariation;
     int uColor, uTexST;
+    LocalLights::Places lights;
     unsigned pass = 0;
 };
 

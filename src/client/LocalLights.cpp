@@ -46,11 +46,13 @@ void LocalLights::gather(const std::vector<Light*>& lights, const Frustum& frust
     }
 }
 
-void LocalLights::beginPass(const ShaderProgram& program) {
-    uCount_ = program.uniform("uLocalCount");
-    uPosition_ = program.uniform("uLocalPosition");
-    uColour_ = program.uniform("uLocalColour");
-    uSpot_ = program.uniform("uLocalSpot");
+LocalLights::Places LocalLights::placesIn(const ShaderProgram& program) {
+    return {program.uniform("uLocalCount"), program.uniform("uLocalPosition"),
+            program.uniform("uLocalColour"), program.uniform("uLocalSpot")};
+}
+
+void LocalLights::beginPass(const Places& places) {
+    places_ = places;
     sentCount_ = -1;
 }
 
@@ -99,11 +101,11 @@ void LocalLights::send() {
         sent_[static_cast<std::size_t>(k)] = chosen_[static_cast<std::size_t>(k)];
     }
     sentCount_ = chosenCount_;
-    glUniform1i(uCount_, chosenCount_);
+    glUniform1i(places_.count, chosenCount_);
     if (chosenCount_ == 0) return;
-    glUniform4fv(uPosition_, chosenCount_, position_.data());
-    glUniform4fv(uColour_, chosenCount_, colour_.data());
-    glUniform4fv(uSpot_, chosenCount_, spot_.data());
+    glUniform4fv(places_.position, chosenCount_, position_.data());
+    glUniform4fv(places_.colour, chosenCount_, colour_.data());
+    glUniform4fv(places_.spot, chosenCount_, spot_.data());
 }
 
 }  // namespace lv

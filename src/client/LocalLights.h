@@ -28,8 +28,13 @@ public:
     void setLimit(int perDraw) {
         limit_ = perDraw < 1 ? 1 : perDraw > kPerDraw ? kPerDraw : perDraw;
     }
-    // Before the first object of a pass with `program` in use: nothing is taken as sent.
-    void beginPass(const ShaderProgram& program);
+    // Where a program takes the lights; looked up once, when the program is made.
+    struct Places {
+        int count = -1, position = -1, colour = -1, spot = -1;
+    };
+    static Places placesIn(const ShaderProgram& program);
+    // Before the first object drawn with a program now in use: nothing is taken as sent.
+    void beginPass(const Places& places);
     // Chooses the lights for an object bounded by a sphere; how many reach it.
     int choose(Vec3 centre, float radius);
     // Sends the chosen lights, unless they are what the program in use last received.
@@ -55,7 +60,7 @@ private:
     int limit_ = kPerDraw;
     std::array<int, kPerDraw> sent_{};
     int sentCount_ = -1;  // -1: nothing sent in this pass yet
-    int uCount_ = -1, uPosition_ = -1, uColour_ = -1, uSpot_ = -1;
+    Places places_;
     std::array<float, kPerDraw * 4> position_{}, colour_{}, spot_{};
 };
 

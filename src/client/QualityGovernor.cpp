@@ -13,7 +13,11 @@ constexpr int kLongestWait = 3600;
 }  // namespace
 
 void QualityGovernor::reset() {
+    sceneChanged();
     step_ = 0;
+}
+
+void QualityGovernor::sceneChanged() {
     filled_ = next_ = 0;
     settle_ = kSettle;
     sinceRaise_ = -1;

@@ -37,7 +37,10 @@ public:
 
     // One frame's time from the start of the last frame to the start of this one.
     void frame(double seconds);
-    // Back to the top, as for a new scene.
+    // A new scene costs what it costs: the frames seen so far and the waits between tries of
+    // the step above start afresh, from the step it is on.
+    void sceneChanged();
+    // Back to the top, afresh.
     void reset();
     std::size_t step() const { return step_; }
     const Step& current() const { return kLadder[step_]; }

@@ -459,7 +459,7 @@ void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight
     ++litPass_;
     auto useProgram = [&](LitProgram& p) {
         p.program.use();
-        local_.beginPass(p.program);
+        local_.beginPass(p.lights);
         if (p.pass == litPass_) return;
         p.pass = litPass_;
         glUniformMatrix4fv(p.uViewProj, 1, GL_FALSE, view.viewProjection.m);

@@ -4,6 +4,7 @@
 
 #include "client/Gl.h"
 #include "client/ShaderProgram.h"
+#include "engine/core/Log.h"
 
 namespace lv {
 
@@ -49,7 +50,7 @@ void SceneTarget::release() {
 void SceneTarget::begin(int width, int height, float scale, int& drawWidth, int& drawHeight) {
     drawWidth = width;
     drawHeight = height;
-    offscreen_ = scale < 1.0f && width > 0 && height > 0;
+    offscreen_ = scale < 1.0f && width > 0 && height > 0 && !cannotDrawOffscreen_;
     if (!offscreen_) {
         if (fbo_) releaseBuffers();  // back to full size
         return;
@@ -59,7 +60,10 @@ void SceneTarget::begin(int width, int height, float scale, int& drawWidth, int&
     if (drawWidth != width_ || drawHeight != height_) {
         // A new size of window or of scale: buffers of the new size (not every frame's work).
         releaseBuffers();
-        if (!copy_) copy_ = std::make_unique<ShaderProgram>(kCopyVertex, kCopyFragment, "copy");
+        if (!copy_) {
+            copy_ = std::make_unique<ShaderProgram>(kCopyVertex, kCopyFragment, "copy");
+            uScene_ = copy_->uniform("uScene");
+        }
         if (!vao_) glGenVertexArrays(1, &vao_);
         glGenFramebuffers(1, &fbo_);
         glGenTextures(1, &color_);
@@ -82,7 +86,10 @@ void SceneTarget::begin(int width, int height, float scale, int& drawWidth, int&
             glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE && copy_->valid();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (!complete) {
-            // This GL cannot draw offscreen: the scene goes straight to the window.
+            // This GL cannot draw offscreen: the scene goes straight to the window, from now on
+            // (trying again every frame would only make and drop buffers).
+            Log::warn("the 3D view cannot be drawn offscreen: it is drawn at full size");
+            cannotDrawOffscreen_ = true;
             releaseBuffers();
             offscreen_ = false;
             drawWidth = width;
@@ -103,7 +110,7 @@ void SceneTarget::end(int width, int height) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     copy_->use();
-    glUniform1i(copy_->uniform("uScene"), 0);
+    glUniform1i(uScene_, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_);
     glBindVertexArray(vao_);

@@ -30,6 +30,8 @@ private:
 
     unsigned fbo_ = 0, color_ = 0, depth_ = 0, vao_ = 0;
     std::unique_ptr<ShaderProgram> copy_;
+    int uScene_ = -1;
+    bool cannotDrawOffscreen_ = false;
     int width_ = 0, height_ = 0;
     bool offscreen_ = false;
 };

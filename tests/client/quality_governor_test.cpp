@@ -92,6 +92,19 @@ TEST(QualityGovernor, ATryThatDoesNotHoldIsTakenBackAndTriedLessOften) {
     EXPECT_EQ(g.step(), 4u);
 }
 
+TEST(QualityGovernor, ANewSceneKeepsTheStepButTriesTheOneAboveAfresh) {
+    // After many tries that did not hold the next one is a minute away; a lighter scene gets
+    // its chance at once, from the step the last scene ended on.
+    QualityGovernor g(kTarget);
+    const double cost[QualityGovernor::kSteps] = {2.0, 1.6, 1.4, 1.3, 0.6, 0.55, 0.5};
+    run(g, 20000, [&](std::size_t step, int) { return kTarget * cost[step]; });
+    ASSERT_EQ(g.step(), 4u);
+    g.sceneChanged();
+    EXPECT_EQ(g.step(), 4u);
+    run(g, 400, costing(kTarget * 0.5));
+    EXPECT_EQ(g.step(), 0u);
+}
+
 TEST(QualityGovernor, FarTooSlowDropsTwoStepsAtOnceAndResetGoesBackToTheTop) {
     QualityGovernor g(kTarget);
     const int judged = QualityGovernor::kSettle + static_cast<int>(QualityGovernor::kWindow);
