@@ -13,6 +13,7 @@
 namespace lv {
 
 void LocalLights::gather(const std::vector<Light*>& lights, const Frustum& frustum, Vec3 eye) {
+    eye_ = eye;
     count_ = 0;
     for (Light* l : lights) {
         if (!l->isActiveAndEnabled() || l->lightType == LightType::Directional) continue;
@@ -58,22 +59,29 @@ void LocalLights::beginPass(const Places& places) {
 
 int LocalLights::choose(Vec3 centre, float radius) {
     chosenCount_ = 0;
+    // Along the ground only: a wide batch is land or a road, seen from above its middle.
+    const Vec3 toEye{eye_.x - centre.x, 0.0f, eye_.z - centre.z};
+    const float eyeAway = toEye.length();
+    const Vec3 seen =
+        eyeAway > 0.001f ? centre + toEye * (std::min(radius, eyeAway) / eyeAway) : centre;
     for (int i = 0; i < count_; ++i) {
         const Local& l = lights_[static_cast<std::size_t>(i)];
         const float d = Vec3::distance(centre, l.position);
         if (d > l.range + radius) continue;
-        // Kept in order of distance; past the limit the farthest falls off the end.
+        // Ranked by distance from the part of the object nearest the eye, which is the most of
+        // it on screen: for a small thing its middle, for a wide batch (the ground, a road) the
+        // stretch by the viewer, not its middle far off. Past the limit the last falls off.
+        const float rank = Vec3::distance(seen, l.position);
         int at = chosenCount_;
-        while (at > 0 && chosenDistance_[static_cast<std::size_t>(at - 1)] > d) --at;
+        while (at > 0 && chosenRank_[static_cast<std::size_t>(at - 1)] > rank) --at;
         if (at >= limit_) continue;
         const int last = std::min(chosenCount_, limit_ - 1);
         for (int k = last; k > at; --k) {
             chosen_[static_cast<std::size_t>(k)] = chosen_[static_cast<std::size_t>(k - 1)];
-            chosenDistance_[static_cast<std::size_t>(k)] =
-                chosenDistance_[static_cast<std::size_t>(k - 1)];
+            chosenRank_[static_cast<std::size_t>(k)] = chosenRank_[static_cast<std::size_t>(k - 1)];
         }
         chosen_[static_cast<std::size_t>(at)] = i;
-        chosenDistance_[static_cast<std::size_t>(at)] = d;
+        chosenRank_[static_cast<std::size_t>(at)] = rank;
         chosenCount_ = std::min(chosenCount_ + 1, limit_);
     }
     return chosenCount_;

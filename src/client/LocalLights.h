@@ -35,8 +35,11 @@ public:
     static Places placesIn(const ShaderProgram& program);
     // Before the first object drawn with a program now in use: nothing is taken as sent.
     void beginPass(const Places& places);
-    // Chooses the lights for an object bounded by a sphere; how many reach it.
+    // Chooses the lights for an object bounded by a sphere (those nearest its side towards the
+    // eye, at most the limit); how many.
     int choose(Vec3 centre, float radius);
+    // The `k`-th light chosen last, as its index among those gathered (in their order).
+    int chosen(int k) const { return chosen_[static_cast<std::size_t>(k)]; }
     // Sends the chosen lights, unless they are what the program in use last received.
     void sendChosen();
 
@@ -54,8 +57,9 @@ private:
 
     std::array<Local, kPerView> lights_{};
     int count_ = 0;
+    Vec3 eye_;
     std::array<int, kPerDraw> chosen_{};
-    std::array<float, kPerDraw> chosenDistance_{};
+    std::array<float, kPerDraw> chosenRank_{};
     int chosenCount_ = 0;
     int limit_ = kPerDraw;
     std::array<int, kPerDraw> sent_{};

@@ -23,10 +23,10 @@ public:
         {1.0f, 2, 8},
         {0.85f, 2, 8},
         {0.75f, 1, 6},
-        {0.65f, 1, 4},
+        {0.65f, 1, 5},
         {0.6f, 0, 4},
-        {0.5f, 0, 3},
-        {0.42f, 0, 2},
+        {0.5f, 0, 4},
+        {0.42f, 0, 4},
     }};
     // Frames looked at before a judgement, and frames let pass after a change before the
     // frames count again (a new size's buffers, shaders compiled on first use).
