@@ -188,8 +188,8 @@
   // about 1.5 drawn pixels a CSS pixel. WebGL drawn by the CPU (SwiftShader, llvmpipe) gets no
   // shadows and one drawn pixel a CSS pixel. Slow frames then draw less (the game's
   // QualityGovernor), this tier being the most it draws. The page's address can ask for
-  // another (?shadows=2048&samples=4&scale=1), or for the page's own with ?fixed=1, which is
-  // then drawn as asked, for measuring.
+  // another (?shadows=2048&samples=4&scale=1, and lean=1 for the cheaper shading), or for the
+  // page's own with ?fixed=1, which is then drawn as asked, for measuring.
   function drawnByTheCpu() {
     try {
       const gl = document.createElement("canvas").getContext("webgl2");
@@ -207,10 +207,11 @@
     ? { shadowMap: 0, samples: 0, scale: Math.min(1, 1 / ratio) }
     : { shadowMap: 1024, samples: 0, scale: Math.min(1, 1.5 / ratio) };
   const asked = new URLSearchParams(location.search);
-  for (const [key, name] of [["shadowMap", "shadows"], ["samples", "samples"], ["scale", "scale"]]) {
+  for (const [key, name] of [["shadowMap", "shadows"], ["samples", "samples"], ["scale", "scale"],
+                           ["lean", "lean"]]) {
     if (asked.has(name)) quality[key] = Number(asked.get(name));
   }
-  quality.fixed = ["shadows", "samples", "scale", "fixed"].some((name) => asked.has(name));
+  quality.fixed = ["shadows", "samples", "scale", "lean", "fixed"].some((name) => asked.has(name));
 
   window.Module = {
     canvas: canvas,

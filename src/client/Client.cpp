@@ -23,6 +23,7 @@
 #include "client/EffectsRenderer.h"
 #include "client/FontSet.h"
 #include "client/Gl.h"
+#include "client/HeapTuning.h"
 #include "client/LabelCache.h"
 #include "client/PlayerInput.h"
 #include "client/RenderQuality.h"
@@ -106,6 +107,7 @@ Client::~Client() {
 }
 
 bool Client::open(bool hidden, std::string& error) {
+    HeapTuning::keepFreedMemoryForReuse();
     window_ = Window::open(WindowSettings::from(host_.settings()), hidden, error);
     if (!window_) return false;
     if (const auto* renderer = glGetString(GL_RENDERER)) {
@@ -128,6 +130,7 @@ bool Client::open(bool hidden, std::string& error) {
     sprites_ = std::make_unique<TextureLibrary>(data / "sprites");
     effects_ = std::make_unique<EffectsRenderer>();
     scene_ = std::make_unique<SceneRenderer>(*textures_, *effects_);
+    scene_->setLeanShading(RenderQuality::current().lean);
     ui_ = std::make_unique<UiRenderer>(*labels_, *sprites_);
     ads_ = std::make_unique<AdsView>(*labels_);
     input_ = std::make_unique<PlayerInput>(host_, ui_->taps(), controls_, *ads_);
@@ -229,6 +232,7 @@ void Client::render() {
         scale = std::min(scale, governor_.current().sceneScale);
         scene_->setShadows(governor_.current().shadows);
         scene_->setLocalLightLimit(governor_.current().lights);
+        scene_->setLeanShading(RenderQuality::current().lean || governor_.current().lean);
     }
     lastRender_ = start;
     int sceneWidth = w, sceneHeight = h;

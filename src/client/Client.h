@@ -69,6 +69,7 @@ public:
     int drawnRenderers() const;
     // The 3D part of the frame, for the frame-budget benchmark (null before open()).
     const SceneRenderer* sceneRenderer() const { return scene_.get(); }
+    SceneRenderer* sceneRenderer() { return scene_.get(); }
     std::size_t drawnWidgets() const;
     // The UI as drawn last (tests read which captions its buttons showed).
     const UiRenderer& ui() const { return *ui_; }

@@ -35,14 +35,15 @@ LitProgram* LitPrograms::get(LitVariant v) {
     if (v.fog < 0 || v.fog >= kFogModes) v.fog = 0;
     v.shadows = std::clamp(v.shadows, 0, 2);
     const auto index = static_cast<std::size_t>(
-        v.surface + kSurfaces * (v.shadows + 3 * ((v.localLights ? 1 : 0) + 2 * v.fog)));
+        v.surface + kSurfaces * (v.shadows + 3 * ((v.localLights ? 1 : 0) +
+                                                  2 * (v.fog + kFogModes * (v.lean ? 1 : 0)))));
     if (built_[index]) return built_[index].get();
     if (failed_[index]) return nullptr;
-    char defines[128];
-    std::snprintf(
-        defines, sizeof defines,
-        "#define SURFACE %d\n#define SHADOWS %d\n#define LOCAL_LIGHTS %d\n#define FOG %d\n",
-        v.surface, v.shadows ? 1 : 0, v.localLights ? 1 : 0, v.fog);
+    char defines[160];
+    std::snprintf(defines, sizeof defines,
+                  "#define SURFACE %d\n#define SHADOWS %d\n#define LOCAL_LIGHTS %d\n#define FOG "
+                  "%d\n#define LEAN %d\n",
+                  v.surface, v.shadows, v.localLights ? 1 : 0, v.fog, v.lean ? 1 : 0);
     auto built = std::make_unique<LitProgram>(defines);
     if (!built->program.valid()) {
         failed_[index] = true;

@@ -13,7 +13,8 @@ struct LitVariant {
     int surface = 0;  // 0 plain, 1 grass or track, 2 field rows, 3 untextured ground, 4 water
     int shadows = 0;  // 0 none, 1 one tap, 2 soft
     bool localLights = false;
-    int fog = 0;  // 0 none, 1 linear, 2 exp, 3 exp2
+    int fog = 0;        // 0 none, 1 linear, 2 exp, 3 exp2
+    bool lean = false;  // the cheaper shading of a slow renderer's lower quality steps
 };
 
 // One build of the lit shader with the places of the uniforms the renderer sets, and the pass
@@ -40,8 +41,9 @@ public:
     LitProgram* get(LitVariant variant);
 
 private:
-    std::array<std::unique_ptr<LitProgram>, kSurfaces * 3 * 2 * kFogModes> built_{};
-    std::array<bool, kSurfaces * 3 * 2 * kFogModes> failed_{};
+    static constexpr std::size_t kBuilds = kSurfaces * 3 * 2 * kFogModes * 2;
+    std::array<std::unique_ptr<LitProgram>, kBuilds> built_{};
+    std::array<bool, kBuilds> failed_{};
 };
 
 }  // namespace lv

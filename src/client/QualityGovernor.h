@@ -6,27 +6,28 @@
 namespace lv {
 
 // Holds the frame rate on a slow GPU (or a software renderer) by drawing less of the 3D view:
-// fewer pixels, then cheaper shadows and fewer lights an object, then no shadows, a step at a
-// time. It watches the time between frames; when most of the last frames took longer than the
-// target it steps down, and when they left a good margin it tries the step above again, waiting
-// longer each time a try had to be taken back, so it does not swing between two steps. The UI is
-// never touched.
+// fewer pixels, then cheaper shadows, lean shading and fewer lights an object, then no shadows,
+// a step at a time. It watches the time between frames; when most of the last frames took longer
+// than the target it steps down, and when they left a good margin it tries the step above again,
+// waiting longer each time a try had to be taken back, so it does not swing between two steps. The
+// UI is never touched.
 class QualityGovernor {
 public:
     struct Step {
         float sceneScale;  // fraction of the window's pixels the 3D part is drawn at
         int shadows;       // 2 soft, 1 plain, 0 none
         int lights;        // point and spot lights an object is lit by, at most
+        bool lean;         // cheaper shading (see SceneRenderer::setLeanShading)
     };
     static constexpr std::size_t kSteps = 7;
     static constexpr std::array<Step, kSteps> kLadder{{
-        {1.0f, 2, 8},
-        {0.85f, 2, 8},
-        {0.75f, 1, 6},
-        {0.65f, 1, 5},
-        {0.6f, 0, 4},
-        {0.5f, 0, 4},
-        {0.42f, 0, 4},
+        {1.0f, 2, 8, false},
+        {0.85f, 2, 8, false},
+        {0.75f, 1, 6, true},
+        {0.65f, 1, 5, true},
+        {0.6f, 0, 4, true},
+        {0.5f, 0, 4, true},
+        {0.42f, 0, 4, true},
     }};
     // Frames looked at before a judgement, and frames let pass after a change before the
     // frames count again (a new size's buffers, shaders compiled on first use).

@@ -39,14 +39,20 @@ const RenderQuality& RenderQuality::current() {
             var q = Module.loamvaleQuality || {};
             return typeof q.scale === "number" ? q.scale : $0;
         }, q.sceneScale));
+        q.lean = EM_ASM_INT({
+            var q = Module.loamvaleQuality || {};
+            return q.lean ? 1 : 0;
+        }) != 0;
         // clang-format on
 #else
-        // LOAMVALE_QUALITY="shadowMap samples scale" (for measuring a tier on the desktop).
+        // LOAMVALE_QUALITY="shadowMap samples scale [lean]" (for measuring a tier on the
+        // desktop).
         if (const char* env = std::getenv("LOAMVALE_QUALITY")) {
             char* end = nullptr;
             q.shadowMapSize = static_cast<int>(std::strtol(env, &end, 10));
             q.samples = static_cast<int>(std::strtol(end, &end, 10));
             q.sceneScale = std::strtof(end, &end);
+            q.lean = std::strtol(end, &end, 10) != 0;
         }
 #endif
         return clamped(q);

@@ -10,10 +10,13 @@ struct RenderQuality {
     int shadowMapSize = 2048;
     int samples = 4;
     float sceneScale = 1.0f;
+    // The lean shading of a slow renderer's lower quality steps, from the start.
+    bool lean = false;
 
     // The tier of this run, read once: the desktop's, or the one the page asked for
-    // (Module.loamvaleQuality = {shadowMap, samples, scale}, each optional), kept in range. On
-    // the desktop LOAMVALE_QUALITY="shadowMap samples scale" sets one, to measure a tier.
+    // (Module.loamvaleQuality = {shadowMap, samples, scale, lean}, each optional), kept in
+    // range. On the desktop LOAMVALE_QUALITY="shadowMap samples scale [lean]" sets one, to
+    // measure a tier (lean 1 or 0).
     static const RenderQuality& current();
     // `wanted` within what the renderer can do: a shadow map of 0 or 256..4096 texels, 0..8
     // samples, a scale of 0.25..1 (and no samples below 1).

@@ -118,6 +118,12 @@ void SceneRenderer::collect(Engine& engine) {
     }
 }
 
+void SceneRenderer::setLeanShading(bool lean) {
+    if (lean == lean_) return;
+    lean_ = lean;
+    textures_.blendMipmaps(!lean);
+}
+
 void SceneRenderer::draw(Engine& engine, int width, int height) {
     drawn_ = culled_ = drawCalls_ = 0;
     triangles_ = 0;
@@ -523,6 +529,7 @@ void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight
         variant.shadows = lead.renderer->receiveShadows ? shadows_ : 0;
         variant.localLights = lights > 0;
         variant.fog = fogMode;
+        variant.lean = lean_;
         LitProgram* program = lit_.get(variant);
         if (!program) return;
         if (program != current) {

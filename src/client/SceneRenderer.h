@@ -56,6 +56,9 @@ public:
     // How much larger than drawn objects count when their level of detail is chosen (the 3D part
     // drawn at a fraction of the window): a scaled view keeps more of its shapes.
     void setPixelScale(float windowPerDrawn) { pixelScale_ = windowPerDrawn; }
+    // Lean shading from now on (a slow renderer's lower quality steps): the lit shader's cheaper
+    // build (LEAN in SceneShaders.h) and textures read from their nearest mipmap only.
+    void setLeanShading(bool lean);
     // The most point and spot lights one object is lit by (the nearest are kept).
     void setLocalLightLimit(int perObject) { local_.setLimit(perObject); }
     // Seconds of the client's own work in the last frame's 3D part: gathering, culling, sorting
@@ -110,6 +113,7 @@ private:
     int shadowSize_ = RenderQuality::current().shadowMapSize;
     int shadows_ = shadowSize_ > 0 ? 2 : 0;
     float pixelScale_ = 1.0f;
+    bool lean_ = false;
     Mat4 lightViewProj_;
     std::vector<MeshRenderer*> renderers_;
     std::vector<Camera*> cameras_;

@@ -45,6 +45,10 @@ void main() {
 // 2 a field in rows, 3 an untextured ground; 4 water. SHADOWS: receives the sun's shadow, 2 with
 // soft edges, 1 with one tap (cheaper, for a slow renderer), 0 not.
 // LOCAL_LIGHTS 1: lit by point and spot lights too. FOG: 0 none, 1 linear, 2 exp, 3 exp2.
+// LEAN 1: the lower quality steps of a slow renderer, where what the pixel costs counts more
+// than its last shade: gamma 2 in place of 2.2 (a product and a square root instead of two
+// powers), no sheen, the land's texture without its turned copy and fine grain, water stirred
+// by one set of ripples.
 inline constexpr const char* litFragment = R"(in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -75,12 +79,20 @@ uniform vec4 uLocalPosition[8];
 uniform vec4 uLocalColour[8];
 uniform vec4 uLocalSpot[8];
 out vec4 fragColor;
+#if LEAN
+vec3 toLinear(vec3 c) { return c * c; }
+#else
 vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+#endif
 // A filmic curve (Narkowicz's fit of ACES) and back to sRGB for the screen.
 vec3 toneMap(vec3 c) {
     c *= 0.8;
     c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
+#if LEAN
+    return sqrt(c);
+#else
     return pow(c, vec3(1.0 / 2.2));
+#endif
 }
 #if LOCAL_LIGHTS
 vec3 localLight(vec3 n) {
@@ -130,8 +142,12 @@ float shadowFactor(vec3 n) {
 vec4 landTexture() {
     vec4 t = texture(uTexture, vUv);
     vec4 broad = texture(uVariation, vWorld.xz * 0.0045);
+#if LEAN
+    const vec4 fine = vec4(0.5);
+#else
     vec4 fine = texture(uVariation, vWorld.xz * 0.21);
-#if SURFACE == 1
+#endif
+#if SURFACE == 1 && !LEAN
     {
         vec4 other = texture(uTexture, mat2(0.8, -0.6, 0.6, 0.8) * vUv * 0.43 + vec2(0.37, 0.11));
         t = mix(t, other, smoothstep(0.35, 0.65, broad.g));
@@ -164,8 +180,12 @@ void main() {
     {
         vec2 w = vWorld.xz * 0.12;
         vec4 r1 = texture(uVariation, w + uTime * vec2(0.011, 0.007));
+#if LEAN
+        n = normalize(n + vec3(r1.b - 0.5, 0.0, r1.a - 0.5) * 0.5);
+#else
         vec4 r2 = texture(uVariation, w * 1.7 - uTime * vec2(0.006, 0.013));
         n = normalize(n + vec3(r1.b + r2.a - 1.0, 0.0, r1.a + r2.b - 1.0) * 0.35);
+#endif
     }
 #endif
     vec4 base = vec4(vColor.rgb * tint, uColor.a) * tex;
@@ -180,14 +200,23 @@ void main() {
     // uAmbient and uLightLinear come in linear already: the same for every pixel, so the client
     // converts them once (pow(a * b) = pow(a) * pow(b) splits off the sky-to-ground share).
     float skyShare = mix(0.55, 1.25, 0.5 + 0.5 * n.y);
-    vec3 c = base.rgb * (uAmbient * (pow(skyShare, 2.2) * 1.3) + uLightLinear * (1.6 * direct));
+#if LEAN
+    skyShare *= skyShare;
+#else
+    skyShare = pow(skyShare, 2.2);
+#endif
+    vec3 c = base.rgb * (uAmbient * (skyShare * 1.3) + uLightLinear * (1.6 * direct));
 #if LOCAL_LIGHTS
     c += base.rgb * toLinear(localLight(n)) * 1.5;
 #endif
-    // A little sheen towards the sun, stronger on fixed parts (glass, steel) than on paint.
+#if !LEAN || SURFACE == 4
     vec3 v = normalize(uCameraPos - vWorld);
+#endif
+#if !LEAN
+    // A little sheen towards the sun, stronger on fixed parts (glass, steel) than on paint.
     float sheen = pow(max(dot(n, normalize(uToLight + v)), 0.0), 48.0) * (direct > 0.0 ? 1.0 : 0.0);
     c += uLightLinear * sheen * mix(0.35, 0.12, vColor.a);
+#endif
     c = toneMap(c);
 #if SURFACE == 4
     {

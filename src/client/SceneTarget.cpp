@@ -60,11 +60,15 @@ void SceneTarget::begin(int width, int height, float scale, int& drawWidth, int&
     if (drawWidth != width_ || drawHeight != height_) {
         // A new size of window or of scale: buffers of the new size (not every frame's work).
         releaseBuffers();
-        if (!copy_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GLint sampleBuffers = 0;
+        glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+        windowMultisampled_ = sampleBuffers > 0;
+        if (windowMultisampled_ && !copy_) {
             copy_ = std::make_unique<ShaderProgram>(kCopyVertex, kCopyFragment, "copy");
             uScene_ = copy_->uniform("uScene");
         }
-        if (!vao_) glGenVertexArrays(1, &vao_);
+        if (windowMultisampled_ && !vao_) glGenVertexArrays(1, &vao_);
         glGenFramebuffers(1, &fbo_);
         glGenTextures(1, &color_);
         glGenRenderbuffers(1, &depth_);
@@ -82,8 +86,8 @@ void SceneTarget::begin(int width, int height, float scale, int& drawWidth, int&
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-        const bool complete =
-            glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE && copy_->valid();
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE &&
+                              (!windowMultisampled_ || copy_->valid());
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (!complete) {
             // This GL cannot draw offscreen: the scene goes straight to the window, from now on
@@ -104,9 +108,18 @@ void SceneTarget::begin(int width, int height, float scale, int& drawWidth, int&
 
 void SceneTarget::end(int width, int height) {
     if (!offscreen_) return;
+    glDisable(GL_SCISSOR_TEST);
+    if (!windowMultisampled_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        return;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     copy_->use();

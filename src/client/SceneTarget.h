@@ -8,8 +8,9 @@ class ShaderProgram;
 
 // Where the 3D part of a frame is drawn: straight into the window, or, at a scene scale under
 // one, into an offscreen colour and depth buffer of that fraction of the window's pixels, which
-// is then stretched over the window (drawn as a picture, so a multisampled window takes it too)
-// before the UI is drawn on it at full resolution. Fewer pixels shaded is what a phone's GPU
+// is then stretched over the window (a blit, which a software renderer does for less than
+// drawing it; a multisampled window cannot take a blit and gets it drawn as a picture) before
+// the UI is drawn on it at full resolution. Fewer pixels shaded is what a phone's GPU
 // (or a software renderer) needs most.
 class SceneTarget {
 public:
@@ -34,6 +35,7 @@ private:
     bool cannotDrawOffscreen_ = false;
     int width_ = 0, height_ = 0;
     bool offscreen_ = false;
+    bool windowMultisampled_ = false;
 };
 
 }  // namespace lv

@@ -28,12 +28,29 @@ unsigned TextureLibrary::upload(const unsigned char* rgba, int width, int height
     glBindTexture(GL_TEXTURE_2D, tex);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    blendMipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     return tex;
+}
+
+void TextureLibrary::blendMipmaps(bool blend) {
+    if (blend == blendMipmaps_) return;
+    blendMipmaps_ = blend;
+    const GLint filter = blend ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    auto set = [filter](unsigned tex) {
+        if (!tex) return;
+        glBindTexture(GL_TEXTURE_2D, tex);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    };
+    for (const auto& [name, tex] : textures_) set(tex);
+    for (const auto& [kind, tex] : made_) set(tex);
+    set(white_);
+    set(variation_);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 unsigned TextureLibrary::white() {

@@ -39,6 +39,11 @@ public:
     // The tiling noise that breaks up a ground texture's repeat (GroundTextures::variation).
     unsigned variation();
 
+    // Whether a minified texture blends its two nearest mipmaps (the default) or takes the
+    // nearest one: half the texture reads, for a renderer that draws on the CPU at its lower
+    // quality steps. Applies to every texture made so far and to those made later.
+    void blendMipmaps(bool blend);
+
     static constexpr int proceduralSize = 256;
 
 private:
@@ -58,6 +63,7 @@ private:
     std::unordered_map<std::string, unsigned, NameHash, std::equal_to<>> textures_;
     unsigned white_ = 0;
     unsigned variation_ = 0;
+    bool blendMipmaps_ = true;
     std::unordered_map<std::string, unsigned, NameHash, std::equal_to<>> made_;  // by kind
     struct Resolved {
         unsigned texture;

@@ -39,6 +39,7 @@ TEST(RenderQuality, WhatIsAskedForIsKeptWithinWhatTheRendererDraws) {
     EXPECT_EQ(desktop.shadowMapSize, 2048);
     EXPECT_EQ(desktop.samples, 4);
     EXPECT_FLOAT_EQ(desktop.sceneScale, 1.0f);
+    EXPECT_FALSE(desktop.lean);
 }
 
 }  // namespace
