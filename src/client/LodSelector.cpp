@@ -1,12 +1,14 @@
 #include "client/LodSelector.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace lv {
 
-int LodSelector::levelFor(float pixels, int previous) {
+int LodSelector::levelFor(float pixels, int previous, float finestNeeds) {
     // Thresholds from the finest level down; hidden is the last "level".
-    const float below[kLevels] = {kCoarserBelow[0], kCoarserBelow[1], kHiddenBelow};
+    const float below[kLevels] = {std::max(kCoarserBelow[0] * finestNeeds, kCoarserBelow[1]),
+                                  kCoarserBelow[1], kHiddenBelow};
     int level = 0;
     for (int k = 0; k < kLevels; ++k) {
         // Going coarser than before needs a size a little under the threshold; staying as
@@ -18,16 +20,16 @@ int LodSelector::levelFor(float pixels, int previous) {
 }
 
 int LodSelector::choose(std::uintptr_t key, float pixels) {
-    if (!key) return levelFor(pixels, 0);
+    if (!key) return levelFor(pixels, 0, finestNeeds_);
     if ((used_ + 1) * 2 > slots_.size()) grow();
     Slot& s = slotOf(key);
     if (!s.key) {
         s.key = key;
-        s.level = static_cast<std::uint8_t>(levelFor(pixels, 0));
+        s.level = static_cast<std::uint8_t>(levelFor(pixels, 0, finestNeeds_));
         ++used_;
         return s.level;
     }
-    s.level = static_cast<std::uint8_t>(levelFor(pixels, s.level));
+    s.level = static_cast<std::uint8_t>(levelFor(pixels, s.level, finestNeeds_));
     return s.level;
 }
 

@@ -21,12 +21,16 @@ public:
 
     // `key` names the object in one view (never 0); `pixels` is its radius on screen.
     int choose(std::uintptr_t key, float pixels);
+    // How many times the first threshold an object must measure to keep its finest level: 1 as
+    // above; more on a slow renderer's lean steps, where the finest meshes' small parts (ears of
+    // wheat, tread lugs) are under a pixel and their triangles cost most of the frame.
+    void setFinestNeeds(float times) { finestNeeds_ = times; }
     // A new scene: every remembered level goes.
     void forget();
     std::size_t remembered() const { return used_; }
 
     // The level for `pixels` on its own, given the level the object had.
-    static int levelFor(float pixels, int previous);
+    static int levelFor(float pixels, int previous, float finestNeeds = 1.0f);
 
 private:
     struct Slot {
@@ -38,6 +42,7 @@ private:
 
     std::vector<Slot> slots_;
     std::size_t used_ = 0;
+    float finestNeeds_ = 1.0f;
 };
 
 }  // namespace lv

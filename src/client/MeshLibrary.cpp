@@ -41,7 +41,8 @@ bool drawnAsBlock(const std::string& name) {
 
 }  // namespace
 
-std::unique_ptr<MeshLibrary::Entry> MeshLibrary::makeEntry(const MeshData& full, Coarser coarser) {
+std::unique_ptr<MeshLibrary::Entry> MeshLibrary::makeEntry(const MeshData& full, Coarser coarser,
+                                                           const MeshData* between) {
     auto e = std::make_unique<Entry>();
     e->owned[0] = std::make_unique<GpuMesh>(full);
     e->lods.level[0] = e->owned[0].get();
@@ -51,9 +52,18 @@ std::unique_ptr<MeshLibrary::Entry> MeshLibrary::makeEntry(const MeshData& full,
         e->lods.level[at] = e->lods.level[at - 1];
         MeshData coarse;
         if (coarser == Coarser::Block) {
-            if (l == LodSelector::kLevels - 1) coarse = MeshSimplifier::standIn(full);
+            if (l == LodSelector::kLevels - 1) {
+                coarse = MeshSimplifier::standIn(full);
+            } else if (between) {
+                coarse = *between;
+            }
         } else if (coarser == Coarser::Clustered) {
-            coarse = MeshSimplifier::clustered(full, full.boundingRadius * kClusterCell[at - 1]);
+            if (l == 1 && between) {
+                coarse = *between;
+            } else {
+                coarse =
+                    MeshSimplifier::clustered(full, full.boundingRadius * kClusterCell[at - 1]);
+            }
         }
         if (coarse.indices.empty() || static_cast<float>(coarse.indices.size()) >
                                           static_cast<float>(kept) * (1.0f - kWorthDropping)) {
@@ -98,7 +108,10 @@ const MeshLibrary::Entry* MeshLibrary::modelEntry(const std::string& name) {
         // The land is always near somewhere and always on screen: one level.
         entry = makeEntry(data, Coarser::None);
     } else if (ModelCatalog::build(name, data)) {
-        entry = makeEntry(data, drawnAsBlock(name) ? Coarser::Block : Coarser::Clustered);
+        MeshData between;
+        const bool handMade = ModelCatalog::buildCoarser(name, between);
+        entry = makeEntry(data, drawnAsBlock(name) ? Coarser::Block : Coarser::Clustered,
+                          handMade ? &between : nullptr);
     } else {
         Log::warn("no model named \"" + name + "\"; its renderers are not drawn");
     }

@@ -46,7 +46,9 @@ private:
     };
     // How a model's coarser levels are made.
     enum class Coarser { Clustered, Block, None };
-    static std::unique_ptr<Entry> makeEntry(const MeshData& full, Coarser coarser);
+    // `between`, when given, is the first coarser level (made by hand).
+    static std::unique_ptr<Entry> makeEntry(const MeshData& full, Coarser coarser,
+                                            const MeshData* between = nullptr);
     const Entry* modelEntry(const std::string& name);
 
     std::array<std::unique_ptr<Entry>, kMeshKindCount> primitives_;

@@ -36,6 +36,8 @@ Mat4 ortho(float halfWidth, float nearPlane, float farPlane) {
 
 // Radius (metres) past which an object counts as part of the land rather than on it.
 constexpr float kVast = 60.0f;
+// Lean shading keeps an object's finest mesh only at this many times the usual size on screen.
+constexpr float kLeanFinestNeeds = 2.5f;
 
 Vec3 rgb(const Color& c) {
     return {c.r, c.g, c.b};
@@ -122,6 +124,7 @@ void SceneRenderer::setLeanShading(bool lean) {
     if (lean == lean_) return;
     lean_ = lean;
     textures_.blendMipmaps(!lean);
+    lod_.setFinestNeeds(lean ? kLeanFinestNeeds : 1.0f);
 }
 
 void SceneRenderer::draw(Engine& engine, int width, int height) {

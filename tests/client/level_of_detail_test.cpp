@@ -30,6 +30,57 @@ TEST(LodSelector, PicksTheLevelBySizeOnScreenWithAMarginAtEachEdge) {
     }
 }
 
+TEST(LodSelector, LeanStepsAskMoreSizeForTheFinestLevelOnly) {
+    const float t0 = LodSelector::kCoarserBelow[0], t1 = LodSelector::kCoarserBelow[1];
+    EXPECT_EQ(LodSelector::levelFor(t0 * 2.0f, 0, 1.0f), 0);
+    EXPECT_EQ(LodSelector::levelFor(t0 * 2.0f, 0, 2.5f), 1);
+    EXPECT_EQ(LodSelector::levelFor(t0 * 3.0f, 0, 2.5f), 0);
+    // The block (and hiding) still go by the plain size.
+    EXPECT_EQ(LodSelector::levelFor(t1 * 1.2f, 1, 2.5f), 1);
+    EXPECT_EQ(LodSelector::levelFor(t1 * 0.8f, 1, 2.5f), 2);
+    // Asking less than the block's threshold cannot put the finest level below it.
+    EXPECT_EQ(LodSelector::levelFor(t1 * 0.8f, 0, 0.1f), 2);
+    LodSelector lod;
+    lod.setFinestNeeds(2.5f);
+    EXPECT_EQ(lod.choose(8, t0 * 2.0f), 1);
+    lod.setFinestNeeds(1.0f);
+    EXPECT_EQ(lod.choose(8, t0 * 2.0f), 0);
+}
+
+// Where clustering keeps nearly every triangle (a tyre's lugs) or a block would show too soon
+// (a patch of wheat), the first coarser level is made by hand: far fewer triangles, the same
+// size, the same colours.
+TEST(ModelCatalog, HandMadeCoarserLevelsDropMostTrianglesAndKeepTheSize) {
+    for (const char* name : {"wheel.truck", "wheel.tractor.rear", "crop.wheat", "crop.young"}) {
+        SCOPED_TRACE(name);
+        MeshData full, coarse;
+        ASSERT_TRUE(ModelCatalog::build(name, full));
+        ASSERT_TRUE(ModelCatalog::buildCoarser(name, coarse));
+        EXPECT_LT(coarse.indices.size() * 5, full.indices.size() * 3);
+        EXPECT_NEAR(coarse.boundingRadius, full.boundingRadius, full.boundingRadius * 0.05f);
+        // By area: what the eye sees of each colour.
+        auto meanColour = [](const MeshData& m) {
+            double sum = 0.0, area = 0.0;
+            for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+                const MeshVertex* v[3] = {&m.vertices[m.indices[i]], &m.vertices[m.indices[i + 1]],
+                                          &m.vertices[m.indices[i + 2]]};
+                auto at = [](const MeshVertex* x) {
+                    return Vec3{x->position[0], x->position[1], x->position[2]};
+                };
+                const double a =
+                    Vec3::cross(at(v[1]) - at(v[0]), at(v[2]) - at(v[0])).length() * 0.5;
+                for (const MeshVertex* x : v) sum += a * (x->color[0] + x->color[1] + x->color[2]);
+                area += 3.0 * a;
+            }
+            return sum / area;
+        };
+        EXPECT_NEAR(meanColour(coarse), meanColour(full), 0.15);
+    }
+    MeshData none;
+    EXPECT_FALSE(ModelCatalog::buildCoarser("tractor.body", none));
+    EXPECT_TRUE(none.vertices.empty());
+}
+
 TEST(LodSelector, RemembersEachObjectsLevelAcrossFramesAndForgetsOnANewScene) {
     LodSelector lod;
     const float edge = LodSelector::kCoarserBelow[0];

@@ -497,19 +497,32 @@ void craneTurret(MeshBuilder& b) {
     b.paint(shade(0.8f)).box({0, 0.55f, 0.15f}, {0.7f, 0.35f, 0.9f}, 0.08f);
 }
 
-// The wheels are tyres on rims in the machine's trim colour.
+// The wheels are tyres on rims in the machine's trim colour; seen from afar, without their
+// lugs (which were nine tenths of a wheel's triangles) and in half the segments.
+struct WheelSpec {
+    float radius, width;
+    int lugs;
+    Color rim;
+};
+constexpr WheelSpec kTractorRear{0.85f, 0.6f, 16, kRimYellow};
+constexpr WheelSpec kTractorFront{0.5f, 0.38f, 12, kRimYellow};
+constexpr WheelSpec kCombineFront{0.8f, 0.65f, 16, kSteel};
+constexpr WheelSpec kCombineRear{0.5f, 0.4f, 12, kSteel};
+constexpr WheelSpec kTruckWheel{0.52f, 0.38f, 20, kSteel};
+constexpr WheelSpec kForestryWheel{0.65f, 0.6f, 14, kChassisSteel};
+
+void wheel(MeshBuilder& b, const WheelSpec& w, bool far) {
+    b.colour(kRubber).tyre(w.radius, w.width, far ? 0 : w.lugs, w.rim, far ? 14 : 28);
+}
+
 constexpr ModelRecipe kMachines[] = {
     {"tractor.body", tractorBody},
-    {"wheel.tractor.rear",
-     [](MeshBuilder& b) { b.colour(kRubber).tyre(0.85f, 0.6f, 16, kRimYellow); }},
-    {"wheel.tractor.front",
-     [](MeshBuilder& b) { b.colour(kRubber).tyre(0.5f, 0.38f, 12, kRimYellow); }},
-    {"wheel.combine.front",
-     [](MeshBuilder& b) { b.colour(kRubber).tyre(0.8f, 0.65f, 16, kSteel); }},
-    {"wheel.combine.rear", [](MeshBuilder& b) { b.colour(kRubber).tyre(0.5f, 0.4f, 12, kSteel); }},
-    {"wheel.truck", [](MeshBuilder& b) { b.colour(kRubber).tyre(0.52f, 0.38f, 20, kSteel); }},
-    {"wheel.forestry",
-     [](MeshBuilder& b) { b.colour(kRubber).tyre(0.65f, 0.6f, 14, kChassisSteel); }},
+    {"wheel.tractor.rear", [](MeshBuilder& b) { wheel(b, kTractorRear, false); }},
+    {"wheel.tractor.front", [](MeshBuilder& b) { wheel(b, kTractorFront, false); }},
+    {"wheel.combine.front", [](MeshBuilder& b) { wheel(b, kCombineFront, false); }},
+    {"wheel.combine.rear", [](MeshBuilder& b) { wheel(b, kCombineRear, false); }},
+    {"wheel.truck", [](MeshBuilder& b) { wheel(b, kTruckWheel, false); }},
+    {"wheel.forestry", [](MeshBuilder& b) { wheel(b, kForestryWheel, false); }},
     {"combine.body", combineBody},
     {"combine.header", combineHeader},
     {"combine.reel", combineReel},
@@ -548,8 +561,21 @@ bool droneFrameModel(std::string_view name, MeshData& out) {
 
 }  // namespace
 
+constexpr ModelRecipe kMachinesCoarser[] = {
+    {"wheel.tractor.rear", [](MeshBuilder& b) { wheel(b, kTractorRear, true); }},
+    {"wheel.tractor.front", [](MeshBuilder& b) { wheel(b, kTractorFront, true); }},
+    {"wheel.combine.front", [](MeshBuilder& b) { wheel(b, kCombineFront, true); }},
+    {"wheel.combine.rear", [](MeshBuilder& b) { wheel(b, kCombineRear, true); }},
+    {"wheel.truck", [](MeshBuilder& b) { wheel(b, kTruckWheel, true); }},
+    {"wheel.forestry", [](MeshBuilder& b) { wheel(b, kForestryWheel, true); }},
+};
+
 bool machine(std::string_view name, MeshData& out) {
     return buildFrom(kMachines, name, out) || droneFrameModel(name, out);
+}
+
+bool machineCoarser(std::string_view name, MeshData& out) {
+    return buildFrom(kMachinesCoarser, name, out);
 }
 
 void machineNames(std::vector<std::string>& out) {

@@ -316,21 +316,22 @@ MeshBuilder& MeshBuilder::cone(Vec3 base, float radius, float height, int slices
     return *this;
 }
 
-MeshBuilder& MeshBuilder::tyre(float radius, float width, int lugs, Color rimColour) {
+MeshBuilder& MeshBuilder::tyre(float radius, float width, int lugs, Color rimColour, int segments) {
     const Mat4 saved = place_, savedNormal = normalPlace_;
     const Color rubber = colour_;
     const float tint = tint_;
     // Built about y, then laid on the x axis.
     place_ = saved * Mat4::rotation(Quat::fromEuler(0, 0, 90));
     normalPlace_ = place_.inverse().transposed();
-    const float h = width * 0.5f, body = radius * 0.93f, rim = radius * 0.62f;
+    const float h = width * 0.5f, body = radius * (lugs > 0 ? 0.93f : 0.97f), rim = radius * 0.62f;
+    const int rimSegments = std::max(6, segments * 5 / 7);
     lathe({{rim, -h * 0.9f},
            {body * 0.97f, -h},
            {body, -h * 0.8f},
            {body, h * 0.8f},
            {body * 0.97f, h},
            {rim, h * 0.9f}},
-          28, false);
+          segments, false);
     // Tread lugs in a chevron: two staggered rows of blocks round the tread.
     const float lugDepth = radius - body + 0.01f;
     for (int i = 0; i < lugs; ++i) {
@@ -358,8 +359,8 @@ MeshBuilder& MeshBuilder::tyre(float radius, float width, int lugs, Color rimCol
            {rim * 0.35f, -h * 0.5f},
            {rim * 0.3f, -h * 0.8f},
            {0.0f, -h * 0.8f}},
-          20, false);
-    lathe({{0.0f, h * 0.7f}, {rim * 0.8f, h * 0.7f}, {rim * 1.01f, h * 0.85f}}, 20, false);
+          rimSegments, false);
+    lathe({{0.0f, h * 0.7f}, {rim * 0.8f, h * 0.7f}, {rim * 1.01f, h * 0.85f}}, rimSegments, false);
     colour_ = rubber;
     tint_ = tint;
     place_ = saved;

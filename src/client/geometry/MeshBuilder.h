@@ -41,8 +41,10 @@ public:
     MeshBuilder& ellipsoid(Vec3 centre, Vec3 size, int slices = 16, int stacks = 10);
     // A cone standing on its base.
     MeshBuilder& cone(Vec3 base, float radius, float height, int slices = 16);
-    // A tyre on the x axis: a rounded tread of `lugs` blocks around a rim of `rimColour`.
-    MeshBuilder& tyre(float radius, float width, int lugs, Color rimColour);
+    // A tyre on the x axis: a rounded tread of `lugs` blocks around a rim of `rimColour`, turned
+    // in `segments` steps (the rim in 5/7 as many). No lugs: a smooth tread of the same size, for
+    // a wheel seen from afar.
+    MeshBuilder& tyre(float radius, float width, int lugs, Color rimColour, int segments = 28);
     // A thin flat pane (glass, a sign) of `size` x, y with its face along z.
     MeshBuilder& panel(Vec3 centre, Vec2 size, float thickness = 0.03f);
     // A rotor or fan blade: a flat tapered wing from the centre along +x, `length` long.

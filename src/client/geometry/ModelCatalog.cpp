@@ -12,6 +12,15 @@ bool ModelCatalog::build(std::string_view name, MeshData& out) {
     return false;
 }
 
+bool ModelCatalog::buildCoarser(std::string_view name, MeshData& out) {
+    out = MeshData{};
+    if (models::machineCoarser(name, out) || models::natureCoarser(name, out)) {
+        return !out.vertices.empty();
+    }
+    out = MeshData{};
+    return false;
+}
+
 std::vector<std::string> ModelCatalog::names() {
     std::vector<std::string> all;
     models::machineNames(all);

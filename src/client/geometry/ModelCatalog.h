@@ -15,6 +15,10 @@ class ModelCatalog {
 public:
     // Makes the named model; false (and `out` left empty) for a name no model answers to.
     static bool build(std::string_view name, MeshData& out);
+    // A coarser copy made by hand, for a model that neither clustering nor a block keeps the
+    // look of at a middle distance (a patch of wheat, a tyre whose lugs keep clustering from
+    // merging much); false (and `out` empty) for the rest.
+    static bool buildCoarser(std::string_view name, MeshData& out);
     // Every name a model answers to, for the checks and the garage's showroom.
     static std::vector<std::string> names();
 };
@@ -22,7 +26,9 @@ public:
 // The families of models, one file each.
 namespace models {
 bool machine(std::string_view name, MeshData& out);
+bool machineCoarser(std::string_view name, MeshData& out);
 bool nature(std::string_view name, MeshData& out);
+bool natureCoarser(std::string_view name, MeshData& out);
 bool building(std::string_view name, MeshData& out);
 bool landmark(std::string_view name, MeshData& out);
 bool workplace(std::string_view name, MeshData& out);

@@ -123,8 +123,9 @@ void bird(MeshBuilder& b) {
 }
 
 // A square of ripe wheat 1 m across: stalks leaning a little, each with its ear. The crop is
-// laid as many of these.
-void wheat(MeshBuilder& b, bool ripe) {
+// laid as many of these. The coarse one, for the middle distance, has the same stalks with ears
+// of six faces instead of sixteen.
+void wheat(MeshBuilder& b, bool ripe, bool coarse = false) {
     const int perSide = 6;
     for (int i = 0; i < perSide * perSide; ++i) {
         const float x = -0.5f + (static_cast<float>(i % perSide) + scatter(i) * 0.8f) / perSide;
@@ -135,7 +136,11 @@ void wheat(MeshBuilder& b, bool ripe) {
         b.paint(ripe ? Color{0.82f, 0.7f, 0.36f, 1} : Color{0.45f, 0.62f, 0.25f, 1});
         b.tube({{x, 0, z}, top}, 0.012f, 3);
         b.paint(ripe ? Color{0.95f, 0.8f, 0.42f, 1} : Color{0.55f, 0.72f, 0.3f, 1});
-        b.ellipsoid(top + Vec3{0, 0.07f, 0}, {0.04f, 0.16f, 0.04f}, 4, 3);
+        if (coarse) {
+            b.ellipsoid(top + Vec3{0, 0.07f, 0}, {0.05f, 0.16f, 0.05f}, 3, 2);
+        } else {
+            b.ellipsoid(top + Vec3{0, 0.07f, 0}, {0.04f, 0.16f, 0.04f}, 4, 3);
+        }
     }
     b.occludeBelow(0.0f, 0.9f, 0.55f);
 }
@@ -271,10 +276,19 @@ constexpr ModelRecipe kNature[] = {
     {"cloud", cloud},
 };
 
+constexpr ModelRecipe kNatureCoarser[] = {
+    {"crop.wheat", [](MeshBuilder& b) { wheat(b, true, true); }},
+    {"crop.young", [](MeshBuilder& b) { wheat(b, false, true); }},
+};
+
 }  // namespace
 
 bool nature(std::string_view name, MeshData& out) {
     return buildFrom(kNature, name, out);
+}
+
+bool natureCoarser(std::string_view name, MeshData& out) {
+    return buildFrom(kNatureCoarser, name, out);
 }
 
 void natureNames(std::vector<std::string>& out) {
