@@ -50,7 +50,7 @@ std::vector<float> axis(float half) {
     while (at < TerrainMesh::reach) {
         at = std::min(at + step, TerrainMesh::reach);
         side.push_back(at);
-        step = std::min(step * 1.12f, 90.0f);
+        step = std::min(step * 1.18f, 140.0f);
     }
     std::vector<float> out;
     for (auto it = side.rbegin(); it != side.rend(); ++it) out.push_back(-*it);
