@@ -433,11 +433,23 @@ void UiRenderer::drawPanel(const Rect& r, Context& ctx, const Color& c, float di
     const float h = b.y - a.y, w = b.x - a.x;
     const float round = std::min({14.0f * ctx.scale, h * 0.5f, w * 0.5f});
     if (raised && c.a > 0.3f) {
+        // A panel that hides what lies under it shows only its shadow's rim: that is drawn as a
+        // band along the shadow's edge reaching just under the panel, not as a filled rectangle
+        // the panel then covers (a renderer on the CPU pays for every pixel blended, seen or
+        // not). Under a see-through panel the whole shadow shows, and is filled.
+        const bool hides = c.a * dim >= 0.9f;
         for (int i = 3; i >= 1; --i) {
             const float grow = static_cast<float>(i) * 2.5f * ctx.scale;
-            ctx.list->AddRectFilled({a.x - grow * 0.5f, a.y + grow * 0.3f},
-                                    {b.x + grow * 0.5f, b.y + grow},
-                                    IM_COL32(0, 0, 0, 22 + 8 * (3 - i)), round + grow);
+            const ImVec2 s0{a.x - grow * 0.5f, a.y + grow * 0.3f},
+                s1{b.x + grow * 0.5f, b.y + grow};
+            const ImU32 shade = IM_COL32(0, 0, 0, 22 + 8 * (3 - i));
+            if (!hides) {
+                ctx.list->AddRectFilled(s0, s1, shade, round + grow);
+                continue;
+            }
+            const float band = grow * 1.2f + 1.0f, half = band * 0.5f;
+            ctx.list->AddRect({s0.x + half, s0.y + half}, {s1.x - half, s1.y - half}, shade,
+                              std::max(0.0f, round + grow - half), 0, band);
         }
     }
     ctx.list->AddRectFilled(a, b, colour(c, dim), round);
@@ -458,8 +470,11 @@ void UiRenderer::drawButtonFace(const Rect& r, Context& ctx, const Color& c0, fl
     const float h = b.y - a.y, w = b.x - a.x;
     const float round = std::min({12.0f * ctx.scale, h * 0.5f, w * 0.5f});
     const float drop = (1.0f - press) * 4.0f * ctx.scale + 1.0f;
-    ctx.list->AddRectFilled({a.x, a.y + drop}, {b.x, b.y + drop},
-                            colour(darker(c, 0.55f), dim, 0.85f), round);
+    // Under a face that hides it, only the shadow's lower part shows and is drawn.
+    const float shadowTop = c.a * dim >= 0.9f ? std::max(a.y + drop, b.y - round) : a.y + drop;
+    ctx.list->AddRectFilled(
+        {a.x, shadowTop}, {b.x, b.y + drop}, colour(darker(c, 0.55f), dim, 0.85f), round,
+        shadowTop > a.y + drop ? ImDrawFlags_RoundCornersBottom : ImDrawFlags_RoundCornersAll);
     ctx.list->AddRectFilled(a, b, colour(darker(c, 0.12f + 0.1f * press), dim), round);
     // the lit upper half, as a gradient strip inside the rounded face
     const float inset = round * 0.3f;
