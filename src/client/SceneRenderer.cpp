@@ -130,6 +130,7 @@ void SceneRenderer::setLeanShading(bool lean) {
 void SceneRenderer::draw(Engine& engine, int width, int height) {
     drawn_ = culled_ = drawCalls_ = 0;
     triangles_ = 0;
+    sinceFlush_ = 0;
     prepareSeconds_ = 0.0;
     if (width <= 0 || height <= 0) return;
     const auto gathered = std::chrono::steady_clock::now();
@@ -550,9 +551,16 @@ void SceneRenderer::drawItems(Engine& engine, const ViewInfo& view, Vec3 toLight
                     m.mainTextureOffset.x, m.mainTextureOffset.y);
         lead.mesh->drawInstanced(instanceVbo_, static_cast<int>(first),
                                  static_cast<int>(end - first));
+        const long drawnTriangles =
+            static_cast<long>(lead.mesh->triangles()) * static_cast<long>(end - first);
         drawn_ += static_cast<int>(end - first);
         ++drawCalls_;
-        triangles_ += static_cast<long>(lead.mesh->triangles()) * static_cast<long>(end - first);
+        triangles_ += drawnTriangles;
+        sinceFlush_ += drawnTriangles;
+        if (flushEvery_ > 0 && !transparent && sinceFlush_ >= flushEvery_) {
+            glFlush();
+            sinceFlush_ = 0;
+        }
     });
     if (transparent) {
         glDepthMask(GL_TRUE);

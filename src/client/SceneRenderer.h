@@ -59,6 +59,10 @@ public:
     // Lean shading from now on (a slow renderer's lower quality steps): the lit shader's cheaper
     // build (LEAN in SceneShaders.h) and textures read from their nearest mipmap only.
     void setLeanShading(bool lean);
+    // Hands what is drawn so far to the GL every `triangles` triangles of the opaque pass (0:
+    // never): a renderer on the CPU starts rasterizing them on its other cores while the rest of
+    // the frame is prepared, instead of waiting for all of it.
+    void setFlushEvery(long triangles) { flushEvery_ = triangles; }
     // The most point and spot lights one object is lit by (the nearest are kept).
     void setLocalLightLimit(int perObject) { local_.setLimit(perObject); }
     // Seconds of the client's own work in the last frame's 3D part: gathering, culling, sorting
@@ -114,6 +118,7 @@ private:
     int shadows_ = shadowSize_ > 0 ? 2 : 0;
     float pixelScale_ = 1.0f;
     bool lean_ = false;
+    long flushEvery_ = 0, sinceFlush_ = 0;
     Mat4 lightViewProj_;
     std::vector<MeshRenderer*> renderers_;
     std::vector<Camera*> cameras_;

@@ -108,6 +108,7 @@ std::unique_ptr<Window> Window::open(const WindowSettings& asked, bool hidden, s
         if (!create(0)) return nullptr;
         Log::info("software OpenGL: the window draws without multisampling");
     }
+    w->onCpu_ = drawsOnTheCpu();
 #endif
     // Adaptive sync first (smoother when a frame is late), then plain vsync.
     if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);

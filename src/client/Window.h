@@ -29,12 +29,15 @@ public:
     void swap();
     void setFullscreen(bool fullscreen);
     bool fullscreen() const { return fullscreen_; }
+    // The desktop's GL draws on the CPU (llvmpipe, softpipe, SwiftShader).
+    bool drawsOnCpu() const { return onCpu_; }
 
 private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false;
+    bool onCpu_ = false;
 };
 
 }  // namespace lv
