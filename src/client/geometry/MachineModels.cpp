@@ -499,30 +499,34 @@ void craneTurret(MeshBuilder& b) {
 
 // The wheels are tyres on rims in the machine's trim colour; seen from afar, without their
 // lugs (which were nine tenths of a wheel's triangles) and in half the segments.
-struct WheelSpec {
+struct Wheel {
+    std::string_view name;
     float radius, width;
     int lugs;
     Color rim;
 };
-constexpr WheelSpec kTractorRear{0.85f, 0.6f, 16, kRimYellow};
-constexpr WheelSpec kTractorFront{0.5f, 0.38f, 12, kRimYellow};
-constexpr WheelSpec kCombineFront{0.8f, 0.65f, 16, kSteel};
-constexpr WheelSpec kCombineRear{0.5f, 0.4f, 12, kSteel};
-constexpr WheelSpec kTruckWheel{0.52f, 0.38f, 20, kSteel};
-constexpr WheelSpec kForestryWheel{0.65f, 0.6f, 14, kChassisSteel};
+constexpr Wheel kWheels[] = {
+    {"wheel.tractor.rear", 0.85f, 0.6f, 16, kRimYellow},
+    {"wheel.tractor.front", 0.5f, 0.38f, 12, kRimYellow},
+    {"wheel.combine.front", 0.8f, 0.65f, 16, kSteel},
+    {"wheel.combine.rear", 0.5f, 0.4f, 12, kSteel},
+    {"wheel.truck", 0.52f, 0.38f, 20, kSteel},
+    {"wheel.forestry", 0.65f, 0.6f, 14, kChassisSteel},
+};
 
-void wheel(MeshBuilder& b, const WheelSpec& w, bool far) {
-    b.colour(kRubber).tyre(w.radius, w.width, far ? 0 : w.lugs, w.rim, far ? 14 : 28);
+bool wheelModel(std::string_view name, bool far, MeshData& out) {
+    for (const Wheel& w : kWheels) {
+        if (w.name != name) continue;
+        MeshBuilder b;
+        b.colour(kRubber).tyre(w.radius, w.width, far ? 0 : w.lugs, w.rim, far ? 14 : 28);
+        out = b.finish();
+        return true;
+    }
+    return false;
 }
 
 constexpr ModelRecipe kMachines[] = {
     {"tractor.body", tractorBody},
-    {"wheel.tractor.rear", [](MeshBuilder& b) { wheel(b, kTractorRear, false); }},
-    {"wheel.tractor.front", [](MeshBuilder& b) { wheel(b, kTractorFront, false); }},
-    {"wheel.combine.front", [](MeshBuilder& b) { wheel(b, kCombineFront, false); }},
-    {"wheel.combine.rear", [](MeshBuilder& b) { wheel(b, kCombineRear, false); }},
-    {"wheel.truck", [](MeshBuilder& b) { wheel(b, kTruckWheel, false); }},
-    {"wheel.forestry", [](MeshBuilder& b) { wheel(b, kForestryWheel, false); }},
     {"combine.body", combineBody},
     {"combine.header", combineHeader},
     {"combine.reel", combineReel},
@@ -561,25 +565,18 @@ bool droneFrameModel(std::string_view name, MeshData& out) {
 
 }  // namespace
 
-constexpr ModelRecipe kMachinesCoarser[] = {
-    {"wheel.tractor.rear", [](MeshBuilder& b) { wheel(b, kTractorRear, true); }},
-    {"wheel.tractor.front", [](MeshBuilder& b) { wheel(b, kTractorFront, true); }},
-    {"wheel.combine.front", [](MeshBuilder& b) { wheel(b, kCombineFront, true); }},
-    {"wheel.combine.rear", [](MeshBuilder& b) { wheel(b, kCombineRear, true); }},
-    {"wheel.truck", [](MeshBuilder& b) { wheel(b, kTruckWheel, true); }},
-    {"wheel.forestry", [](MeshBuilder& b) { wheel(b, kForestryWheel, true); }},
-};
-
 bool machine(std::string_view name, MeshData& out) {
-    return buildFrom(kMachines, name, out) || droneFrameModel(name, out);
+    return buildFrom(kMachines, name, out) || wheelModel(name, false, out) ||
+           droneFrameModel(name, out);
 }
 
 bool machineCoarser(std::string_view name, MeshData& out) {
-    return buildFrom(kMachinesCoarser, name, out);
+    return wheelModel(name, true, out);
 }
 
 void machineNames(std::vector<std::string>& out) {
     namesOf(kMachines, out);
+    for (const Wheel& w : kWheels) out.emplace_back(w.name);
     for (const char* n : {"drone.frame.4", "drone.frame.8", "drone.frame.13"}) out.emplace_back(n);
 }
 
