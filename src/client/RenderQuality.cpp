@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <type_traits>
 
 namespace lv {
 
@@ -19,6 +20,26 @@ RenderQuality RenderQuality::clamped(RenderQuality q) {
     // A scaled scene is copied onto the window: the window's samples would smooth only the UI,
     // not worth what they cost.
     if (q.sceneScale < 1.0f) q.samples = 0;
+    return q;
+}
+
+RenderQuality RenderQuality::fromText(const char* text) {
+    RenderQuality q;
+    const char* at = text;
+    // Each field in turn; one missing or unreadable keeps the desktop's.
+    auto next = [&at](auto parse, auto& field) {
+        char* end = nullptr;
+        const auto value = parse(at, &end);
+        if (end != at) field = static_cast<std::remove_reference_t<decltype(field)>>(value);
+        at = end;
+    };
+    auto integer = [](const char* s, char** end) { return std::strtol(s, end, 10); };
+    next(integer, q.shadowMapSize);
+    next(integer, q.samples);
+    next([](const char* s, char** end) { return std::strtof(s, end); }, q.sceneScale);
+    long lean = 0;
+    next(integer, lean);
+    q.lean = lean != 0;
     return q;
 }
 
@@ -47,13 +68,7 @@ const RenderQuality& RenderQuality::current() {
 #else
         // LOAMVALE_QUALITY="shadowMap samples scale [lean]" (for measuring a tier on the
         // desktop).
-        if (const char* env = std::getenv("LOAMVALE_QUALITY")) {
-            char* end = nullptr;
-            q.shadowMapSize = static_cast<int>(std::strtol(env, &end, 10));
-            q.samples = static_cast<int>(std::strtol(end, &end, 10));
-            q.sceneScale = std::strtof(end, &end);
-            q.lean = std::strtol(end, &end, 10) != 0;
-        }
+        if (const char* env = std::getenv("LOAMVALE_QUALITY")) q = fromText(env);
 #endif
         return clamped(q);
     }();

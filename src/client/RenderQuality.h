@@ -21,6 +21,9 @@ struct RenderQuality {
     // `wanted` within what the renderer can do: a shadow map of 0 or 256..4096 texels, 0..8
     // samples, a scale of 0.25..1 (and no samples below 1).
     static RenderQuality clamped(RenderQuality wanted);
+    // "shadowMap samples scale [lean]" as LOAMVALE_QUALITY gives it (before clamping); a field
+    // missing or unreadable keeps the desktop's value, so an empty text is the desktop's tier.
+    static RenderQuality fromText(const char* text);
 };
 
 }  // namespace lv

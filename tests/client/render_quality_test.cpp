@@ -42,5 +42,25 @@ TEST(RenderQuality, WhatIsAskedForIsKeptWithinWhatTheRendererDraws) {
     EXPECT_FALSE(desktop.lean);
 }
 
+TEST(RenderQuality, ATierNamedInTextKeepsTheDesktopsValuesForWhatItDoesNotSay) {
+    struct Case {
+        const char* text;
+        RenderQuality read;
+    };
+    const Case cases[] = {
+        {"0 0 0.42 1", {0, 0, 0.42f, true}}, {"1024 2 0.5", {1024, 2, 0.5f, false}},
+        {"", {2048, 4, 1.0f, false}},  // set but empty: the desktop's tier, not the smallest
+        {"512", {512, 4, 1.0f, false}},      {"high", {2048, 4, 1.0f, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const RenderQuality q = RenderQuality::fromText(c.text);
+        EXPECT_EQ(q.shadowMapSize, c.read.shadowMapSize);
+        EXPECT_EQ(q.samples, c.read.samples);
+        EXPECT_FLOAT_EQ(q.sceneScale, c.read.sceneScale);
+        EXPECT_EQ(q.lean, c.read.lean);
+    }
+}
+
 }  // namespace
 }  // namespace lv
