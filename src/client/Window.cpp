@@ -100,7 +100,8 @@ std::unique_ptr<Window> Window::open(const WindowSettings& asked, bool hidden, s
     // window goes without (the 3D view steps down its own pixels when it must, see
     // QualityGovernor), as the page does for software WebGL. The window's pixel format is
     // chosen with it: a new window, not only a new context.
-    if (samples > 0 && drawsOnTheCpu()) {
+    w->onCpu_ = drawsOnTheCpu();
+    if (samples > 0 && w->onCpu_) {
         SDL_GL_DeleteContext(w->context_);
         SDL_DestroyWindow(w->window_);
         w->context_ = nullptr;
@@ -108,7 +109,6 @@ std::unique_ptr<Window> Window::open(const WindowSettings& asked, bool hidden, s
         if (!create(0)) return nullptr;
         Log::info("software OpenGL: the window draws without multisampling");
     }
-    w->onCpu_ = drawsOnTheCpu();
 #endif
     // Adaptive sync first (smoother when a frame is late), then plain vsync.
     if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
