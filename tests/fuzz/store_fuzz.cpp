@@ -55,14 +55,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (store.getInt(lv::ProgressKeys::LevelReal) != 5) {
             lv::fuzz::broken("a choice of the run does not read back");
         }
+        // A batch lands whole or not at all: both values new, or both as they were before it
+        // (a value the file already held counts as either).
+        const int coinsBefore = store.getInt(lv::ProgressKeys::coins, -1);
+        const int gadiBefore = store.getInt("gadi4", -1);
         {
             lv::ProgressBatch batch(store);
             store.setInt(lv::ProgressKeys::coins, 40);
             store.setInt("gadi4", 2);
         }
-        if ((store.getInt(lv::ProgressKeys::coins) == 40) != (store.getInt("gadi4") == 2)) {
-            lv::fuzz::broken("half of a batch was kept");
-        }
+        const int coins = store.getInt(lv::ProgressKeys::coins, -1);
+        const int gadi = store.getInt("gadi4", -1);
+        const bool landed = coins == 40 && gadi == 2;
+        const bool keptAsBefore = coins == coinsBefore && gadi == gadiBefore;
+        if (!landed && !keptAsBefore) lv::fuzz::broken("half of a batch was kept");
     }
     // What the first open left behind opens again.
     lv::SqliteProgressStore again(dir);
